@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages to build and run the game ("run") or also to test it ("test").
+set -euo pipefail
+
+run_packages=(cmake ninja-build g++ qt6-base-dev libasound2-dev fonts-liberation2 fonts-comic-neue)
+test_packages=(xvfb xdotool imagemagick x11-utils libx11-dev python3 desktop-file-utils
+  libbenchmark-dev valgrind)
+
+case "${1:-}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${packages[@]}"; do
+  if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" != installed ]]; then
+    missing+=("$p")
+  fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}" >&2
+sudo=()
+if [[ $EUID -ne 0 ]]; then
+  command -v sudo >/dev/null || { echo "$0: need root or sudo to install ${missing[*]}" >&2; exit 1; }
+  sudo=(sudo)
+fi
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
