@@ -1,0 +1,89 @@
+#pragma once
+#include <array>
+#include "UCountDownTimer.h"
+#include "UGeometry.h"
+#include "form.h"
+
+extern const char* const CreditText;
+extern const char* const CreditUrl;
+
+struct TGate {
+    TSegment Segment;
+    bool Crossed;
+};
+
+class TForm1 : public TForm {
+public:
+    explicit TForm1(TComponent* AOwner);
+
+    TShape* Head = nullptr;
+    TLabel* Label11 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* VLabel = nullptr;
+    TLabel* ALabel = nullptr;
+    TShape* Body = nullptr;
+    TShape* Shape4 = nullptr;
+    TShape* Shape3 = nullptr;
+    TShape* Shape8 = nullptr;
+    TShape* Shape7 = nullptr;
+    TShape* Shape9 = nullptr;
+    TShape* Shape10 = nullptr;
+    TLabel* StartLbl = nullptr;
+    TLabel* EndLbl = nullptr;
+    TShape* Shape1 = nullptr;
+    TShape* Shape2 = nullptr;
+    TShape* Shape5 = nullptr;
+    TShape* Shape6 = nullptr;
+    TLabel* DistanceLbl = nullptr;
+    TLabel* MsgLbl = nullptr;
+    TButton* ResetBtn = nullptr;
+    TTrackBar* VBar = nullptr;
+    TTrackBar* AngleBar = nullptr;
+    TMemo* Memo1 = nullptr;
+    TButton* StartBtn = nullptr;
+    TPanel* Panel1 = nullptr;
+    TStaticText* StaticText1 = nullptr;
+    TRadioGroup* BugSizeGrp = nullptr;
+
+    void FormCreate(TObject* Sender);
+    void FormResize(TObject* Sender);
+    void FormPaint(TObject* Sender);
+    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void FormKeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void StartBtnClick(TObject* Sender);
+    void ResetBtnClick(TObject* Sender);
+    void BugSizeGrpClick(TObject* Sender);
+    void StaticText1Click(TObject* Sender);
+
+    // The course model, read by tests and benchmarks.
+    TPoint HeadHome{0, 0};
+    TPoint BodyHome{0, 0};
+    long double Heading = 0;
+    int TurnStep = 0;
+    int SpeedStep = 0;
+    TRect TrackRect;
+    int BaseWidth = 0, BaseHeight = 0;
+    std::array<TShape*, 13> CourseShapes{};     // 1..12; element 0 unused
+    std::array<TPoint, 13> ShapeCenters{};      // 1..12
+    bool Flashing = false;
+    bool EraseMode = false;
+    TCountDown* RaceClock = nullptr;
+    TRect HeadDesign;                           // Left, Top, Width, Height
+    TRect BodyDesign;
+
+    int RaceDepth() const { return raceDepth; }
+    int Sign(long double x) const;
+
+private:
+    void RunRace();
+    void FlashCourse();
+    bool RaceMayRun(unsigned Serial) const;
+    int raceDepth = 0;            // races on the stack: one at most
+    unsigned raceSerial = 0;      // each Start makes the race before it stale
+    bool starting = false;        // inside StartBtnClick
+    bool startPending = false;    // a Start click arrived while a race was being reset, set up or run
+    bool closing = false;         // the window was closed: no race may run in it again
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,10 @@
+#include "U_Tarnwick2.h"
+#include "application.h"
+
+int main(int argc, char* argv[])
+{
+    Application->Initialize(argc, argv);
+    Application->CreateForm(Form1);
+    Application->Run();
+    return 0;
+}

@@ -1,0 +1,82 @@
+#include "application.h"
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include "form.h"
+#include "services.h"
+#include "sysutils.h"
+
+namespace {
+TApplication& Instance()
+{
+    static TApplication application;
+    return application;
+}
+
+// Notes the toolkit's own quit requests, so that a loop running inside a handler can end too.
+class QuitWatcher : public QObject {
+public:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == qApp && Event->type() == QEvent::Quit)
+            Application->Terminate();
+        return false;
+    }
+};
+}
+
+TApplication* const Application = &Instance();
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication()
+{
+    DestroyComponents();
+    delete ownQt;
+}
+
+void TApplication::Initialize(int& argc, char** argv)
+{
+    if (!qApp)
+        ownQt = new QApplication(argc, argv);
+    static QuitWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [this] { terminated = true; });
+    qApp->setWindowIcon(QIcon(":/ICON/MAINICON"));
+}
+
+void TApplication::Run()
+{
+    if (mainForm && !terminated) {
+        mainForm->Show();
+        if (!terminated)
+            qApp->exec();
+    }
+    DestroyComponents();
+    mainForm = nullptr;
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::Terminate()
+{
+    if (terminated)
+        return;
+    terminated = true;
+    QCoreApplication::quit();
+}
+
+String TApplication::Title() const
+{
+    const QString path = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+    return QFileInfo(path).fileName().section('.', 0, 0);
+}
+
+void TApplication::ShowException(const std::exception& E)
+{
+    const auto* known = dynamic_cast<const Exception*>(&E);
+    CurrentServices().Errors->Show(Title(), known ? known->Message() : QString::fromUtf8(E.what()));
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <exception>
+#include "controls.h"
+
+class QApplication;
+class TForm;
+
+// The program's application object: owns the forms, runs the message loop, reports escaped exceptions.
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+    void Initialize(int& argc, char** argv);
+    template <class T> void CreateForm(T*& Reference)
+    {
+        Reference = new T(this);
+        if (!mainForm)
+            mainForm = Reference;
+    }
+    void Run();
+    void ProcessMessages();
+    void Terminate();
+    bool Terminated() const { return terminated; }
+    void ClearTerminated() { terminated = false; }   // for hosts that run several forms in turn, such as tests
+    TForm* MainForm() const { return mainForm; }
+    String Title() const;
+    void ShowException(const std::exception& E);
+private:
+    QApplication* ownQt = nullptr;
+    TForm* mainForm = nullptr;
+    bool terminated = false;
+    friend class TForm;
+};
+
+extern TApplication* const Application;
+
+// Runs an event handler; an exception that escapes it is shown and the loop goes on.
+template <class F> void Dispatch(F&& Handler)
+{
+    try {
+        Handler();
+    } catch (const std::exception& e) {
+        Application->ShowException(e);
+    } catch (...) {
+        Application->ShowException(std::runtime_error("Unknown exception"));
+    }
+}

@@ -1,0 +1,19 @@
+#include "fakes.h"
+
+void FakeClock::Sleep(DWORD Milliseconds)
+{
+    ++Sleeps;
+    Time += Milliseconds / 86400000.0;
+    if (OnSleep)
+        OnSleep();
+}
+
+ScopedFakes::ScopedFakes() : saved(CurrentServices())
+{
+    CurrentServices() = Services{&Clock, &Sound, &Shell, &Errors};
+}
+
+ScopedFakes::~ScopedFakes()
+{
+    CurrentServices() = saved;
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <vector>
+#include "services.h"
+
+// Virtual time: Sleep advances it and then runs OnSleep, so a test can script each race pass.
+class FakeClock : public IClock {
+public:
+    TDateTime Time = 46000.5;
+    int Sleeps = 0;
+    std::function<void()> OnSleep;
+    TDateTime Now() override { return Time; }
+    void Sleep(DWORD Milliseconds) override;
+    void Advance(double Seconds) { Time += Seconds / 86400.0; }
+};
+
+class FakeSound : public ISound {
+public:
+    int Clicks = 0;
+    int Beeps = 0;
+    bool PlayWave(const void*) override { ++Clicks; return true; }
+    bool Beep() override { ++Beeps; return true; }
+};
+
+class FakeShell : public IShell {
+public:
+    std::vector<String> Opened;
+    bool Open(const String& Address) override { Opened.push_back(Address); return true; }
+};
+
+class FakeErrorBox : public IErrorBox {
+public:
+    struct Shown { String Title, Message; };
+    std::vector<Shown> Boxes;
+    void Show(const String& Title, const String& Message) override { Boxes.push_back({Title, Message}); }
+};
+
+// Installs the fakes for its lifetime and puts the previous services back afterwards.
+class ScopedFakes {
+public:
+    FakeClock Clock;
+    FakeSound Sound;
+    FakeShell Shell;
+    FakeErrorBox Errors;
+    ScopedFakes();
+    ~ScopedFakes();
+    ScopedFakes(const ScopedFakes&) = delete;
+    ScopedFakes& operator=(const ScopedFakes&) = delete;
+private:
+    Services saved;
+};

@@ -1,0 +1,262 @@
+#include "form.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QSlider>
+#include <tuple>
+#include "application.h"
+#include "bridge.h"
+#include "sysutils.h"
+
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(TForm* Owner) : form(Owner) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    void Navigate(bool Forward) { focusNextPrevChild(Forward); }
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QPainter p(this);
+        form->PaintForm(p, e->rect());
+    }
+    void resizeEvent(QResizeEvent*) override { form->Resized(); }
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (form->CloseRequested())
+            e->accept();
+        else
+            e->ignore();
+    }
+    void showEvent(QShowEvent* e) override
+    {
+        QWidget::showEvent(e);
+        if (!form->shownOnce) {
+            form->shownOnce = true;
+            activateWindow();
+            raise();
+        }
+    }
+private:
+    TForm* form;
+};
+
+// Sees every key of the form's widgets first: arrows navigate unless a slider or memo has the focus,
+// and with KeyPreview the form's key handlers may consume the key.
+class FormKeyFilter : public QObject {
+public:
+    explicit FormKeyFilter(TForm* Owner) : form(Owner) {}
+    bool eventFilter(QObject* Receiver, QEvent* Event) override
+    {
+        if (Event->type() != QEvent::KeyPress && Event->type() != QEvent::KeyRelease)
+            return false;
+        return form->FilterKey(Receiver, static_cast<QKeyEvent*>(Event));
+    }
+private:
+    TForm* form;
+};
+
+namespace {
+FormWidget* WidgetOf(const TForm* f) { return static_cast<FormWidget*>(f->Handle()); }
+}
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new FormWidget(this))
+{
+    color = clBtnFace;
+    parentFont = false;
+    Handle()->setFocusPolicy(Qt::StrongFocus);
+    keyFilter = new FormKeyFilter(this);
+    qApp->installEventFilter(keyFilter);
+}
+
+TForm::~TForm()
+{
+    delete keyFilter;
+    DestroyComponents();
+}
+
+void TForm::Show()
+{
+    QWidget* w = Handle();
+    if (position == poScreenCenter && !shownOnce) {
+        const QRect screen = (w->screen() ? w->screen() : QGuiApplication::primaryScreen())->geometry();
+        const TPoint origin = CenteredOrigin(screen.width(), screen.height(), Width(), Height());
+        w->move(screen.left() + origin.X, screen.top() + origin.Y);
+    }
+    w->show();
+}
+
+void TForm::Close()
+{
+    Handle()->close();
+}
+
+int TForm::Width() const
+{
+    return Handle()->frameGeometry().width();
+}
+
+int TForm::Height() const
+{
+    return Handle()->frameGeometry().height();
+}
+
+void TForm::SetClientSize(int AWidth, int AHeight)
+{
+    Handle()->resize(AWidth, AHeight);
+    if (!Handle()->isVisible()) {
+        width = AWidth;
+        height = AHeight;
+        Realign();
+    }
+}
+
+void TForm::SetOuterSize(int AWidth, int AHeight)
+{
+    const QSize frame = Handle()->frameGeometry().size() - Handle()->geometry().size();
+    SetClientSize(AWidth - frame.width(), AHeight - frame.height());
+}
+
+void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    Handle()->move(ALeft, ATop);
+    SetClientSize(AWidth, AHeight);
+}
+
+void TForm::SetFormCaption(const String& Value)
+{
+    SetCaption(Value);
+}
+
+void TForm::CaptionChanged()
+{
+    Handle()->setWindowTitle(caption);
+}
+
+const TMethod* TForm::FindMethod(const String& Name) const
+{
+    const auto found = methods.find(Name);
+    return found == methods.end() ? nullptr : &found->second;
+}
+
+void TForm::AssignField(const String& Name, TComponent* C) const
+{
+    const auto found = fields.find(Name);
+    if (found != fields.end())
+        found->second(C);
+}
+
+TPoint TForm::CenteredOrigin(int ScreenWidth, int ScreenHeight, int WindowWidth, int WindowHeight)
+{
+    return {std::max(0, (ScreenWidth - WindowWidth) / 2), std::max(0, (ScreenHeight - WindowHeight) / 2)};
+}
+
+void TForm::PaintForm(QPainter& Painter, const QRect& Area)
+{
+    Painter.fillRect(Area, ToQColor(color));
+    if (OnPaint) {
+        canvas.Attach(&Painter);
+        Painter.save();
+        Dispatch([&] { OnPaint(this); });
+        Painter.restore();
+        canvas.Attach(nullptr);
+    }
+    PaintGraphics(Painter, Area);
+}
+
+void TForm::Resized()
+{
+    const QSize s = Handle()->size();
+    left = Handle()->x();
+    top = Handle()->y();
+    width = s.width();
+    height = s.height();
+    Realign();
+    if (OnResize)
+        Dispatch([&] { OnResize(this); });
+}
+
+bool TForm::CloseRequested()
+{
+    bool canClose = true;
+    if (OnCloseQuery)
+        Dispatch([&] { OnCloseQuery(this, canClose); });
+    if (canClose && Application->MainForm() == this)
+        Application->Terminate();
+    return canClose;
+}
+
+WORD VirtualKeyOf(int QtKey, Qt::KeyboardModifiers Modifiers)
+{
+    if (QtKey >= Qt::Key_A && QtKey <= Qt::Key_Z)
+        return WORD(0x41 + (QtKey - Qt::Key_A));
+    if (QtKey >= Qt::Key_0 && QtKey <= Qt::Key_9)
+        return WORD((Modifiers & Qt::KeypadModifier ? 0x60 : 0x30) + (QtKey - Qt::Key_0));
+    if (QtKey >= Qt::Key_F1 && QtKey <= Qt::Key_F24)
+        return WORD(0x70 + (QtKey - Qt::Key_F1));
+    switch (QtKey) {
+    case Qt::Key_Left: return vk::Left;
+    case Qt::Key_Up: return vk::Up;
+    case Qt::Key_Right: return vk::Right;
+    case Qt::Key_Down: return vk::Down;
+    case Qt::Key_Clear: return vk::Clear;
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 0x09;
+    case Qt::Key_Return: case Qt::Key_Enter: return 0x0D;
+    case Qt::Key_Shift: return 0x10;
+    case Qt::Key_Control: return 0x11;
+    case Qt::Key_Alt: return 0x12;
+    case Qt::Key_Escape: return 0x1B;
+    case Qt::Key_Space: return 0x20;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
+    default: return 0xFF;
+    }
+}
+
+bool TForm::FilterKey(QObject* Receiver, QKeyEvent* Event)
+{
+    auto* target = qobject_cast<QWidget*>(Receiver);
+    if (!target || target->window() != Handle())
+        return false;
+    const bool press = Event->type() == QEvent::KeyPress;
+    if (!press && Event->isAutoRepeat())
+        return false;     // a held key repeats its key-down alone
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == Handle()) {
+        if (target != focus)
+            return false;     // the same key again, propagating to a parent
+    } else {
+        const auto stamp = std::make_tuple(static_cast<const void*>(Event), Event->timestamp(), Event->key(), press);
+        if (stamp == lastKey)
+            return false;
+        lastKey = stamp;
+    }
+
+    WORD key = VirtualKeyOf(Event->key(), Event->modifiers());
+    const bool arrow = key >= vk::Left && key <= vk::Down;
+    if (arrow) {
+        const TWinControl* focused = nullptr;
+        for (QWidget* w = focus; w && !focused; w = w->parentWidget())
+            focused = TWinControl::FromHandle(w);
+        const bool takesArrows = focused && focused != this && focused->WantsArrows();
+        if (!takesArrows && focus && focus != Handle()) {
+            if (press)
+                WidgetOf(this)->Navigate(key == vk::Right || key == vk::Down);
+            return true;
+        }
+    }
+    if (!keyPreview && target != Handle())
+        return false;
+    TShiftState shift = 0;
+    if (Event->modifiers() & Qt::ShiftModifier) shift |= ssShift;
+    if (Event->modifiers() & Qt::AltModifier) shift |= ssAlt;
+    if (Event->modifiers() & Qt::ControlModifier) shift |= ssCtrl;
+    const TKeyEvent& handler = press ? OnKeyDown : OnKeyUp;
+    if (handler)
+        Dispatch([&] { handler(this, key, shift); });
+    return key == 0;
+}

@@ -1,0 +1,77 @@
+#pragma once
+#include <map>
+#include <tuple>
+#include <variant>
+#include "controls.h"
+
+class FormWidget;
+class QKeyEvent;
+
+enum TPosition { poDesigned, poScreenCenter };
+
+using TMethod = std::variant<TNotifyEvent, TKeyEvent, TCloseQueryEvent>;
+
+// A top-level window. It paints its background, then OnPaint, then its graphic controls in creation order.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+    void Show();
+    void Close();
+    int Width() const;             // outer size: the frame's where a window manager framed it
+    int Height() const;
+    int ClientWidth() const { return width; }
+    int ClientHeight() const { return height; }
+    TRect ClientRect() const { return {0, 0, width, height}; }
+    void SetClientSize(int AWidth, int AHeight);
+    void SetOuterSize(int AWidth, int AHeight);
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    bool KeyPreview() const { return keyPreview; }
+    void SetKeyPreview(bool Value) { keyPreview = Value; }
+    bool DoubleBuffered() const { return doubleBuffered; }
+    void SetDoubleBuffered(bool Value) { doubleBuffered = Value; }
+    TPosition Position() const { return position; }
+    void SetPosition(TPosition Value) { position = Value; }
+    TCanvas* Canvas() { return &canvas; }
+    void SetFormCaption(const String& Value);
+
+    TNotifyEvent OnCreate, OnResize, OnPaint;
+    TKeyEvent OnKeyDown, OnKeyUp;
+    TCloseQueryEvent OnCloseQuery;
+
+    // The form publishes its controls and handlers by name; the stored layout refers to them.
+    template <class T> void Publish(const char* FieldName, T*& Field)
+    {
+        fields[FieldName] = [&Field, FieldName](TComponent* C) {
+            Field = dynamic_cast<T*>(C);
+            if (!Field)
+                throw std::runtime_error(std::string("Control of the wrong kind for field ") + FieldName);
+        };
+    }
+    void PublishMethod(const String& Name, TMethod Method) { methods[Name] = std::move(Method); }
+    const TMethod* FindMethod(const String& Name) const;
+    void AssignField(const String& Name, TComponent* C) const;
+    void LoadFromResource(const String& ClassName);   // builds the controls, binds the handlers, runs OnCreate
+
+    static TPoint CenteredOrigin(int ScreenWidth, int ScreenHeight, int WindowWidth, int WindowHeight);
+protected:
+    void CaptionChanged() override;
+private:
+    void PaintForm(QPainter& Painter, const QRect& Area);
+    void Resized();
+    bool CloseRequested();
+    bool FilterKey(QObject* Receiver, QKeyEvent* Event);
+    std::map<String, std::function<void(TComponent*)>> fields;
+    std::map<String, TMethod> methods;
+    TCanvas canvas;
+    bool keyPreview = false;
+    bool doubleBuffered = false;
+    TPosition position = poDesigned;
+    bool shownOnce = false;
+    QObject* keyFilter = nullptr;
+    std::tuple<const void*, unsigned long long, int, bool> lastKey{};
+    friend class FormWidget;
+    friend class FormKeyFilter;
+};
+
+WORD VirtualKeyOf(int QtKey, Qt::KeyboardModifiers Modifiers);

@@ -1,0 +1,158 @@
+#include "graphics.h"
+#include <cmath>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <QPalette>
+#include "sysutils.h"
+
+QColor ToQColor(TColor Color)
+{
+    const TColor rgb = ColorToRGB(Color);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+TColor ColorToRGB(TColor Color)
+{
+    if ((Color & clSystemColor) != clSystemColor)
+        return Color & 0xFFFFFF;
+    const QPalette palette = QApplication::palette();
+    QColor c;
+    switch (Color) {
+    case clWindow: c = palette.color(QPalette::Base); break;
+    case clWindowText: c = palette.color(QPalette::WindowText); break;
+    case clBtnShadow: c = palette.color(QPalette::Dark); break;
+    case clBtnHighlight: c = palette.color(QPalette::Light); break;
+    default: c = palette.color(QPalette::Window); break;
+    }
+    return TColor(c.red() | c.green() << 8 | c.blue() << 16);
+}
+
+TColor ColorFromName(const QString& Name)
+{
+    static const QHash<QString, TColor> names{
+        {"clBlack", clBlack}, {"clWhite", clWhite}, {"clRed", clRed}, {"clBlue", clBlue},
+        {"clWindow", clWindow}, {"clWindowText", clWindowText}, {"clBtnFace", clBtnFace},
+        {"clBtnShadow", clBtnShadow}, {"clBtnHighlight", clBtnHighlight}};
+    const auto found = names.find(Name);
+    if (found == names.end())
+        throw Exception("'" + Name + "' is not a valid colour name");
+    return *found;
+}
+
+void TFont::SetName(const String& Value) { name = Value; Changed(); }
+void TFont::SetHeight(int Value) { height = Value; Changed(); }
+int TFont::Size() const { return int(std::lround(-height * 72.0 / 96.0)); }
+void TFont::SetSize(int Value) { height = -int(std::lround(Value * 96.0 / 72.0)); Changed(); }
+void TFont::SetStyle(TFontStyles Value) { style = Value; Changed(); }
+void TFont::SetColor(TColor Value) { color = Value; Changed(); }
+
+void TFont::Assign(const TFont& Source)
+{
+    name = Source.name;
+    height = Source.height;
+    style = Source.style;
+    color = Source.color;
+    Changed();
+}
+
+void TFont::Changed()
+{
+    if (OnChange)
+        OnChange();
+}
+
+QFont TFont::ToQFont() const
+{
+    QFont f(name);
+    f.setPixelSize(std::max(1, PixelHeight()));
+    f.setBold(style & fsBold);
+    f.setItalic(style & fsItalic);
+    f.setUnderline(style & fsUnderline);
+    f.setStrikeOut(style & fsStrikeOut);
+    return f;
+}
+
+template <class Draw> void TCanvas::WithPainter(Draw draw)
+{
+    if (painter) {
+        draw(*painter);
+    } else if (image && !image->isNull()) {
+        {
+            QPainter p(image);
+            draw(p);
+        }
+        if (OnChange)
+            OnChange();
+    }
+}
+
+namespace {
+QPen ToQPen(const TPen& pen)
+{
+    QPen q(ToQColor(pen.Color));
+    q.setWidth(std::max(1, pen.Width));
+    q.setCapStyle(Qt::RoundCap);
+    q.setJoinStyle(Qt::RoundJoin);
+    return q;
+}
+}
+
+void TCanvas::LineTo(int X, int Y)
+{
+    const TPoint from = penPos;
+    WithPainter([&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(ToQPen(Pen));
+        p.drawLine(QPointF(from.X + 0.5, from.Y + 0.5), QPointF(X + 0.5, Y + 0.5));
+    });
+    penPos = {X, Y};
+}
+
+void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2)
+{
+    WithPainter([&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(ToQPen(Pen));
+        if (Brush.Style == bsClear)
+            p.setBrush(Qt::NoBrush);
+        else
+            p.setBrush(ToQColor(Brush.Color));
+        p.drawEllipse(QRectF(X1 + 0.5, Y1 + 0.5, X2 - X1 - 1, Y2 - Y1 - 1));
+    });
+}
+
+void TCanvas::FillRect(const TRect& Rect)
+{
+    WithPainter([&](QPainter& p) {
+        p.fillRect(QRect(Rect.Left, Rect.Top, Rect.Width(), Rect.Height()), ToQColor(Brush.Color));
+    });
+}
+
+void TCanvas::TextOut(int X, int Y, const String& Text)
+{
+    WithPainter([&](QPainter& p) {
+        p.setFont(Font.ToQFont());
+        p.setPen(ToQColor(Font.Color()));
+        const QFontMetrics m(p.font());
+        p.drawText(X, Y + m.ascent(), Text);
+    });
+    penPos = {X + TextWidth(Text), Y};
+}
+
+int TCanvas::TextWidth(const String& Text) const
+{
+    return QFontMetrics(Font.ToQFont()).horizontalAdvance(Text);
+}
+
+int TCanvas::TextHeight(const String&) const
+{
+    return QFontMetrics(Font.ToQFont()).height();
+}
+
+void TBitmap::SetSize(int W, int H)
+{
+    image = QImage(std::max(0, W), std::max(0, H), QImage::Format_RGB32);
+    image.fill(Qt::white);
+}

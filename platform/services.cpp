@@ -1,0 +1,62 @@
+#include "services.h"
+#include <chrono>
+#include <thread>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+#include "sound.h"
+#include "sysutils.h"
+
+namespace {
+
+// Local time read once at start-up plus steady time since, so elapsed times never jump.
+class RealClock : public IClock {
+public:
+    RealClock() : origin(DateTimeToTDateTime(QDateTime::currentDateTime())), start(std::chrono::steady_clock::now()) {}
+    TDateTime Now() override
+    {
+        std::chrono::duration<double> since = std::chrono::steady_clock::now() - start;
+        return origin + since.count() / SecsPerDay;
+    }
+    void Sleep(DWORD Milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds)); }
+private:
+    TDateTime origin;
+    std::chrono::steady_clock::time_point start;
+};
+
+class AlsaSound : public ISound {
+public:
+    bool PlayWave(const void* Image) override { return PlayWaveImage(Image); }
+    bool Beep() override { return PlayBeepAsync(); }
+};
+
+class DesktopShell : public IShell {
+public:
+    bool Open(const String& Address) override { return QDesktopServices::openUrl(QUrl(Address)); }
+};
+
+class MessageBoxErrors : public IErrorBox {
+public:
+    void Show(const String& Title, const String& Message) override
+    {
+        QMessageBox::critical(nullptr, Title, Message);
+    }
+};
+
+} // namespace
+
+Services RealServices()
+{
+    static RealClock clock;
+    static AlsaSound sound;
+    static DesktopShell shell;
+    static MessageBoxErrors errors;
+    return Services{&clock, &sound, &shell, &errors};
+}
+
+Services& CurrentServices()
+{
+    static Services current = RealServices();
+    return current;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// ALSA playback on the "default" PCM; without a sound device both return false at once.
+bool PlayWaveImage(const void* Image);     // parses the RIFF WAVE image in place; blocks until played
+bool PlayBeepAsync();                      // a short beep played on a worker; skipped while one still sounds

@@ -1,0 +1,38 @@
+#include "timer.h"
+#include <QTimer>
+#include "application.h"
+
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer(new QTimer)
+{
+    timer->setTimerType(Qt::CoarseTimer);
+    QObject::connect(timer, &QTimer::timeout, [this] {
+        if (OnTimer)
+            Dispatch([&] { OnTimer(this); });
+    });
+    Update();
+}
+
+TTimer::~TTimer()
+{
+    delete timer;
+}
+
+void TTimer::SetEnabled(bool Value)
+{
+    enabled = Value;
+    Update();
+}
+
+void TTimer::SetInterval(unsigned Value)
+{
+    interval = Value;
+    Update();
+}
+
+void TTimer::Update()
+{
+    if (enabled && interval > 0)
+        timer->start(int(interval));
+    else
+        timer->stop();
+}
