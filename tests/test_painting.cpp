@@ -1,0 +1,181 @@
+#include <QtTest>
+#include <QScreen>
+
+#include "U_Tarnwick2.h"
+#include "fakes.h"
+
+namespace {
+constexpr int LineY = 423;             // Shape9.Top 414 + 19 div 2
+constexpr int LineFrom = 485, LineTo = 583;
+
+// What the window last put on the screen, without painting it again.
+QImage OnScreen(TForm1* f)
+{
+    QWidget* w = f->Handle();
+    return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool IsBlack(const QImage& I, int X, int Y) { return (I.pixel(X, Y) & 0xFFFFFF) == 0; }
+
+// Pixels that differ between two pictures of the window, outside the given box.
+int ChangesOutside(const QImage& A, const QImage& B, const QRect& Box)
+{
+    int n = 0;
+    for (int y = 0; y < A.height(); ++y)
+        for (int x = 0; x < A.width(); ++x)
+            if (A.pixel(x, y) != B.pixel(x, y) && !Box.contains(x, y))
+                ++n;
+    return n;
+}
+
+struct OvalProbe { int X, Y; };
+}
+
+class PaintingTest : public QObject {
+    Q_OBJECT
+    ScopedFakes fakes;
+    TForm1* f = nullptr;
+    QRgb face = 0;
+
+    std::vector<OvalProbe> ovalProbes() const
+    {
+        const TRect& r = f->TrackRect;
+        const int midX = (r.Left + r.Right) / 2, midY = (r.Top + r.Bottom) / 2;
+        return {{midX, r.Top}, {midX, r.Bottom - 1}, {r.Right - 1, midY}};     // top, bottom and right gates
+    }
+    bool ovalShown(const QImage& I) const
+    {
+        for (const OvalProbe& p : ovalProbes())
+            if (!IsBlack(I, p.X, p.Y))
+                return false;
+        return true;
+    }
+    bool ovalGone(const QImage& I) const
+    {
+        for (const OvalProbe& p : ovalProbes())
+            if (I.pixel(p.X, p.Y) != face)
+                return false;
+        return true;
+    }
+    bool lineShown(const QImage& I) const
+    {
+        for (int x = LineFrom + 1; x < LineTo; ++x)
+            if (!IsBlack(I, x, LineY))
+                return false;
+        return true;
+    }
+    bool lineGone(const QImage& I) const
+    {
+        for (int x = LineFrom + 1; x < LineTo; ++x)
+            for (int y = LineY - 2; y <= LineY + 2; ++y)
+                if (I.pixel(x, y) != face)
+                    return false;
+        return true;
+    }
+
+private slots:
+    void init()
+    {
+        fakes.Clock.OnSleep = nullptr;
+        f = new TForm1(nullptr);
+        f->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->Handle()));
+        QCoreApplication::processEvents();
+        face = ToQColor(f->Color()).rgb() | 0xFF000000;
+    }
+    void cleanup()
+    {
+        fakes.Clock.OnSleep = nullptr;
+        delete f;
+        f = nullptr;
+    }
+
+    void ordinaryPaintDrawsOnlyTheEndLine();
+    void eraseModePaintsTheLineInTheWindowColour();
+    void flashBlinksThreeTimesWithoutServingMessages();
+};
+
+void PaintingTest::ordinaryPaintDrawsOnlyTheEndLine()
+{
+    f->Repaint();
+    const QImage shown = OnScreen(f);
+    QVERIFY(lineShown(shown));
+    for (int x = LineFrom + 1; x < LineTo; ++x) {
+        int thickness = 0;
+        for (int y = LineY - 2; y <= LineY + 2; ++y)
+            thickness += IsBlack(shown, x, y);
+        QCOMPARE(thickness, 3);
+        QCOMPARE(shown.pixel(x, LineY - 3), face);
+        QCOMPARE(shown.pixel(x, LineY + 3), face);
+    }
+    QVERIFY(ovalGone(shown));
+
+    f->EraseMode = true;
+    f->Repaint();
+    const QImage erased = OnScreen(f);
+    f->EraseMode = false;
+    QCOMPARE(ChangesOutside(shown, erased, QRect(QPoint(LineFrom - 2, LineY - 3), QPoint(LineTo + 2, LineY + 3))), 0);
+}
+
+void PaintingTest::eraseModePaintsTheLineInTheWindowColour()
+{
+    f->EraseMode = true;
+    f->Repaint();
+    const QImage erased = OnScreen(f);
+    QVERIFY(lineGone(erased));
+    QVERIFY(ovalGone(erased));
+    f->EraseMode = false;
+    f->Repaint();
+    QVERIFY(lineShown(OnScreen(f)));
+}
+
+void PaintingTest::flashBlinksThreeTimesWithoutServingMessages()
+{
+    struct Pause { QImage Shown; bool Flashing, EraseMode, ServedQueued; };
+    std::vector<Pause> pauses;
+    bool servedQueued = false;
+    int paintsDuringFlash = 0;
+    const TNotifyEvent paint = f->OnPaint;
+    f->OnPaint = [&](TObject* s) {
+        if (f->Flashing)
+            ++paintsDuringFlash;
+        paint(s);
+    };
+    fakes.Clock.OnSleep = [&] {
+        if (pauses.empty())
+            QMetaObject::invokeMethod(qApp, [&] { servedQueued = true; }, Qt::QueuedConnection);
+        if (pauses.size() < 6) {
+            pauses.push_back({OnScreen(f), f->Flashing, f->EraseMode, servedQueued});
+            return;
+        }
+        QVERIFY(!f->Flashing);
+        QVERIFY(servedQueued);      // the race served it in its set-up
+        f->SetTag(1);
+    };
+    f->StartBtnClick(f->StartBtn);
+
+    QCOMPARE(pauses.size(), size_t(6));
+    QCOMPARE(paintsDuringFlash, 6);
+    for (size_t i = 0; i < pauses.size(); ++i) {
+        const bool on = i % 2 == 0;
+        QVERIFY(pauses[i].Flashing);
+        QCOMPARE(pauses[i].EraseMode, !on);
+        QVERIFY2(!pauses[i].ServedQueued, "the flash processes no messages");
+        if (on) {
+            QVERIFY(ovalShown(pauses[i].Shown));
+            QVERIFY(lineShown(pauses[i].Shown));
+        } else {
+            QVERIFY(ovalGone(pauses[i].Shown));
+            QVERIFY(lineGone(pauses[i].Shown));
+        }
+    }
+    QVERIFY(!f->Flashing);
+    QVERIFY(!f->EraseMode);
+    QCoreApplication::processEvents();
+    const QImage after = OnScreen(f);
+    QVERIFY(lineShown(after));
+    QVERIFY(ovalGone(after));
+}
+
+QTEST_MAIN(PaintingTest)
+#include "test_painting.moc"
