@@ -29,11 +29,7 @@ TApplication* const Application = &Instance();
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-TApplication::~TApplication()
-{
-    DestroyComponents();
-    delete ownQt;
-}
+TApplication::~TApplication() = default;
 
 void TApplication::Initialize(int& argc, char** argv)
 {
@@ -52,8 +48,11 @@ void TApplication::Run()
         if (!terminated)
             qApp->exec();
     }
+    // Everything built on the toolkit goes before the toolkit itself, and both before static destruction.
     DestroyComponents();
     mainForm = nullptr;
+    delete ownQt;
+    ownQt = nullptr;
 }
 
 void TApplication::ProcessMessages()
