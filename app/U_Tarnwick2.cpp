@@ -80,8 +80,7 @@ void TForm1::FormCreate(TObject* Sender)
     CourseShapes = {nullptr, Shape1, Shape2, Shape3, Shape4, Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Body, Head};
     for (int i = 1; i <= 12; ++i)
         ShapeCenters[i] = CenterOf(CourseShapes[i]);
-    BaseWidth = Width();
-    BaseHeight = Height();
+    RecordBaseSize();
     Flashing = false;
     RaceClock = TCountDown::CreateOnPanel(Panel1);
     delete Panel1;
@@ -290,6 +289,14 @@ void TForm1::RunRace()
     }
 }
 
+void TForm1::RecordBaseSize()
+{
+    BaseWidth = Width();
+    BaseHeight = Height();
+    baseFrameWidth = BaseWidth - ClientWidth();
+    baseFrameHeight = BaseHeight - ClientHeight();
+}
+
 void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState)
 {
     switch (Key) {
@@ -355,7 +362,9 @@ void TForm1::FormResize(TObject* Sender)
     Repaint();
     EraseMode = false;
     ResetBtnClick(Sender);
-    const long double a = std::min((long double)Width() / BaseWidth, (long double)Height() / BaseHeight);
+    // The frame is known only once the window is shown: its appearance alone is no change of size.
+    const long double a = std::min((long double)(ClientWidth() + baseFrameWidth) / BaseWidth,
+                                   (long double)(ClientHeight() + baseFrameHeight) / BaseHeight);
     BodyDesign.Top = ScaledPosition(BodyDesign.Top, a);
     BodyDesign.Left = ScaledPosition(BodyDesign.Left, a);
     HeadDesign.Top = ScaledPosition(HeadDesign.Top, a);
@@ -381,8 +390,7 @@ void TForm1::FormResize(TObject* Sender)
     TrackRect.Top = Shape3->Top() + (Shape4->Top() + Shape3->Height() - Shape3->Top()) / 2;
     TrackRect.Right = Shape5->Left() + (Shape6->Left() + Shape5->Width() - Shape5->Left()) / 2;
     TrackRect.Bottom = Shape7->Top() + (Shape8->Top() + Shape7->Height() - Shape7->Top()) / 2;
-    BaseWidth = Width();
-    BaseHeight = Height();
+    RecordBaseSize();
     Repaint();
     HeadHome = {Head->Left(), Head->Top()};
     BodyHome = {Body->Left(), Body->Top()};

@@ -79,6 +79,8 @@ private:
     void RunRace();
     void FlashCourse();
     bool RaceMayRun(unsigned Serial) const;
+    void RecordBaseSize();
+    int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
     int raceDepth = 0;            // races on the stack: one at most
     unsigned raceSerial = 0;      // each Start makes the race before it stale
     bool starting = false;        // inside StartBtnClick
