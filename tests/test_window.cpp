@@ -131,6 +131,7 @@ private slots:
     void controls_data();
     void controls();
     void creationOrder();
+    void firstLayout();
     void memoLines();
     void memoIsReadOnlyButSelectable();
     void labelsSizeToTheirText();
@@ -139,6 +140,7 @@ private slots:
     void sliderClamping();
     void radioGroupClicksOnlyOnChange();
     void creditClickOpensThePage();
+    void creditClickDuringARace();
     void firstFocusIsResetBtn();
     void keyboardRouting_data();
     void keyboardRouting();
@@ -290,6 +292,21 @@ void TestWindow::creationOrder()
     QCOMPARE(g.f->Controls().size(), std::size(Layout));
 }
 
+void TestWindow::firstLayout()
+{
+    Game g;
+    QVERIFY(g.Show());
+    QCOMPARE(QPoint(g.f->StartLbl->Left(), g.f->StartLbl->Top()), QPoint(465, 359));
+    QCOMPARE(QPoint(g.f->EndLbl->Left(), g.f->EndLbl->Top()), QPoint(465, 438));
+    QCOMPARE(QPoint(g.f->DistanceLbl->Left(), g.f->DistanceLbl->Top()), QPoint(656, 395));
+    QCOMPARE(g.f->RaceClock->BoundsRect(), (TRect{656, 335, 656 + 228, 335 + 50}));
+    QCOMPARE(g.f->StaticText1->BoundsRect(), (TRect{0, 761, 1468, 784}));
+    QCOMPARE(g.f->BugSizeGrp->ItemIndex(), 0);
+    QCOMPARE(g.f->VBar->Position(), 0);
+    QCOMPARE(g.f->AngleBar->Position(), 0);
+    QVERIFY(static_cast<QRadioButton*>(g.f->BugSizeGrp->ItemButton(0))->isChecked());
+}
+
 void TestWindow::memoLines()
 {
     Game g;
@@ -433,6 +450,41 @@ void TestWindow::creditClickOpensThePage()
     CurrentServices().Shell = &noBrowser;
     QTest::mouseClick(g.f->StaticText1->Handle(), Qt::LeftButton);
     CurrentServices().Shell = &g.fakes.Shell;
+    QVERIFY(g.fakes.Errors.Boxes.empty());
+}
+
+void TestWindow::creditClickDuringARace()
+{
+    Game g;
+    QVERIFY(g.Show());
+    TForm1* f = g.f;
+    QLabel* credit = static_cast<QLabel*>(f->StaticText1->Handle());
+    const QPointF at(credit->width() / 2.0, credit->height() / 2.0);
+    int passes = 0;
+    std::size_t openedDuringRace = 0;
+    bool runningAfterClick = false;
+    g.fakes.Clock.OnSleep = [&] {
+        if (f->Tag() != 0)
+            return;     // the start flash
+        ++passes;
+        if (passes == 5) {
+            // Served by the race loop's own message pumping.
+            QCoreApplication::postEvent(credit, new QMouseEvent(QEvent::MouseButtonPress, at, credit->mapToGlobal(at),
+                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(credit, new QMouseEvent(QEvent::MouseButtonRelease, at, credit->mapToGlobal(at),
+                                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        } else if (passes == 30) {
+            openedDuringRace = g.fakes.Shell.Opened.size();
+            runningAfterClick = f->RaceClock->running();
+            f->ResetBtnClick(f);
+        }
+    };
+    QTest::mouseClick(f->StartBtn->Handle(), Qt::LeftButton);
+    g.fakes.Clock.OnSleep = nullptr;
+    QCOMPARE(passes, 30);
+    QCOMPARE(openedDuringRace, std::size_t(1));
+    QVERIFY(runningAfterClick);
+    QCOMPARE(g.fakes.Shell.Opened, std::vector<String>{CreditUrl});
     QVERIFY(g.fakes.Errors.Boxes.empty());
 }
 
