@@ -25,7 +25,8 @@ CLOSE_TIMEOUT = 1.0  # seconds from WM_DELETE_WINDOW to the process's exit
 # Regular expressions of output lines judged harmless; every other line the game prints fails its test.
 HARMLESS = []
 
-TOOLS = ("Xvfb", "xdpyinfo", "xwininfo", "xdotool", "import")
+TOOLS = ("Xvfb", "xdpyinfo", "xwininfo", "xdotool", "import", "xprop")
+RED = (255, 0, 0)
 
 
 def layout():
@@ -42,6 +43,42 @@ def centre(control):
 
 def near(rgb, expected, tolerance=24):
     return all(abs(a - b) <= tolerance for a, b in zip(rgb, expected))
+
+
+def dark(rgb, limit=80):
+    return max(rgb) <= limit
+
+
+def red_runs(picture, y, left, right):
+    """The lengths of the runs of pure red pixels in row y between left and right (right excluded)."""
+    runs, length = [], 0
+    for x in range(left, right):
+        if picture.pixel(x, y) == RED:
+            length += 1
+        elif length:
+            runs.append(length)
+            length = 0
+    return runs + [length] if length else runs
+
+
+def widest_red_run(picture, rows, left, right):
+    """The widest pure red run over the given rows: a circle's diameter where labels cover part of some rows."""
+    return max((max(red_runs(picture, y, left, right), default=0) for y in rows), default=0)
+
+
+def red_centroid(picture, left, top, right, bottom):
+    """Mean position of the pure red pixels in the client rectangle and their count, or None without any."""
+    n = sx = sy = 0
+    for (x, y), rgb in picture.pixels(left, top, right, bottom):
+        if rgb == RED:
+            n, sx, sy = n + 1, sx + x, sy + y
+    return (sx / n, sy / n, n) if n else None
+
+
+def dark_mask(picture, left, top, width, height):
+    """The set of dark pixels of a client rectangle, in coordinates relative to its corner: drawn text."""
+    return frozenset((x - left, y - top) for (x, y), rgb in picture.pixels(left, top, left + width, top + height)
+                     if dark(rgb))
 
 
 def shots_dir():
@@ -279,6 +316,28 @@ class Game:
                 raise RuntimeError(f"the pointer did not reach client pixel ({x}, {y})")
             time.sleep(0.01)
 
+    def move_window(self, x, y):
+        # --sync never returns when nothing changes, so poll the geometry instead.
+        self.xdotool("windowmove", self.window, x, y)
+        self._await_geometry(lambda g: (g.x, g.y) == (x, y), f"the window did not move to {x}, {y}")
+
+    def resize(self, width, height):
+        """Gives the window a new size, as a window manager would on a drag of its border."""
+        self.xdotool("windowsize", self.window, width, height)
+        self._await_geometry(lambda g: (g.width, g.height) == (width, height),
+                             f"the window did not take the size {width} x {height}")
+
+    def _await_geometry(self, condition, failure, timeout=5.0):
+        deadline = time.monotonic() + timeout
+        while not condition(self.geometry()):
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"{failure}: {self.geometry()}")
+            time.sleep(0.02)
+
+    def property(self, name):
+        """xprop's text for one property of the window, e.g. "_NET_WM_ICON(CARDINAL) = ..." or "...: not found."."""
+        return run(["xprop", "-id", str(self.window), name], self.env).stdout.decode(errors="replace")
+
     def focus(self):
         self.xdotool("windowfocus", "--sync", self.window)
 
@@ -326,7 +385,9 @@ class Game:
 
 
 class GameTestCase(unittest.TestCase):
-    """Each test gets a fresh X server and a freshly started game in self.game."""
+    """Each test gets a fresh X server of SCREEN size and a freshly started game in self.game."""
+
+    SCREEN = SCREEN_SIZE
 
     @classmethod
     def setUpClass(cls):
@@ -336,7 +397,7 @@ class GameTestCase(unittest.TestCase):
             raise RuntimeError(f"the real-window tests need: {', '.join(missing)}")
 
     def setUp(self):
-        self.xserver = XServer().start()
+        self.xserver = XServer(self.SCREEN).start()
         self.addCleanup(self.xserver.stop)
         self.game = Game(self.xserver)
         self.addCleanup(self.game.stop)

@@ -5,7 +5,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SCREEN_SIZE, GameTestCase, centre, layout, near  # noqa: E402
+from harness import SCREEN_SIZE, GameTestCase, centre, dark_mask, layout, near, widest_red_run  # noqa: E402
 
 GREEN = (128, 255, 0)  # 65408 = 0x00FF80
 RED = (255, 0, 0)
@@ -14,7 +14,23 @@ BLUE = (0, 0, 255)
 BLACK = (0, 0, 0)
 POSTS = [f"Shape{n}" for n in range(1, 11)]
 EASY_BODY_CENTRE = (532, 374)  # 56 x 56 at 504, 346
+EXPERT_BODY_CENTRE = (534, 381)  # 70 x 70 at 499, 346, its design geometry
 END_LINE = (534, 423)  # from (485, 423) to (583, 423), 3 pixels wide
+CLOCK = (656, 335, 228, 50)  # the timer panel after the first layout: centred on Shape3, level with Shape1
+BUG_COLUMNS = (490, 575)  # clear of the posts beside the bug
+HEAD_ROWS = range(327, 346)  # above the body's top edge at 346, whatever the bug size
+BODY_ROWS = range(346, 416)
+
+
+def clock_digits(picture):
+    """The dark pixels inside the timer panel's bevel: its bold digits."""
+    left, top, width, height = CLOCK
+    return dark_mask(picture, left + 4, top + 4, width - 8, height - 8)
+
+
+def bug_diameters(picture):
+    """Head and body diameters: the widest red runs in their rows (the Start label covers part of the body)."""
+    return (widest_red_run(picture, HEAD_ROWS, *BUG_COLUMNS), widest_red_run(picture, BODY_ROWS, *BUG_COLUMNS))
 
 
 class StartupTest(GameTestCase):
@@ -42,7 +58,17 @@ class StartupTest(GameTestCase):
             self.assertColour(shot.pixel(*centre(self.control(name))), GREEN, f"centre of post {name}")
         self.assertColour(shot.pixel(*EASY_BODY_CENTRE), RED, "centre of the Easy bug's body")
         self.assertFalse(near(shot.pixel(565, 374), RED), "the body is still its stored 70 pixels wide")
+        self.assertEqual(bug_diameters(shot), (28, 56), "Easy head and body diameters")
         self.assertColour(shot.pixel(*END_LINE), BLACK, "middle of the End line")
+
+        digits = clock_digits(shot)
+        self.assertGreater(len(digits), 500, "dark pixels of the bold 00:00 in the timer panel")
+        xs, ys = [x for x, _ in digits], [y for _, y in digits]
+        width, height = CLOCK[2] - 8, CLOCK[3] - 8
+        self.assertLessEqual(abs((min(xs) + max(xs)) / 2 - width / 2), 8, "digits centred across the panel")
+        self.assertLessEqual(abs((min(ys) + max(ys)) / 2 - height / 2), 6, "digits centred down the panel")
+        self.assertGreater(max(xs) - min(xs), width // 3, "digits fitted to the panel, not left at a small size")
+        self.assertGreater(max(ys) - min(ys), height // 2, "digits fitted to the panel, not left at a small size")
 
         memo = self.control("Memo1")
         corner = (memo["left"] + memo["width"] - 6, memo["top"] + memo["height"] - 6)
@@ -52,6 +78,27 @@ class StartupTest(GameTestCase):
         blue = sum(1 for _, rgb in shot.pixels(0, credit["top"], credit["width"], credit["top"] + credit["height"])
                    if near(rgb, BLUE, 60))
         self.assertGreater(blue, 50, "blue text pixels in the credit line")
+
+    def test_expert_restores_the_design_size(self):
+        group = self.control("BugSizeGrp")
+        # The third of three columns, inside the frame below the caption: the "Expert" text is the dark there.
+        left, right = group["left"] + 2 * group["width"] // 3 + 2, group["left"] + group["width"] - 4
+        top, bottom = group["top"] + 20, group["top"] + group["height"] - 4
+        text = dark_mask(self.picture, left, top, right - left, bottom - top)
+        self.assertTrue(text, "no text in the third column of the Bug Size group")
+        xs, ys = [x for x, _ in text], [y for _, y in text]
+        self.game.click(left + (min(xs) + max(xs)) // 2, top + (min(ys) + max(ys)) // 2)
+        shot = self.game.wait_for(lambda p: bug_diameters(p) == (35, 70), "the bug at its 70 px design size")
+        shot.save("startup-expert")
+        self.assertColour(shot.pixel(*EXPERT_BODY_CENTRE), RED, "centre of the Expert body")
+        self.assertColour(shot.pixel(498, 381), (240, 240, 240), "left of the Expert body", tolerance=40)
+        self.assertColour(shot.pixel(569, 381), (240, 240, 240), "right of the Expert body", tolerance=40)
+
+    def test_window_icon_for_title_bar_and_task_switcher(self):
+        icon = self.game.property("_NET_WM_ICON")
+        self.assertRegex(icon, r"^_NET_WM_ICON\(CARDINAL\) = ", "the window has no _NET_WM_ICON")
+        self.assertIn("Icon (32 x 32)", icon)
+        self.assertRegex(self.game.property("WM_CLASS"), r'"tarnwick"', "WM_CLASS to match the desktop entry")
 
     def test_close_from_window_manager_ends_with_exit_code_0(self):
         self.assertTrue(self.game.running())
