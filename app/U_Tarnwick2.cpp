@@ -11,7 +11,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
-constexpr double PenaltyDays = 10.0 / 1440.0;      // ten minutes
+constexpr long double PenaltyDays = 10.0L / 1440;    // ten minutes, added in extended precision
 constexpr DWORD PassPauseMs = 10;
 constexpr DWORD FlashPauseMs = 250;
 
@@ -274,7 +274,7 @@ void TForm1::RunRace()
                     if (Gates[0].Crossed && Gates[1].Crossed && Gates[2].Crossed && Gates[3].Crossed) {
                         MsgLbl->SetCaption("Finished!");
                     } else {
-                        RaceClock->setStarttime(RaceClock->currenttime() + PenaltyDays);
+                        RaceClock->setStarttime(TDateTime(RaceClock->currenttime() + PenaltyDays));
                         MsgLbl->SetCaption("Missed a gate, 10 minute penalty");
                     }
                 }
