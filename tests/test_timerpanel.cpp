@@ -1,5 +1,6 @@
 #include <QFile>
-#include <QSignalSpy>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 #include "U_Tarnwick2.h"
 #include "UCountDownTimer.h"
@@ -73,6 +74,7 @@ private slots:
     void missingResourceRaisesTheSystemText();
     void createOnPanelWithoutTheSoundFailsCleanly();
     void playingWithoutASoundDeviceFailsQuietly();
+    void clickPlaysOnANullDevice();
     void gameStartupClicksOnce();
 };
 
@@ -499,6 +501,32 @@ void TestTimerPanel::playingWithoutASoundDeviceFailsQuietly()
     QVERIFY(PlaySoundA(click, nullptr, SND_MEMORY));
     QVERIFY(!PlaySoundA(click, nullptr, 0));
     QCOMPARE(fakes.Sound.Clicks, 1);
+}
+
+void TestTimerPanel::clickPlaysOnANullDevice()
+{
+    int size = 0;
+    const void* click = GetResourceData("ClickSound", "wave", size);
+    if (qEnvironmentVariableIsSet("TARNWICK_NULL_PCM")) {
+        QVERIFY(PlayWaveImage(click));
+        return;
+    }
+    // ALSA reads its configuration once per process: a child with a home whose default device
+    // swallows the samples plays the click image through the whole path.
+    QTemporaryDir home;
+    QFile rc(home.filePath(".asoundrc"));
+    QVERIFY(rc.open(QIODevice::WriteOnly));
+    rc.write("pcm.!default { type null }\n");
+    rc.close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("TARNWICK_NULL_PCM", "1");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"clickPlaysOnANullDevice"});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
 }
 
 void TestTimerPanel::gameStartupClicksOnce()
