@@ -139,6 +139,7 @@ private slots:
     void reset();
     void startDuringARace_data();
     void startDuringARace();
+    void resetDuringTheFlashStillRaces();
     void fiftyStartsKeepOneLevel();
     void closing_data();
     void closing();
@@ -541,6 +542,26 @@ void RaceTest::startDuringARace_data()
     QTest::addColumn<QString>("sleeps");
     QTest::newRow("during a race") << false << "FFFFFFPPPFFFFFFPPP";
     QTest::newRow("during the flash") << true << "FFFFFFFFFFFFPPP";
+}
+
+void RaceTest::resetDuringTheFlashStillRaces()
+{
+    onFlash = [&](int n) {
+        if (n == 2)
+            placeBug(780, 342);
+        if (n == 3)
+            PostClick(f->ResetBtn);     // waits until the set-up processes messages, then the bug goes home
+    };
+    onPass = [&](int n) {
+        if (n == 1) {
+            QCOMPARE((TPoint{f->Body->Left(), f->Body->Top()}), f->BodyHome);
+            QCOMPARE(f->Tag(), 0);
+        }
+        if (n == 3)
+            stop();
+    };
+    race();
+    QCOMPARE(log, QString("FFFFFFPPP"));
 }
 
 void RaceTest::startDuringARace()
