@@ -1,0 +1,231 @@
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
+#include "U_Tarnwick2.h"
+#include "application.h"
+#include "services.h"
+
+// The race loop of the real window under a real X server: pass periods against bare 10 ms sleeps,
+// the work of one pass, and the CPU the process uses while racing and while idle.
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+constexpr DWORD PassMs = 10;
+
+double Ms(SteadyClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double CpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// utime + stime of another process, in seconds; 0 when it cannot be read.
+double ProcessCpuSeconds(long Pid)
+{
+    if (Pid <= 0)
+        return 0;
+    std::ifstream stat("/proc/" + std::to_string(Pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos)
+        return 0;
+    std::vector<std::string> fields;
+    std::string field;
+    for (char ch : line.substr(close + 2) + " ") {
+        if (ch == ' ') {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field += ch;
+        }
+    }
+    if (fields.size() < 13)
+        return 0;
+    return (std::stod(fields[11]) + std::stod(fields[12])) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Forwards to the real clock and timestamps each pass's sleep: entry, return, and the end of the script step.
+class TimingClock : public IClock {
+public:
+    struct Mark { SteadyClock::time_point Enter, Leave, Scripted; int Race; };
+    explicit TimingClock(IClock* Real) : real(Real) {}
+    std::vector<Mark> Marks;
+    int Race = 0;
+    std::function<void()> OnPass;
+    TDateTime Now() override { return real->Now(); }
+    void Sleep(DWORD Milliseconds) override
+    {
+        const auto enter = SteadyClock::now();
+        real->Sleep(Milliseconds);
+        const auto leave = SteadyClock::now();
+        if (Milliseconds != PassMs)
+            return;
+        if (OnPass)
+            OnPass();
+        Marks.push_back({enter, leave, SteadyClock::now(), Race});
+    }
+private:
+    IClock* real;
+};
+
+struct Stats { double Median, P99, Max; };
+
+Stats Summarise(std::vector<double> v)
+{
+    if (v.empty())
+        return {0, 0, 0};
+    std::sort(v.begin(), v.end());
+    const size_t p99 = size_t(std::ceil(0.99 * double(v.size()))) - 1;
+    return {v[v.size() / 2], v[std::min(p99, v.size() - 1)], v.back()};
+}
+
+// Periods between consecutive pass sleeps of the same race; work from a sleep's return to the next sleep.
+void Periods(const std::vector<TimingClock::Mark>& Marks, std::vector<double>& Period, std::vector<double>& Work)
+{
+    for (size_t i = 1; i < Marks.size(); ++i) {
+        if (Marks[i].Race != Marks[i - 1].Race)
+            continue;
+        Period.push_back(Ms(Marks[i].Enter - Marks[i - 1].Enter));
+        Work.push_back(Ms(Marks[i].Enter - Marks[i - 1].Scripted));
+    }
+}
+
+// Times what the toolkit does for the window: its update requests (paint and flush to the X server)
+// and, inside them, the form's own paint events.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    QObject* Window = nullptr;
+    bool Counting = false;
+    double UpdateMs = 0, PaintMs = 0;
+    int Updates = 0;
+    bool notify(QObject* Receiver, QEvent* Event) override
+    {
+        if (!Counting || Receiver != Window
+            || (Event->type() != QEvent::UpdateRequest && Event->type() != QEvent::Paint))
+            return QApplication::notify(Receiver, Event);
+        const bool update = Event->type() == QEvent::UpdateRequest;
+        const auto start = SteadyClock::now();
+        const bool done = QApplication::notify(Receiver, Event);
+        (update ? UpdateMs : PaintMs) += Ms(SteadyClock::now() - start);
+        Updates += update;
+        return done;
+    }
+};
+
+void RunEventLoopFor(int Milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(Milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}
+
+int main(int argc, char* argv[])
+{
+    const int passes = argc > 1 ? std::atoi(argv[1]) : 1000;
+    const long xserverPid = argc > 2 ? std::atol(argv[2]) : 0;
+    TimedApplication app(argc, argv);
+    Application->Initialize(argc, argv);
+    TimingClock clock(CurrentServices().Clock);
+    CurrentServices().Clock = &clock;
+
+    auto* f = new TForm1(nullptr);
+    app.Window = f->Handle();
+    f->Show();
+    while (!f->Handle()->windowHandle() || !f->Handle()->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    RunEventLoopFor(300);
+
+    // Bare sleeps, in this process and this run, as the baseline of the pass period.
+    clock.Race = -1;
+    for (int i = 0; i <= passes; ++i)
+        clock.Sleep(PassMs);
+    std::vector<double> barePeriod, bareWork;
+    Periods(clock.Marks, barePeriod, bareWork);
+    clock.Marks.clear();
+
+    // The scripted race: full speed up from home, then circling clockwise at 45 degrees, clear of every post.
+    int pass = 0;
+    bool circling = false;
+    double cpuAtFirst = 0, cpuAtLast = 0, xAtFirst = 0, xAtLast = 0;
+    SteadyClock::time_point wallAtFirst, wallAtLast;
+    clock.OnPass = [&] {
+        if (f->Tag() != 0)
+            return;
+        if (++pass == 1) {
+            app.Counting = true;
+            cpuAtFirst = CpuSeconds();
+            xAtFirst = ProcessCpuSeconds(xserverPid);
+            wallAtFirst = SteadyClock::now();
+        }
+        f->VBar->SetPosition(100);
+        circling = circling || f->Body->Top() < 152;
+        f->AngleBar->SetPosition(circling ? 45 : 0);
+        if (pass == passes + 1) {
+            cpuAtLast = CpuSeconds();
+            xAtLast = ProcessCpuSeconds(xserverPid);
+            wallAtLast = SteadyClock::now();
+            app.Counting = false;
+            f->SetTag(1);
+        }
+    };
+    int races = 0;
+    while (pass <= passes && races < 20) {
+        clock.Race = ++races;
+        QEventLoop loop;
+        QTimer::singleShot(0, f->Handle(), [f, &loop] {
+            f->StartBtnClick(f->StartBtn);
+            loop.quit();
+        });
+        loop.exec();
+    }
+    clock.OnPass = nullptr;
+    std::vector<double> racePeriod, raceWork;
+    Periods(clock.Marks, racePeriod, raceWork);
+    const double raceWall = std::chrono::duration<double>(wallAtLast - wallAtFirst).count();
+
+    // Between races: the window shown, nothing to do.
+    const double idleCpu0 = CpuSeconds(), idleX0 = ProcessCpuSeconds(xserverPid);
+    const auto idleWall0 = SteadyClock::now();
+    RunEventLoopFor(3000);
+    const double idleWall = std::chrono::duration<double>(SteadyClock::now() - idleWall0).count();
+    const double idleCpu = CpuSeconds() - idleCpu0, idleX = ProcessCpuSeconds(xserverPid) - idleX0;
+
+    const Stats bare = Summarise(barePeriod), race = Summarise(racePeriod), work = Summarise(raceWork);
+    std::printf("passes measured            %zu in %d race(s), bug at %d,%d after them\n", racePeriod.size(), races,
+                f->Body->Left(), f->Body->Top());
+    std::printf("bare 10 ms sleep period    median %.3f ms  p99 %.3f ms  max %.3f ms\n", bare.Median, bare.P99, bare.Max);
+    std::printf("race pass period           median %.3f ms  p99 %.3f ms  max %.3f ms\n", race.Median, race.P99, race.Max);
+    std::printf("ratio race/bare            median %.3f x   p99 %.3f x   (targets 1.03, 1.10)\n",
+                race.Median / bare.Median, race.P99 / bare.P99);
+    std::printf("work per pass (no sleep)   median %.3f ms  p99 %.3f ms  max %.3f ms (target median 0.3)\n", work.Median,
+                work.P99, work.Max);
+    std::printf("  of which window updates  %.3f ms per pass (%.2f updates per pass), form paint events %.3f ms per pass\n",
+                app.UpdateMs / passes, double(app.Updates) / passes, app.PaintMs / passes);
+    std::printf("CPU during the race        %.2f %% of one core over %.1f s (target 5)\n",
+                raceWall > 0 ? 100 * (cpuAtLast - cpuAtFirst) / raceWall : 0.0, raceWall);
+    std::printf("CPU between races          %.2f %% of one core over %.1f s (target 0)\n", 100 * idleCpu / idleWall,
+                idleWall);
+    if (xserverPid > 0)
+        std::printf("X server CPU               %.2f %% during the race, %.2f %% between races\n",
+                    raceWall > 0 ? 100 * (xAtLast - xAtFirst) / raceWall : 0.0, 100 * idleX / idleWall);
+    delete f;
+    return racePeriod.empty() ? 1 : 0;
+}
