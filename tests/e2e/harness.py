@@ -355,8 +355,11 @@ class Game:
 
     def close(self, timeout=CLOSE_TIMEOUT):
         """Sends WM_DELETE_WINDOW and waits for the exit; the exit code, or None if still running."""
+        sent = time.monotonic()
         run([os.environ["XCLOSE"], str(self.window)], self.env)
-        return self.wait(timeout)
+        code = self.wait(timeout)
+        print(f"exit code {code} {time.monotonic() - sent:.3f} s after WM_DELETE_WINDOW", file=sys.stderr)
+        return code
 
     def wait(self, timeout):
         try:

@@ -7,42 +7,11 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import GameTestCase, centre, dark_mask, layout, red_centroid, widest_red_run  # noqa: E402
+from course import (BLACK, BUG_COLUMNS, EASY_BODY_CENTRE, bug_position, clock_digits,  # noqa: E402
+                    oval_through_gates, watch_flash)
+from harness import GameTestCase, centre, layout, widest_red_run  # noqa: E402
 
-BLACK = (0, 0, 0)
-TRACK_RECT = (534, 87, 1026, 597)  # the course oval's box after the first layout
-MIDDLE_ROW = (TRACK_RECT[1] + TRACK_RECT[3]) // 2
-MIDDLE_COLUMN = (TRACK_RECT[0] + TRACK_RECT[2]) // 2
-EASY_BODY_CENTRE = (532, 374)
-CLOCK = (656, 335, 228, 50)
-COURSE_AREA = (380, 0, 1200, 700)  # every red pixel of the bug during this race lies in it
-BUG_COLUMNS = (490, 575)
 BODY_ROWS = range(346, 402)
-
-
-def black_near(picture, x, y, dx, dy):
-    return any(picture.pixel(x + i, y + j) == BLACK for i in range(-dx, dx + 1) for j in range(-dy, dy + 1))
-
-
-def oval_through_gates(picture):
-    """Which gates' middles the oval's black pixels pass through; the bug covers the Start gate's middle row,
-    so there the oval is looked for in the same column just above the bug's head."""
-    left, top, right, bottom = TRACK_RECT
-    return {
-        "start": all(black_near(picture, left, y, 3, 0) for y in range(312, 328, 3)),
-        "right": all(black_near(picture, right, y, 3, 0) for y in range(MIDDLE_ROW - 6, MIDDLE_ROW + 7, 3)),
-        "top": black_near(picture, MIDDLE_COLUMN, top, 0, 3),
-        "bottom": black_near(picture, MIDDLE_COLUMN, bottom, 0, 3),
-    }
-
-
-def clock_digits(picture):
-    left, top, width, height = CLOCK
-    return dark_mask(picture, left + 4, top + 4, width - 8, height - 8)
-
-
-def bug_position(picture):
-    return red_centroid(picture, *COURSE_AREA)
 
 
 class RaceTest(GameTestCase):
@@ -63,29 +32,13 @@ class RaceTest(GameTestCase):
         xs, ys = [x for x, _ in light], [y for _, y in light]
         self.game.click((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2)
 
-    def watch_flash(self):
-        """Screenshots from the Start click until the oval has been gone for longer than one off phase."""
-        seen, clear_since = [], None
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            picture = self.game.screenshot()
-            gates = oval_through_gates(picture)
-            if any(gates.values()):
-                seen.append((picture, gates))
-                clear_since = None
-            elif seen:
-                clear_since = clear_since or time.monotonic()
-                if time.monotonic() - clear_since > 0.4:
-                    return seen, picture
-        self.fail("the start flash did not end within 10 s")
-
     def test_start_flash_steer_into_a_post_and_reset(self):
         home = bug_position(self.home)
         zero = clock_digits(self.home)
         self.assertFalse(any(oval_through_gates(self.home).values()), "the oval is shown before any race")
 
         self.click_control("StartBtn")
-        seen, after = self.watch_flash()
+        seen, after = watch_flash(self.game)
         whole = [picture for picture, gates in seen if all(gates.values())]
         self.assertTrue(whole, f"no screenshot shows the oval through all four gate middles: {[g for _, g in seen]}")
         whole[0].save("race-flash")

@@ -1,31 +1,20 @@
-"""The window as the player first sees it, and closing it from the window manager."""
+"""The window as the player first sees it: placement, course, bug sizes, clock, credit line and icon."""
 
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SCREEN_SIZE, GameTestCase, centre, dark_mask, layout, near, widest_red_run  # noqa: E402
+from course import (BLACK, BUG_COLUMNS, CLOCK, EASY_BODY_CENTRE, END_LINE, GREEN, clock_digits,  # noqa: E402
+                    oval_through_gates)
+from harness import RED, SCREEN_SIZE, GameTestCase, centre, dark_mask, layout, near, widest_red_run  # noqa: E402
 
-GREEN = (128, 255, 0)  # 65408 = 0x00FF80
-RED = (255, 0, 0)
 MEMO = (255, 255, 221)  # 14548991 = 0xDDFFFF
 BLUE = (0, 0, 255)
-BLACK = (0, 0, 0)
 POSTS = [f"Shape{n}" for n in range(1, 11)]
-EASY_BODY_CENTRE = (532, 374)  # 56 x 56 at 504, 346
 EXPERT_BODY_CENTRE = (534, 381)  # 70 x 70 at 499, 346, its design geometry
-END_LINE = (534, 423)  # from (485, 423) to (583, 423), 3 pixels wide
-CLOCK = (656, 335, 228, 50)  # the timer panel after the first layout: centred on Shape3, level with Shape1
-BUG_COLUMNS = (490, 575)  # clear of the posts beside the bug
 HEAD_ROWS = range(327, 346)  # above the body's top edge at 346, whatever the bug size
 BODY_ROWS = range(346, 416)
-
-
-def clock_digits(picture):
-    """The dark pixels inside the timer panel's bevel: its bold digits."""
-    left, top, width, height = CLOCK
-    return dark_mask(picture, left + 4, top + 4, width - 8, height - 8)
 
 
 def bug_diameters(picture):
@@ -60,6 +49,8 @@ class StartupTest(GameTestCase):
         self.assertFalse(near(shot.pixel(565, 374), RED), "the body is still its stored 70 pixels wide")
         self.assertEqual(bug_diameters(shot), (28, 56), "Easy head and body diameters")
         self.assertColour(shot.pixel(*END_LINE), BLACK, "middle of the End line")
+        self.assertEqual(oval_through_gates(shot), dict.fromkeys(("start", "right", "top", "bottom"), False),
+                         "the oval outside the start flash")
 
         digits = clock_digits(shot)
         self.assertGreater(len(digits), 500, "dark pixels of the bold 00:00 in the timer panel")
@@ -99,10 +90,6 @@ class StartupTest(GameTestCase):
         self.assertRegex(icon, r"^_NET_WM_ICON\(CARDINAL\) = ", "the window has no _NET_WM_ICON")
         self.assertIn("Icon (32 x 32)", icon)
         self.assertRegex(self.game.property("WM_CLASS"), r'"tarnwick"', "WM_CLASS to match the desktop entry")
-
-    def test_close_from_window_manager_ends_with_exit_code_0(self):
-        self.assertTrue(self.game.running())
-        self.assertClosesCleanly()
 
 
 if __name__ == "__main__":

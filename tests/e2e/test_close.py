@@ -1,0 +1,57 @@
+"""Closing the window as a window manager does, in each phase of the game: the program ends with 0 at once."""
+
+import math
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from course import bug_position, oval_through_gates, watch_flash  # noqa: E402
+from harness import GameTestCase, centre, layout  # noqa: E402
+
+FLASH = 1.5  # seconds: six pauses of 250 ms, during which the window serves no messages
+
+
+class CloseTest(GameTestCase):
+    def setUp(self):
+        super().setUp()
+        self.controls = layout()["controls"]
+        self.home = self.game.wait_for(lambda p: bug_position(p) is not None, "the bug painted")
+
+    def start_race(self):
+        clicked = time.monotonic()
+        self.game.click(*centre(self.controls["StartBtn"]))
+        return clicked
+
+    def test_idle(self):
+        self.assertTrue(self.game.running())
+        self.assertClosesCleanly()
+
+    def test_during_the_start_flash(self):
+        # The flash begins after the click and lasts at least FLASH, so a close sent before FLASH has passed
+        # since the click arrives while it runs; sent late in it, the wait for it to end stays short.
+        clicked = self.start_race()
+        seen = False
+        while not seen and time.monotonic() - clicked < FLASH - 0.4:
+            seen = any(oval_through_gates(self.game.screenshot()).values())
+        self.assertTrue(seen, "no flash seen after the Start click")
+        time.sleep(max(0.0, clicked + FLASH - 0.4 - time.monotonic()))
+        self.assertLess(time.monotonic() - clicked, FLASH - 0.2, "too slow to close during the flash")
+        self.assertClosesCleanly()
+
+    def test_mid_race(self):
+        self.start_race()
+        watch_flash(self.game)
+        bar = self.controls["VBar"]
+        self.game.click(bar["left"] + bar["width"] // 2, bar["top"] + 11)  # the thumb: focus for the keys
+        self.game.keydown("Up")
+        time.sleep(0.3)
+        self.game.keyup("Up")
+        self.game.wait_for(lambda p: math.dist(bug_position(p)[:2], bug_position(self.home)[:2]) > 3,
+                           "the bug under way")
+        self.assertClosesCleanly()
+
+
+if __name__ == "__main__":
+    unittest.main()
