@@ -22,7 +22,9 @@ WINDOW_NAME = "^Tarnwick"
 START_TIMEOUT = 20.0  # seconds from exec to a visible window
 CLOSE_TIMEOUT = 1.0  # seconds from WM_DELETE_WINDOW to the process's exit
 
-# Regular expressions of output lines judged harmless; every other line the game prints fails its test.
+# Regular expressions of output lines judged harmless, each with its reason; every other line the game prints
+# fails its test. None so far: under Xvfb, with no sound device and a private XDG_RUNTIME_DIR, the game prints
+# nothing in any of these scenarios.
 HARMLESS = []
 
 TOOLS = ("Xvfb", "xdpyinfo", "xwininfo", "xdotool", "import", "xprop")

@@ -49,6 +49,12 @@ class StartupTest(GameTestCase):
         self.assertFalse(near(shot.pixel(565, 374), RED), "the body is still its stored 70 pixels wide")
         self.assertEqual(bug_diameters(shot), (28, 56), "Easy head and body diameters")
         self.assertColour(shot.pixel(*END_LINE), BLACK, "middle of the End line")
+        nine, ten = self.control("Shape9"), self.control("Shape10")
+        gap = range(nine["left"] + nine["width"] + 1, ten["left"])
+        y = END_LINE[1]
+        self.assertEqual([shot.pixel(x, y + dy) == BLACK for dy in (-3, -1, 0, 1, 3) for x in gap],
+                         [dy in (-1, 0, 1) for dy in (-3, -1, 0, 1, 3) for x in gap],
+                         "the End line: 3 black rows across the whole gap between Shape9 and Shape10")
         self.assertEqual(oval_through_gates(shot), dict.fromkeys(("start", "right", "top", "bottom"), False),
                          "the oval outside the start flash")
 
