@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 #include <sys/resource.h>
@@ -112,10 +113,14 @@ public:
     using QApplication::QApplication;
     QObject* Window = nullptr;
     bool Counting = false;
+    bool Idle = false;
     double UpdateMs = 0, PaintMs = 0;
     int Updates = 0;
+    std::map<int, int> IdleEvents;     // event type -> deliveries while idle
     bool notify(QObject* Receiver, QEvent* Event) override
     {
+        if (Idle)
+            ++IdleEvents[Event->type()];
         if (!Counting || Receiver != Window
             || (Event->type() != QEvent::UpdateRequest && Event->type() != QEvent::Paint))
             return QApplication::notify(Receiver, Event);
@@ -153,13 +158,17 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     RunEventLoopFor(300);
 
-    // Bare sleeps, in this process and this run, as the baseline of the pass period.
-    clock.Race = -1;
-    for (int i = 0; i <= passes; ++i)
-        clock.Sleep(PassMs);
+    // Bare sleeps in this process and run, half before and half after the race, as the baseline of the pass period.
     std::vector<double> barePeriod, bareWork;
-    Periods(clock.Marks, barePeriod, bareWork);
-    clock.Marks.clear();
+    auto bareLoop = [&](int Race) {
+        clock.Marks.clear();
+        clock.Race = Race;
+        for (int i = 0; i <= passes / 2; ++i)
+            clock.Sleep(PassMs);
+        Periods(clock.Marks, barePeriod, bareWork);
+        clock.Marks.clear();
+    };
+    bareLoop(-1);
 
     // The scripted race: full speed up from home, then circling clockwise at 45 degrees, clear of every post.
     int pass = 0;
@@ -183,7 +192,7 @@ int main(int argc, char* argv[])
             xAtLast = ProcessCpuSeconds(xserverPid);
             wallAtLast = SteadyClock::now();
             app.Counting = false;
-            f->SetTag(1);
+            f->ResetBtnClick(f->ResetBtn);
         }
     };
     int races = 0;
@@ -201,17 +210,24 @@ int main(int argc, char* argv[])
     Periods(clock.Marks, racePeriod, raceWork);
     const double raceWall = std::chrono::duration<double>(wallAtLast - wallAtFirst).count();
 
+    bareLoop(-2);
+
     // Between races: the window shown, nothing to do.
+    app.Idle = true;
     const double idleCpu0 = CpuSeconds(), idleX0 = ProcessCpuSeconds(xserverPid);
     const auto idleWall0 = SteadyClock::now();
     RunEventLoopFor(3000);
     const double idleWall = std::chrono::duration<double>(SteadyClock::now() - idleWall0).count();
     const double idleCpu = CpuSeconds() - idleCpu0, idleX = ProcessCpuSeconds(xserverPid) - idleX0;
+    app.Idle = false;
+    QStringList idleEvents;
+    for (const auto& [type, count] : app.IdleEvents)
+        idleEvents << QString("type %1 x%2").arg(type).arg(count);
 
     const Stats bare = Summarise(barePeriod), race = Summarise(racePeriod), work = Summarise(raceWork);
-    std::printf("passes measured            %zu in %d race(s), bug at %d,%d after them\n", racePeriod.size(), races,
-                f->Body->Left(), f->Body->Top());
-    std::printf("bare 10 ms sleep period    median %.3f ms  p99 %.3f ms  max %.3f ms\n", bare.Median, bare.P99, bare.Max);
+    std::printf("passes measured            %zu in %d race(s)\n", racePeriod.size(), races);
+    std::printf("bare 10 ms sleep period    median %.3f ms  p99 %.3f ms  max %.3f ms (%zu, before and after the race)\n",
+                bare.Median, bare.P99, bare.Max, barePeriod.size());
     std::printf("race pass period           median %.3f ms  p99 %.3f ms  max %.3f ms\n", race.Median, race.P99, race.Max);
     std::printf("ratio race/bare            median %.3f x   p99 %.3f x   (targets 1.03, 1.10)\n",
                 race.Median / bare.Median, race.P99 / bare.P99);
@@ -223,6 +239,7 @@ int main(int argc, char* argv[])
                 raceWall > 0 ? 100 * (cpuAtLast - cpuAtFirst) / raceWall : 0.0, raceWall);
     std::printf("CPU between races          %.2f %% of one core over %.1f s (target 0)\n", 100 * idleCpu / idleWall,
                 idleWall);
+    std::printf("  events delivered idle    %s\n", idleEvents.isEmpty() ? "none" : qPrintable(idleEvents.join(", ")));
     if (xserverPid > 0)
         std::printf("X server CPU               %.2f %% during the race, %.2f %% between races\n",
                     raceWall > 0 ? 100 * (xAtLast - xAtFirst) / raceWall : 0.0, 100 * idleX / idleWall);
