@@ -11,6 +11,7 @@ from harness import GameTestCase, centre, dark_mask, layout, near, red_centroid,
 GREEN = (128, 255, 0)
 RED = (255, 0, 0)
 BLACK = (0, 0, 0)
+BLANK = (1300, 100)  # a spot of bare window background at either size
 POSTS = [f"Shape{n}" for n in range(1, 11)]
 SIZE = (2202, 1176)  # 1.5 times the 1468 x 784 client area, which is the outer size without a window manager
 CLOCK_SIZE = (228, 50)
@@ -63,6 +64,16 @@ class ResizeTest(GameTestCase):
         for name, post in posts.items():
             self.assertColour(shot.pixel(*centre(post)), GREEN, f"centre of {name} at {post}")
         self.assertEqual(centre(posts["Shape1"]), (596, 433))
+        background = before.pixel(*BLANK)
+        for name, post in posts.items():
+            # The circle's diameter is the box's shorter side (28 from 19 * 1.5 = 28.5, ties to even), set
+            # against the box's top, or a row lower in a box one taller than wide.
+            x = post["left"] + post["width"] // 2
+            drawn = [y for y in range(post["top"] - 3, post["top"] + post["height"] + 3)
+                     if not near(shot.pixel(x, y), background, 8)]
+            diameter = min(post["width"], post["height"])
+            self.assertEqual((drawn[0], len(drawn)), (post["top"] + (post["height"] - diameter) // 2, diameter),
+                             f"{name}'s circle down its middle column in the box {post}")
         old = centre(controls["Shape6"])
         self.assertFalse(near(shot.pixel(*old), GREEN), f"Shape6 still painted at its old centre {old}")
 
