@@ -1,13 +1,12 @@
 """Closing the window as a window manager does, in each phase of the game: the program ends with 0 at once."""
 
-import math
 import os
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from course import bug_position, oval_through_gates, watch_flash  # noqa: E402
+from course import bug_position, clock_digits, oval_through_gates, watch_flash  # noqa: E402
 from harness import GameTestCase, centre, layout  # noqa: E402
 
 FLASH = 1.5  # seconds: six pauses of 250 ms, during which the window serves no messages
@@ -41,17 +40,21 @@ class CloseTest(GameTestCase):
         self.assertClosesCleanly()
 
     def test_mid_race(self):
+        zero = clock_digits(self.home)
         self.start_race()
         watch_flash(self.game)
         bar = self.controls["VBar"]
         self.game.click(bar["left"] + bar["width"] // 2, bar["top"] + 11)  # the thumb: focus for the keys
         self.game.keydown("Up")
-        time.sleep(0.3)
+        time.sleep(2)
         self.game.keyup("Up")
-        self.game.wait_for(lambda p: math.dist(bug_position(p)[:2], bug_position(self.home)[:2]) > 3,
-                           "the bug under way")
+        shot = self.game.screenshot()
+        shot.save("close-mid-race")
+        (x0, y0, _), (x1, y1, _) = bug_position(self.home), bug_position(shot)
+        self.assertGreater(y0 - y1, 50, "the bug did not move up the screen with Up held for 2 s")
+        self.assertLess(abs(x1 - x0), 2, "the bug left its straight course up the screen")
+        self.assertNotEqual(clock_digits(shot), zero, "the clock does not run")
         self.assertClosesCleanly()
-
 
 if __name__ == "__main__":
     unittest.main()
