@@ -65,6 +65,9 @@ void TFont::Changed()
 
 QFont TFont::ToQFont() const
 {
+    // The stored faces are Windows names; map the sans one to its metric twin rather than fontconfig's wider default.
+    static const bool substituted = (QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo"}), true);
+    (void)substituted;
     QFont f(name);
     f.setPixelSize(std::max(1, PixelHeight()));
     f.setBold(style & fsBold);
