@@ -91,6 +91,7 @@ const std::vector<std::int16_t>& BeepSamples()
 }
 
 std::atomic<bool> beeping{false};
+std::atomic<bool> beepDeviceMissing{false};    // learnt from the last beep that could not open the device
 
 } // namespace
 
@@ -105,13 +106,13 @@ bool PlayWaveImage(const void* Image)
 bool PlayBeepAsync()
 {
     if (beeping.exchange(true))
-        return true;
+        return !beepDeviceMissing;
     const auto& samples = BeepSamples();
     std::thread([&samples] {
         Pcm pcm{SND_PCM_FORMAT_S16_LE, 1, 22050, reinterpret_cast<const unsigned char*>(samples.data()),
                 std::uint32_t(samples.size() * sizeof(std::int16_t))};
-        Play(pcm);
+        beepDeviceMissing = !Play(pcm);
         beeping = false;
     }).detach();
-    return true;
+    return !beepDeviceMissing;
 }

@@ -2,4 +2,4 @@
 
 // ALSA playback on the "default" PCM; without a sound device both return false at once.
 bool PlayWaveImage(const void* Image);     // parses the RIFF WAVE image in place; blocks until played
-bool PlayBeepAsync();                      // a short beep played on a worker; skipped while one still sounds
+bool PlayBeepAsync();                      // a short beep played on a worker; false once a beep found no device
