@@ -7,11 +7,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QEventLoop>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QWindow>
 #include "U_Tarnwick2.h"
@@ -133,6 +136,40 @@ public:
     }
 };
 
+// The toolkit's own cost of one frame per pass: a plain widget of the window's size moving one red circle.
+class FloorWidget : public QWidget {
+public:
+    int X = 500;
+protected:
+    void paintEvent(QPaintEvent* Event) override
+    {
+        QPainter p(this);
+        p.fillRect(Event->rect(), palette().window());
+        p.setBrush(Qt::red);
+        p.drawEllipse(X, 346, 56, 56);
+    }
+};
+
+std::vector<double> FloorWork(int Passes)
+{
+    FloorWidget w;
+    w.resize(1468, 784);
+    w.show();
+    while (!w.windowHandle() || !w.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::vector<double> work;
+    for (int i = 0; i < Passes; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(PassMs));
+        const auto start = SteadyClock::now();
+        w.update(w.X, 346, 57, 57);
+        w.X = 500 + i % 100;
+        w.update(w.X, 346, 57, 57);
+        QCoreApplication::processEvents();
+        work.push_back(Ms(SteadyClock::now() - start));
+    }
+    return work;
+}
+
 void RunEventLoopFor(int Milliseconds)
 {
     QEventLoop loop;
@@ -224,6 +261,8 @@ int main(int argc, char* argv[])
     for (const auto& [type, count] : app.IdleEvents)
         idleEvents << QString("type %1 x%2").arg(type).arg(count);
 
+    const Stats floor = Summarise(FloorWork(passes / 2));
+
     const Stats bare = Summarise(barePeriod), race = Summarise(racePeriod), work = Summarise(raceWork);
     std::printf("passes measured            %zu in %d race(s)\n", racePeriod.size(), races);
     std::printf("bare 10 ms sleep period    median %.3f ms  p99 %.3f ms  max %.3f ms (%zu, before and after the race)\n",
@@ -235,6 +274,8 @@ int main(int argc, char* argv[])
                 work.P99, work.Max);
     std::printf("  of which window updates  %.3f ms per pass (%.2f updates per pass), form paint events %.3f ms per pass\n",
                 app.UpdateMs / passes, double(app.Updates) / passes, app.PaintMs / passes);
+    std::printf("toolkit floor per pass     median %.3f ms  p99 %.3f ms (a plain widget moving one circle)\n", floor.Median,
+                floor.P99);
     std::printf("CPU during the race        %.2f %% of one core over %.1f s (target 5)\n",
                 raceWall > 0 ? 100 * (cpuAtLast - cpuAtFirst) / raceWall : 0.0, raceWall);
     std::printf("CPU between races          %.2f %% of one core over %.1f s (target 0)\n", 100 * idleCpu / idleWall,
