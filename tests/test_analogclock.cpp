@@ -1,36 +1,11 @@
 #include <QtTest>
-#include "UCountDownTimer.h"
-#include "fakes.h"
-#include "form.h"
+#include "test_support.h"
 
 Q_DECLARE_METATYPE(TPoint)
 
 namespace {
-constexpr double Second = 1.0 / 86400.0;
-
-struct Host {
-    ScopedFakes fakes;
-    TForm form{nullptr};
-    TCountDown* clock = nullptr;
-    TDateTime origin = 0;
-    int expiries = 0;
-
-    Host(int Width, int Height)
-    {
-        auto* placeholder = new TPanel(&form);
-        placeholder->SetParent(&form);
-        placeholder->SetBounds(5, 5, Width, Height);
-        placeholder->SetColor(0x00C0FF);
-        clock = TCountDown::CreateOnPanel(placeholder);
-        delete placeholder;
-        clock->onexpires = [this](TObject*) { ++expiries; };
-        origin = fakes.Clock.Time;
-    }
-    void TickAt(double Elapsed)
-    {
-        fakes.Clock.Time = origin + Elapsed * Second;
-        clock->TimerTick(nullptr);
-    }
+struct Host : TimerHost {
+    using TimerHost::TimerHost;
     const QImage& Face() const { return clock->face()->Bitmap()->Image(); }
     bool Black(int X, int Y) const { return (Face().pixel(X, Y) & 0xFFFFFF) == 0; }
     template <class T> int Children() const
@@ -236,7 +211,7 @@ void TestAnalogClock::expiredCountDownShowsZero()
     QCOMPARE(h.clock->hourEnd(), (TPoint{50, 50}));
     QCOMPARE(h.clock->digitPanel()->Caption(), QString("00:00"));
     QVERIFY(!h.clock->running());
-    QCOMPARE(h.expiries, 1);
+    QCOMPARE(h.expired.size(), std::size_t(1));
 }
 
 void TestAnalogClock::hourHandLengthSetOnlyInAnalogMode()

@@ -1,22 +1,7 @@
 #include <QtTest>
 
 #include "U_Tarnwick2.h"
-#include "fakes.h"
-
-namespace {
-struct Box { int Left, Top, Width, Height; };
-
-Box BoxOf(const TControl* C) { return {C->Left(), C->Top(), C->Width(), C->Height()}; }
-bool operator==(const Box& A, const Box& B)
-{
-    return A.Left == B.Left && A.Top == B.Top && A.Width == B.Width && A.Height == B.Height;
-}
-char* toString(const Box& B)
-{
-    return qstrdup(QByteArray::number(B.Left) + "," + QByteArray::number(B.Top) + " " + QByteArray::number(B.Width) + "x"
-                   + QByteArray::number(B.Height));
-}
-}
+#include "test_support.h"
 
 Q_DECLARE_METATYPE(Box)
 

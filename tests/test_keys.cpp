@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "U_Tarnwick2.h"
-#include "fakes.h"
+#include "test_support.h"
 
 class KeysTest : public QObject {
     Q_OBJECT
@@ -29,17 +29,9 @@ class KeysTest : public QObject {
 private slots:
     void init()
     {
-        f = new TForm1(nullptr);
-        f->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(f->Handle()));
-        QCoreApplication::processEvents();
+        QVERIFY(OpenShownGame(f));
     }
-    void cleanup()
-    {
-        fakes.Clock.OnSleep = nullptr;
-        delete f;
-        f = nullptr;
-    }
+    void cleanup() { CloseGame(fakes, f); }
 
     void keyDown_data();
     void keyDown();

@@ -2,7 +2,7 @@
 #include <QScreen>
 
 #include "U_Tarnwick2.h"
-#include "fakes.h"
+#include "test_support.h"
 
 namespace {
 constexpr int LineY = 423;             // Shape9.Top 414 + 19 div 2
@@ -77,18 +77,10 @@ private slots:
     void init()
     {
         fakes.Clock.OnSleep = nullptr;
-        f = new TForm1(nullptr);
-        f->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(f->Handle()));
-        QCoreApplication::processEvents();
+        QVERIFY(OpenShownGame(f));
         face = ToQColor(f->Color()).rgb() | 0xFF000000;
     }
-    void cleanup()
-    {
-        fakes.Clock.OnSleep = nullptr;
-        delete f;
-        f = nullptr;
-    }
+    void cleanup() { CloseGame(fakes, f); }
 
     void ordinaryPaintDrawsOnlyTheEndLine();
     void eraseModePaintsTheLineInTheWindowColour();

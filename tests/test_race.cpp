@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "U_Tarnwick2.h"
-#include "fakes.h"
+#include "test_support.h"
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
@@ -109,17 +109,9 @@ private slots:
         log.clear();
         onFlash = nullptr;
         onPass = nullptr;
-        f = new TForm1(nullptr);
-        f->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(f->Handle()));
-        QCoreApplication::processEvents();
+        QVERIFY(OpenShownGame(f));
     }
-    void cleanup()
-    {
-        fakes.Clock.OnSleep = nullptr;
-        delete f;
-        f = nullptr;
-    }
+    void cleanup() { CloseGame(fakes, f); }
 
     void motion_data();
     void motion();

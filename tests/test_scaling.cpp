@@ -2,21 +2,9 @@
 #include <QScreen>
 
 #include "U_Tarnwick2.h"
-#include "fakes.h"
+#include "test_support.h"
 
 namespace {
-struct Box { int Left, Top, Width, Height; };
-
-Box BoxOf(const TControl* C) { return {C->Left(), C->Top(), C->Width(), C->Height()}; }
-bool operator==(const Box& A, const Box& B)
-{
-    return A.Left == B.Left && A.Top == B.Top && A.Width == B.Width && A.Height == B.Height;
-}
-char* toString(const Box& B)
-{
-    return qstrdup(QByteArray::number(B.Left) + "," + QByteArray::number(B.Top) + " " + QByteArray::number(B.Width) + "x"
-                   + QByteArray::number(B.Height));
-}
 
 // The posts of the stored layout, Shape1 to Shape10.
 const Box DesignPosts[10] = {{465, 335, 20, 19}, {583, 335, 20, 19}, {761, 20, 19, 19}, {761, 135, 19, 20},
@@ -60,17 +48,9 @@ class ScalingTest : public QObject {
 private slots:
     void init()
     {
-        f = new TForm1(nullptr);
-        f->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(f->Handle()));
-        QCoreApplication::processEvents();
+        QVERIFY(OpenShownGame(f));
     }
-    void cleanup()
-    {
-        fakes.Clock.OnSleep = nullptr;
-        delete f;
-        f = nullptr;
-    }
+    void cleanup() { CloseGame(fakes, f); }
 
     void firstLayout();
     void resize_data();

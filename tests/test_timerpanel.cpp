@@ -5,42 +5,14 @@
 #include "U_Tarnwick2.h"
 #include "UCountDownTimer.h"
 #include "application.h"
-#include "fakes.h"
+#include "test_support.h"
 #include "form.h"
 #include "os.h"
 #include "sound.h"
 #include "sysutils.h"
 
 namespace {
-constexpr double Second = 1.0 / 86400.0;
-
-// A plain window with a placeholder panel, replaced by a timer panel as a host program does it.
-struct Host {
-    ScopedFakes fakes;
-    TForm form{nullptr};
-    TCountDown* clock = nullptr;
-    TDateTime origin = 0;
-    std::vector<TObject*> expired;
-
-    explicit Host(int Width = 228, int Height = 50)
-    {
-        auto* placeholder = new TPanel(&form);
-        placeholder->SetParent(&form);
-        placeholder->SetBounds(10, 20, Width, Height);
-        placeholder->SetCaption("Panel1");
-        placeholder->OnExit = [this](TObject* Sender) { expired.push_back(Sender); };
-        clock = TCountDown::CreateOnPanel(placeholder);
-        delete placeholder;
-        origin = fakes.Clock.Time;
-    }
-    // Runs one tick of the ticker as if it came this many seconds after the last Start.
-    void TickAt(double Elapsed)
-    {
-        fakes.Clock.Time = origin + Elapsed * Second;
-        clock->TimerTick(nullptr);
-    }
-    int Clicks() const { return fakes.Sound.Clicks; }
-};
+using Host = TimerHost;
 
 int ReadLe(const QByteArray& b, int At, int Bytes)
 {
