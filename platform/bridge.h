@@ -11,7 +11,7 @@ template <class Base> class Bridge : public Base {
 public:
     using Base::Base;
     TWinControl* control = nullptr;
-    std::function<void(QPainter&, const QRect&)> paint;
+    std::function<void(QPainter&, const QRegion&)> paint;
     std::function<void()> clicked;
 protected:
     void resizeEvent(QResizeEvent* e) override
@@ -25,7 +25,7 @@ protected:
         if (!paint)
             return Base::paintEvent(e);
         QPainter p(this);
-        paint(p, e->rect());
+        paint(p, e->region());
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {

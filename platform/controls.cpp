@@ -1,6 +1,7 @@
 #include "controls.h"
 #include <algorithm>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
@@ -275,7 +276,7 @@ void TWinControl::FontChanged()
     Invalidate();
 }
 
-void TWinControl::PaintGraphics(QPainter& Painter, const QRect& Area)
+void TWinControl::PaintGraphics(QPainter& Painter, const QRegion& Area)
 {
     for (TControl* c : controls) {
         auto* g = dynamic_cast<TGraphicControl*>(c);
@@ -355,9 +356,8 @@ TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {}
 
 void TLabel::AdjustSize()
 {
-    TCanvas measure;
-    measure.Font.Assign(font);
-    SetBounds(left, top, measure.TextWidth(caption), measure.TextHeight(caption));
+    const QFontMetrics metrics(font.ToQFont());
+    SetBounds(left, top, metrics.horizontalAdvance(caption), metrics.height());
     Invalidate();
 }
 
@@ -469,15 +469,15 @@ TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new Bridge<QWidget>())
 {
     auto* w = static_cast<Bridge<QWidget>*>(Handle());
     w->control = this;
-    w->paint = [this](QPainter& p, const QRect& area) { PaintPanel(p, area); };
+    w->paint = [this](QPainter& p, const QRegion& area) { PaintPanel(p, area); };
     width = 185;
     height = 41;
     w->resize(width, height);
 }
 
-void TPanel::PaintPanel(QPainter& Painter, const QRect& Area)
+void TPanel::PaintPanel(QPainter& Painter, const QRegion& Area)
 {
-    Painter.fillRect(Area, ToQColor(color));
+    Painter.fillRect(Area.boundingRect(), ToQColor(color));
     const QColor light = ToQColor(clBtnHighlight), dark = ToQColor(clBtnShadow);
     QRect r(0, 0, width, height);
     auto bevel = [&](TPanelBevel kind) {
@@ -586,7 +586,7 @@ TImage::TImage(TComponent* AOwner) : TWinControl(AOwner, new Bridge<QWidget>())
 {
     auto* w = static_cast<Bridge<QWidget>*>(Handle());
     w->control = this;
-    w->paint = [this](QPainter& p, const QRect&) { p.drawImage(0, 0, bitmap.Image()); };
+    w->paint = [this](QPainter& p, const QRegion&) { p.drawImage(0, 0, bitmap.Image()); };
     width = height = 105;
     w->resize(width, height);
     bitmap.Canvas()->OnChange = [this] { Invalidate(); };

@@ -111,7 +111,7 @@ public:
     virtual bool WantsArrows() const { return false; }
     TNotifyEvent OnExit;
     const std::vector<TControl*>& Controls() const { return controls; }
-    void PaintGraphics(QPainter& Painter, const QRect& Area);
+    void PaintGraphics(QPainter& Painter, const QRegion& Area);   // only those meeting the dirty region
     void Realign();
     void WidgetResized();     // the widget's size changed from outside (window manager, layout)
 protected:
@@ -206,7 +206,7 @@ public:
     void SetBevelInner(TPanelBevel Value) { bevelInner = Value; Invalidate(); }
     void SetBorderStyle(TBorderStyle Value) { borderStyle = Value; Invalidate(); }
     void SetBorderWidth(int Value) { borderWidth = Value; Invalidate(); }
-    void PaintPanel(QPainter& Painter, const QRect& Area);
+    void PaintPanel(QPainter& Painter, const QRegion& Area);
 private:
     TBrush brush;
     TPanelBevel bevelOuter = bvRaised;

@@ -17,7 +17,7 @@ protected:
     void paintEvent(QPaintEvent* e) override
     {
         QPainter p(this);
-        form->PaintForm(p, e->rect());
+        form->PaintForm(p, e->region());
     }
     void resizeEvent(QResizeEvent*) override { form->Resized(); }
     void closeEvent(QCloseEvent* e) override
@@ -150,9 +150,11 @@ TPoint TForm::CenteredOrigin(int ScreenWidth, int ScreenHeight, int WindowWidth,
     return {std::max(0, (ScreenWidth - WindowWidth) / 2), std::max(0, (ScreenHeight - WindowHeight) / 2)};
 }
 
-void TForm::PaintForm(QPainter& Painter, const QRect& Area)
+void TForm::PaintForm(QPainter& Painter, const QRegion& Area)
 {
-    Painter.fillRect(Area, ToQColor(color));
+    const QColor background = ToQColor(color);
+    for (const QRect& r : Area)
+        Painter.fillRect(r, background);
     if (OnPaint) {
         canvas.Attach(&Painter);
         Painter.save();

@@ -57,7 +57,7 @@ public:
 protected:
     void CaptionChanged() override;
 private:
-    void PaintForm(QPainter& Painter, const QRect& Area);
+    void PaintForm(QPainter& Painter, const QRegion& Area);
     void Resized();
     bool CloseRequested();
     bool FilterKey(QObject* Receiver, QKeyEvent* Event);

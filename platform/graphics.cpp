@@ -59,12 +59,15 @@ void TFont::Assign(const TFont& Source)
 
 void TFont::Changed()
 {
+    cacheValid = false;
     if (OnChange)
         OnChange();
 }
 
 QFont TFont::ToQFont() const
 {
+    if (cacheValid)
+        return cached;
     // The stored faces are Windows names; map the sans one to its metric twin rather than fontconfig's wider default.
     static const bool substituted = (QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo"}), true);
     (void)substituted;
@@ -74,6 +77,8 @@ QFont TFont::ToQFont() const
     f.setItalic(style & fsItalic);
     f.setUnderline(style & fsUnderline);
     f.setStrikeOut(style & fsStrikeOut);
+    cached = f;
+    cacheValid = true;
     return f;
 }
 

@@ -37,6 +37,8 @@ public:
     QFont ToQFont() const;
 private:
     void Changed();
+    mutable QFont cached;                 // built on first use after each change
+    mutable bool cacheValid = false;
     String name = "MS Sans Serif";
     int height = -11;
     TFontStyles style = 0;
