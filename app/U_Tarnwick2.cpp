@@ -1,4 +1,5 @@
 #include "U_Tarnwick2.h"
+#include "RaceModel.h"
 #include <cmath>
 #include "application.h"
 #include "os.h"
@@ -180,11 +181,12 @@ void TForm1::RunRace()
     if (!RaceMayRun(serial))
         return;     // restarted or closed while the flash's queued messages were served
     long double Distance = 0;
-    long double BodyX = Body->Left() + Body->Width() / 2;
-    long double BodyY = Body->Top() + Body->Height() / 2;
-    long double HeadX = Head->Left() + Head->Width() / 2;
-    long double HeadY = Head->Top() + Head->Height() / 2;
-    const long double BugLength = std::sqrt((BodyX - HeadX) * (BodyX - HeadX) + (BodyY - HeadY) * (BodyY - HeadY));
+    TBugState Bug;
+    Bug.BodyX = Body->Left() + Body->Width() / 2;
+    Bug.BodyY = Body->Top() + Body->Height() / 2;
+    Bug.HeadX = Head->Left() + Head->Width() / 2;
+    Bug.HeadY = Head->Top() + Head->Height() / 2;
+    Bug.BugLength = std::sqrt((Bug.BodyX - Bug.HeadX) * (Bug.BodyX - Bug.HeadX) + (Bug.BodyY - Bug.HeadY) * (Bug.BodyY - Bug.HeadY));
     std::array<TGate, 5> Gates;
     for (int g = 0; g <= 4; ++g) {
         const TShape* A = CourseShapes[2 * g + 1];
@@ -193,22 +195,21 @@ void TForm1::RunRace()
         Gates[g].Segment.P2 = {B->Left(), B->Top() + B->Height() / 2};
         Gates[g].Crossed = false;
     }
-    const long double BodyRadius = Body->Width() / 2.0L;
-    const long double HeadRadius = Head->Width() / 2.0L;
+    Bug.BodyRadius = Body->Width() / 2.0L;
+    Bug.HeadRadius = Head->Width() / 2.0L;
     TDateTime LastTime = Now();
     SetTag(0);
     RaceClock->Start();
 
-    long double Step = 0, StepX = 0, StepY = 0;
     auto BounceBack = [&] {
         VBar->SetPosition(-2 * Sign(VBar->Position()));
         AngleBar->SetPosition(0);
-        BodyX = BodyX - StepX;
-        BodyY = BodyY + StepY;
+        UndoMove(Bug);
         TurnStep = 0;
         SpeedStep = 0;
     };
 
+    std::array<TPost, 10> posts;
     while (Tag() == 0 && RaceMayRun(serial)) {
         Sleep(PassPauseMs);
         VBar->SetPosition(VBar->Position() + SpeedStep);
@@ -218,52 +219,25 @@ void TForm1::RunRace()
         const TDateTime t = Now();
         const long double dt = ((long double)t - (long double)LastTime) * 86400;
         LastTime = t;
-        Step = VBar->Position() * dt;
-        Distance = Distance + std::fabs(Step);
-        Heading = Heading - std::sin(DegreesToRadians(AngleBar->Position())) * Step / Body->Width();
+        MoveBug(Bug, Heading, VBar->Position(), AngleBar->Position(), Body->Width(), dt);
+        Distance = Distance + std::fabs(Bug.Step);
         VLabel->SetCaption("Speed=" + IntToStr(VBar->Position()));
-        long double D = RadiansToDegrees(Heading);
-        while (D > 180)
-            D = D - 360;
-        while (D <= -180)
-            D = D + 360;
-        ALabel->SetCaption("Turn angle=" + IntToStr(AngleBar->Position()) + ", Direction=" + Format("%5.0f", {D}));
-        const long double c = std::cos(Heading);
-        const long double s = std::sin(Heading);
-        StepX = Step * c;
-        StepY = Step * s;
-        BodyX = BodyX + StepX;
-        BodyY = BodyY - StepY;
-        HeadX = BodyX + BugLength * c;
-        HeadY = BodyY - BugLength * s;
+        ALabel->SetCaption("Turn angle=" + IntToStr(AngleBar->Position()) + ", Direction="
+                           + Format("%5.0f", {DisplayDirection(Heading)}));
 
-        for (int i = 1; i <= 10; ++i) {
-            const TPoint centre = ShapeCenters[i];
-            const int postWidth = CourseShapes[i]->Width();
-            const bool bodyTouches = std::sqrt((BodyX - centre.X) * (BodyX - centre.X) + (BodyY - centre.Y) * (BodyY - centre.Y))
-                                     < (Body->Width() + postWidth) / 2;
-            const bool headTouches = !bodyTouches
-                && std::sqrt((HeadX - centre.X) * (HeadX - centre.X) + (HeadY - centre.Y) * (HeadY - centre.Y))
-                       < (Head->Width() + postWidth) / 2;
-            if (bodyTouches || headTouches) {
-                MessageBeep(0);
-                BounceBack();
-                break;
-            }
+        for (int i = 1; i <= 10; ++i)
+            posts[i - 1] = {ShapeCenters[i], CourseShapes[i]->Width()};
+        if (TouchedPost(Bug, Body->Width(), Head->Width(), posts.data(), int(posts.size())) != 0) {
+            MessageBeep(0);
+            BounceBack();
         }
 
         const TRect R = ClientRect();
-        const int usableBottom = R.Bottom - StaticText1->Height();
-        const bool inside = BodyX + BodyRadius < R.Right && HeadX + HeadRadius < R.Right
-            && BodyY + BodyRadius < usableBottom && HeadY + HeadRadius < usableBottom
-            && R.Left < BodyX - BodyRadius && R.Left < HeadX - HeadRadius
-            && R.Top < BodyY - BodyRadius && R.Top < HeadY - HeadRadius;
-        if (!inside) {
+        if (!InsidePlayArea(Bug, R.Left, R.Top, R.Right, R.Bottom - StaticText1->Height())) {
             MessageBeep(0);
             BounceBack();
         } else {
-            const TSegment axis{{Trunc(BodyX - BodyRadius * c), Trunc(BodyY + BodyRadius * s)},
-                                {Trunc(HeadX + HeadRadius * c), Trunc(HeadY - HeadRadius * s)}};
+            const TSegment axis = BugAxis(Bug);
             for (int g = 0; g <= 4; ++g) {
                 if (!SegmentsIntersect(Gates[g].Segment, axis))
                     continue;
@@ -279,10 +253,10 @@ void TForm1::RunRace()
                     }
                 }
             }
-            Body->SetLeft(Round(BodyX - BodyRadius));
-            Body->SetTop(Round(BodyY - BodyRadius));
-            Head->SetLeft(Round(HeadX - HeadRadius));
-            Head->SetTop(Round(HeadY - HeadRadius));
+            Body->SetLeft(Round(Bug.BodyX - Bug.BodyRadius));
+            Body->SetTop(Round(Bug.BodyY - Bug.BodyRadius));
+            Head->SetLeft(Round(Bug.HeadX - Bug.HeadRadius));
+            Head->SetTop(Round(Bug.HeadY - Bug.HeadRadius));
             DistanceLbl->SetCaption(Format("%6.0f pixels traveled", {Distance}));
         }
         Application->ProcessMessages();
