@@ -1,14 +1,30 @@
 #include "RaceModel.h"
+#include <array>
 #include <cmath>
 
 namespace {
 int Trunc(long double x) { return int(std::truncl(x)); }
+
+// sin of a whole number of degrees, as the slider gives it: the same values, computed once for its range.
+long double SineOfDegrees(int Degrees)
+{
+    constexpr int Limit = 180;
+    static const auto table = [] {
+        std::array<long double, 2 * Limit + 1> t{};
+        for (int d = -Limit; d <= Limit; ++d)
+            t[d + Limit] = std::sin(DegreesToRadians(d));
+        return t;
+    }();
+    if (Degrees < -Limit || Degrees > Limit)
+        return std::sin(DegreesToRadians(Degrees));
+    return table[Degrees + Limit];
+}
 }
 
 void MoveBug(TBugState& Bug, long double& Heading, int Speed, int TurnDegrees, int BodyWidth, long double Seconds)
 {
     Bug.Step = Speed * Seconds;
-    Heading = Heading - std::sin(DegreesToRadians(TurnDegrees)) * Bug.Step / BodyWidth;
+    Heading = Heading - SineOfDegrees(TurnDegrees) * Bug.Step / BodyWidth;
     sincosl(Heading, &Bug.S, &Bug.C);
     Bug.StepX = Bug.Step * Bug.C;
     Bug.StepY = Bug.Step * Bug.S;

@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 #include <benchmark/benchmark.h>
+#include "RaceModel.h"
 #include "UGeometry.h"
 
 namespace {
@@ -15,8 +16,6 @@ constexpr int ClientWidth = 1468, ClientHeight = 784, CreditHeight = 23;
 constexpr int BodyWidth = 56, HeadWidth = 28;     // Easy
 constexpr long double HalfPi = ExtendedPi / 2;
 
-int Trunc(long double x) { return int(std::truncl(x)); }
-
 TSegment Gate(int g)
 {
     const Post& a = Posts[2 * g];
@@ -24,60 +23,49 @@ TSegment Gate(int g)
     return {{a.Left + a.Width, a.Top + a.Height / 2}, {b.Left, b.Top + b.Height / 2}};
 }
 
-// The bug between two passes, in client pixels and radians.
+// The bug between two passes, with the sliders the scripted race sets.
 struct Bug {
-    long double BodyX = 504 + BodyWidth / 2, BodyY = 346 + BodyWidth / 2;
-    long double HeadX = 518 + HeadWidth / 2, HeadY = 329 + HeadWidth / 2;
+    TBugState State = Home();
     long double Heading = HalfPi;
     long double Distance = 0;
     int Speed = 0, Angle = 0;
     bool Circling = false;
+
+    static TBugState Home()
+    {
+        TBugState s;
+        s.BodyX = 504 + BodyWidth / 2;
+        s.BodyY = 346 + BodyWidth / 2;
+        s.HeadX = 518 + HeadWidth / 2;
+        s.HeadY = 329 + HeadWidth / 2;
+        s.BugLength = 31;
+        s.BodyRadius = BodyWidth / 2.0L;
+        s.HeadRadius = HeadWidth / 2.0L;
+        return s;
+    }
 };
 
-const long double BugLength = 31;
-
-// One pass of the race loop without its controls: motion, post contacts and the play-area edge, in the
-// order and precision of TForm1::RunRace. Returns true when the bug touched something and backed off.
-bool PassArithmetic(Bug& b, long double dt, long double& c, long double& s)
+std::array<TPost, 10> PostsOfCourse()
 {
-    const long double Step = b.Speed * dt;
-    b.Distance = b.Distance + std::fabs(Step);
-    b.Heading = b.Heading - std::sin(DegreesToRadians(b.Angle)) * Step / BodyWidth;
-    long double D = RadiansToDegrees(b.Heading);
-    while (D > 180)
-        D = D - 360;
-    while (D <= -180)
-        D = D + 360;
-    benchmark::DoNotOptimize(D);
-    c = std::cos(b.Heading);
-    s = std::sin(b.Heading);
-    const long double StepX = Step * c, StepY = Step * s;
-    b.BodyX = b.BodyX + StepX;
-    b.BodyY = b.BodyY - StepY;
-    b.HeadX = b.BodyX + BugLength * c;
-    b.HeadY = b.BodyY - BugLength * s;
-    bool touched = false;
-    for (const Post& p : Posts) {
-        const int cx = p.Left + p.Width / 2, cy = p.Top + p.Height / 2;
-        const bool body = std::sqrt((b.BodyX - cx) * (b.BodyX - cx) + (b.BodyY - cy) * (b.BodyY - cy))
-                          < (BodyWidth + p.Width) / 2;
-        const bool head = !body
-            && std::sqrt((b.HeadX - cx) * (b.HeadX - cx) + (b.HeadY - cy) * (b.HeadY - cy)) < (HeadWidth + p.Width) / 2;
-        if (body || head) {
-            touched = true;
-            break;
-        }
-    }
-    const long double BodyRadius = BodyWidth / 2.0L, HeadRadius = HeadWidth / 2.0L;
-    const int usableBottom = ClientHeight - CreditHeight;
-    const bool inside = b.BodyX + BodyRadius < ClientWidth && b.HeadX + HeadRadius < ClientWidth
-        && b.BodyY + BodyRadius < usableBottom && b.HeadY + HeadRadius < usableBottom && 0 < b.BodyX - BodyRadius
-        && 0 < b.HeadX - HeadRadius && 0 < b.BodyY - BodyRadius && 0 < b.HeadY - HeadRadius;
-    if (touched || !inside) {
+    std::array<TPost, 10> posts;
+    for (std::size_t i = 0; i < Posts.size(); ++i)
+        posts[i] = {{Posts[i].Left + Posts[i].Width / 2, Posts[i].Top + Posts[i].Height / 2}, Posts[i].Width};
+    return posts;
+}
+const std::array<TPost, 10> CoursePosts = PostsOfCourse();
+
+// One pass of the race loop without its controls: the game's own motion, direction, post and edge
+// arithmetic. Returns true when the bug touched something and backed off.
+bool PassArithmetic(Bug& b, long double dt)
+{
+    MoveBug(b.State, b.Heading, b.Speed, b.Angle, BodyWidth, dt);
+    b.Distance = b.Distance + std::fabs(b.State.Step);
+    benchmark::DoNotOptimize(DisplayDirection(b.Heading));
+    const bool touched = TouchedPost(b.State, BodyWidth, HeadWidth, CoursePosts.data(), int(CoursePosts.size())) != 0;
+    if (touched || !InsidePlayArea(b.State, 0, 0, ClientWidth, ClientHeight - CreditHeight)) {
         b.Speed = -2 * (b.Speed >= 0 ? 1 : -1);
         b.Angle = 0;
-        b.BodyX = b.BodyX - StepX;
-        b.BodyY = b.BodyY + StepY;
+        UndoMove(b.State);
         return true;
     }
     return false;
@@ -89,7 +77,7 @@ constexpr int PassesPerRace = 4096;
 // The scripted race of bench_race: full speed up from home, then circling at 45 degrees.
 void Steer(Bug& b)
 {
-    b.Circling = b.Circling || b.BodyY < 180;
+    b.Circling = b.Circling || b.State.BodyY < 180;
     b.Speed = 100;
     b.Angle = b.Circling ? 45 : 0;
 }
@@ -97,13 +85,12 @@ void Steer(Bug& b)
 void BM_PassArithmetic(benchmark::State& state)
 {
     Bug b;
-    long double c = 0, s = 0;
     int pass = 0;
     for (auto _ : state) {
         if (++pass % PassesPerRace == 0)
             b = Bug{};
         Steer(b);
-        benchmark::DoNotOptimize(PassArithmetic(b, 0.0101L, c, s));
+        benchmark::DoNotOptimize(PassArithmetic(b, 0.0101L));
     }
     benchmark::DoNotOptimize(b.Distance);
 }
@@ -116,17 +103,14 @@ void BM_PassWithGates(benchmark::State& state)
     std::array<TSegment, 5> gates;
     for (int g = 0; g < 5; ++g)
         gates[g] = Gate(g);
-    long double c = 0, s = 0;
-    const long double BodyRadius = BodyWidth / 2.0L, HeadRadius = HeadWidth / 2.0L;
     int pass = 0;
     for (auto _ : state) {
         if (++pass % PassesPerRace == 0)
             b = Bug{};
         Steer(b);
-        if (PassArithmetic(b, 0.0101L, c, s))
+        if (PassArithmetic(b, 0.0101L))
             continue;
-        const TSegment axis{{Trunc(b.BodyX - BodyRadius * c), Trunc(b.BodyY + BodyRadius * s)},
-                            {Trunc(b.HeadX + HeadRadius * c), Trunc(b.HeadY - HeadRadius * s)}};
+        const TSegment axis = BugAxis(b.State);
         for (const TSegment& g : gates)
             benchmark::DoNotOptimize(SegmentsIntersect(g, axis));
     }
