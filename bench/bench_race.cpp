@@ -183,6 +183,7 @@ int main(int argc, char* argv[])
 {
     const int passes = argc > 1 ? std::atoi(argv[1]) : 1000;
     const long xserverPid = argc > 2 ? std::atol(argv[2]) : 0;
+    TApplication::ConfigureToolkit();
     TimedApplication app(argc, argv);
     Application->Initialize(argc, argv);
     TimingClock clock(CurrentServices().Clock);

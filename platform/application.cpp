@@ -31,10 +31,20 @@ TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() = default;
 
+void TApplication::ConfigureToolkit()
+{
+    // A race repaints a few small rectangles every 10 ms; as plain X requests they arrive without the
+    // round trip to the server that shared-memory images wait for on every frame. The user's choice wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 void TApplication::Initialize(int& argc, char** argv)
 {
-    if (!qApp)
+    if (!qApp) {
+        ConfigureToolkit();
         ownQt = new QApplication(argc, argv);
+    }
     static QuitWatcher watcher;
     qApp->installEventFilter(&watcher);
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [this] { terminated = true; });

@@ -11,6 +11,7 @@ public:
     TApplication();
     ~TApplication() override;
     void Initialize(int& argc, char** argv);
+    static void ConfigureToolkit();     // before the toolkit's application object exists; Initialize calls it
     template <class T> void CreateForm(T*& Reference)
     {
         Reference = new T(this);
