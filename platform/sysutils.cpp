@@ -61,9 +61,9 @@ String Format(const char* Pattern, std::initializer_list<TVarRec> Args)
             out += QChar(*p);
             continue;
         }
-        std::string spec = "%";
+        std::string conversion = "%";
         while (*++p && std::string("-+ 0#.123456789").find(*p) != std::string::npos)
-            spec += *p;
+            conversion += *p;
         if (*p == '%' || *p == '\0') {
             out += '%';
             if (*p == '\0')
@@ -76,10 +76,10 @@ String Format(const char* Pattern, std::initializer_list<TVarRec> Args)
         if (*p == 's' && std::holds_alternative<String>(*arg)) {
             out += std::get<String>(*arg);
         } else if (*p == 'd' && std::holds_alternative<long long>(*arg)) {
-            std::snprintf(buffer, sizeof buffer, (spec + "lld").c_str(), std::get<long long>(*arg));
+            std::snprintf(buffer, sizeof buffer, (conversion + "lld").c_str(), std::get<long long>(*arg));
             out += buffer;
         } else if (*p == 'f' && std::holds_alternative<long double>(*arg)) {
-            std::snprintf(buffer, sizeof buffer, (spec + "Lf").c_str(), std::get<long double>(*arg));
+            std::snprintf(buffer, sizeof buffer, (conversion + "Lf").c_str(), std::get<long double>(*arg));
             out += buffer;
         } else {
             throw Exception("Format '" + String(Pattern) + "' invalid or incompatible with argument");
