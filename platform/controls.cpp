@@ -53,9 +53,17 @@ TComponent* TComponent::FindComponent(const String& AName) const
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
 {
     font.OnChange = [this] {
-        parentFont = false;
+        if (!inheritingFont)
+            parentFont = false;
         FontChanged();
     };
+}
+
+void TControl::InheritFont(const TFont& Source)
+{
+    inheritingFont = true;
+    font.Assign(Source);
+    inheritingFont = false;
 }
 
 TControl::~TControl()
@@ -88,15 +96,8 @@ void TControl::SetParent(TWinControl* AParent)
     parent = AParent;
     if (parent) {
         parent->AddControl(this);
-        if (parentFont) {
-            font.OnChange = nullptr;
-            font.Assign(*parent->Font());
-            font.OnChange = [this] {
-                parentFont = false;
-                FontChanged();
-            };
-            FontChanged();
-        }
+        if (parentFont)
+            InheritFont(*parent->Font());
     }
 }
 
@@ -262,17 +263,9 @@ void TWinControl::FontChanged()
         p.setColor(QPalette::Text, ToQColor(font.Color()));
         widget->setPalette(p);
     }
-    for (TControl* c : controls) {
-        if (!c->parentFont)
-            continue;
-        c->font.OnChange = nullptr;
-        c->font.Assign(font);
-        c->font.OnChange = [c] {
-            c->parentFont = false;
-            c->FontChanged();
-        };
-        c->FontChanged();
-    }
+    for (TControl* c : controls)
+        if (c->parentFont)
+            c->InheritFont(font);
     Invalidate();
 }
 

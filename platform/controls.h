@@ -70,11 +70,13 @@ protected:
     virtual void FontChanged() { Invalidate(); }
     virtual void CaptionChanged() { Invalidate(); }
     void Click();
+    void InheritFont(const TFont& Source);     // takes the parent's font and stays ParentFont
     int left = 0, top = 0, width = 0, height = 0;
     TWinControl* parent = nullptr;
     TAlign align = alNone;
     TFont font;
     bool parentFont = true;
+    bool inheritingFont = false;
     TColor color = clBtnFace;
     String caption;
     bool visible = true;
