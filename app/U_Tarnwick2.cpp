@@ -21,6 +21,13 @@ int Trunc(long double x) { return int(std::truncl(x)); }
 
 TPoint CenterOf(const TControl* c) { return {c->Left() + c->Width() / 2, c->Top() + c->Height() / 2}; }
 
+// From the middle of the first post's right edge to the middle of the second post's left edge:
+// the line a race must cross, and the End line that is drawn.
+TSegment GateBetween(const TControl* A, const TControl* B)
+{
+    return {{A->Left() + A->Width(), A->Top() + A->Height() / 2}, {B->Left(), B->Top() + B->Height() / 2}};
+}
+
 int ScaledPosition(int p, long double a) { return p + Round((a - 1) * p / 2); }
 }
 
@@ -182,17 +189,15 @@ void TForm1::RunRace()
         return;     // restarted or closed while the flash's queued messages were served
     long double Distance = 0;
     TBugState Bug;
-    Bug.BodyX = Body->Left() + Body->Width() / 2;
-    Bug.BodyY = Body->Top() + Body->Height() / 2;
-    Bug.HeadX = Head->Left() + Head->Width() / 2;
-    Bug.HeadY = Head->Top() + Head->Height() / 2;
+    const TPoint body = CenterOf(Body), head = CenterOf(Head);
+    Bug.BodyX = body.X;
+    Bug.BodyY = body.Y;
+    Bug.HeadX = head.X;
+    Bug.HeadY = head.Y;
     Bug.BugLength = std::sqrt((Bug.BodyX - Bug.HeadX) * (Bug.BodyX - Bug.HeadX) + (Bug.BodyY - Bug.HeadY) * (Bug.BodyY - Bug.HeadY));
     std::array<TGate, 5> Gates;
     for (int g = 0; g <= 4; ++g) {
-        const TShape* A = CourseShapes[2 * g + 1];
-        const TShape* B = CourseShapes[2 * g + 2];
-        Gates[g].Segment.P1 = {A->Left() + A->Width(), A->Top() + A->Height() / 2};
-        Gates[g].Segment.P2 = {B->Left(), B->Top() + B->Height() / 2};
+        Gates[g].Segment = GateBetween(CourseShapes[2 * g + 1], CourseShapes[2 * g + 2]);
         Gates[g].Crossed = false;
     }
     Bug.BodyRadius = Body->Width() / 2.0L;
@@ -307,10 +312,9 @@ void TForm1::FormPaint(TObject*)
         canvas.Brush.Style = bsClear;
         canvas.Ellipse(TrackRect.Left, TrackRect.Top, TrackRect.Right, TrackRect.Bottom);
     }
-    const TShape* a = CourseShapes[9];
-    const TShape* b = CourseShapes[10];
-    canvas.MoveTo(a->Left() + a->Width(), a->Top() + a->Height() / 2);
-    canvas.LineTo(b->Left(), b->Top() + b->Height() / 2);
+    const TSegment endLine = GateBetween(CourseShapes[9], CourseShapes[10]);
+    canvas.MoveTo(endLine.P1.X, endLine.P1.Y);
+    canvas.LineTo(endLine.P2.X, endLine.P2.Y);
 }
 
 void TForm1::FlashCourse()
