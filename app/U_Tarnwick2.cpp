@@ -130,18 +130,16 @@ void TForm1::StartBtnClick(TObject* Sender)
         return;
     }
     starting = true;
-    try {
-        do {
-            startPending = false;
-            ResetBtnClick(Sender);
-            if (!startPending && !Application->Terminated() && !closing)
-                RunRace();
-        } while (startPending && !Application->Terminated() && !closing);
-    } catch (...) {
-        starting = false;
-        throw;
-    }
-    starting = false;
+    struct StartingGuard {
+        bool& flag;
+        ~StartingGuard() { flag = false; }
+    } startingGuard{starting};
+    do {
+        startPending = false;
+        ResetBtnClick(Sender);
+        if (!startPending && !Application->Terminated() && !closing)
+            RunRace();
+    } while (startPending && !Application->Terminated() && !closing);
 }
 
 void TForm1::ResetBtnClick(TObject*)
