@@ -1,0 +1,87 @@
+#include "control.h"
+#include "application.h"
+#include "wincontrol.h"
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
+{
+    font.OnChange = [this] {
+        if (!inheritingFont)
+            parentFont = false;
+        FontChanged();
+    };
+}
+
+void TControl::InheritFont(const TFont& Source)
+{
+    inheritingFont = true;
+    font.Assign(Source);
+    inheritingFont = false;
+}
+
+TControl::~TControl()
+{
+    font.OnChange = nullptr;
+    if (parent)
+        parent->RemoveControl(this);
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    if (ALeft == left && ATop == top && AWidth == width && AHeight == height)
+        return;
+    const TRect old = BoundsRect();
+    left = ALeft;
+    top = ATop;
+    width = AWidth;
+    height = AHeight;
+    BoundsChanged(old);
+}
+
+void TControl::SetParent(TWinControl* AParent)
+{
+    if (parent == AParent)
+        return;
+    if (parent) {
+        Invalidate();
+        parent->RemoveControl(this);
+    }
+    parent = AParent;
+    if (parent) {
+        parent->AddControl(this);
+        if (parentFont)
+            InheritFont(*parent->Font());
+    }
+}
+
+void TControl::SetAlign(TAlign Value)
+{
+    align = Value;
+    if (parent)
+        parent->Realign();
+}
+
+void TControl::SetColor(TColor Value)
+{
+    color = Value;
+    Invalidate();
+}
+
+void TControl::SetCaption(const String& Value)
+{
+    if (Value == caption)
+        return;
+    caption = Value;
+    CaptionChanged();
+}
+
+void TControl::SetVisible(bool Value)
+{
+    visible = Value;
+    Invalidate();
+}
+
+void TControl::Click()
+{
+    if (OnClick)
+        Dispatch([&] { OnClick(this); });
+}

@@ -1,0 +1,55 @@
+#include "memo.h"
+#include <QPlainTextEdit>
+#include "bridge.h"
+
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, new Bridge<QPlainTextEdit>())
+{
+    auto* e = static_cast<Bridge<QPlainTextEdit>*>(Handle());
+    e->control = this;
+    e->setFocusPolicy(Qt::StrongFocus);
+    e->setFrameShape(QFrame::StyledPanel);
+}
+
+QStringList TMemo::Lines() const
+{
+    return static_cast<QPlainTextEdit*>(Handle())->toPlainText().split('\n');
+}
+
+void TMemo::SetLines(const QStringList& Value)
+{
+    static_cast<QPlainTextEdit*>(Handle())->setPlainText(Value.join('\n'));
+}
+
+bool TMemo::ReadOnly() const
+{
+    return static_cast<QPlainTextEdit*>(Handle())->isReadOnly();
+}
+
+void TMemo::SetReadOnly(bool Value)
+{
+    auto* e = static_cast<QPlainTextEdit*>(Handle());
+    e->setReadOnly(Value);
+    if (Value)
+        e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TMemo::SetWordWrap(bool Value)
+{
+    static_cast<QPlainTextEdit*>(Handle())->setLineWrapMode(Value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SetScrollBars(bool Value)
+{
+    auto* e = static_cast<QPlainTextEdit*>(Handle());
+    const auto policy = Value ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    e->setVerticalScrollBarPolicy(policy);
+    e->setHorizontalScrollBarPolicy(policy);
+}
+
+void TMemo::ApplyColor()
+{
+    auto* e = static_cast<QPlainTextEdit*>(Handle());
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, ToQColor(color));
+    e->setPalette(p);
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <QStringList>
+#include "wincontrol.h"
+
+class TMemo : public TWinControl {
+public:
+    explicit TMemo(TComponent* AOwner);
+    QStringList Lines() const;
+    void SetLines(const QStringList& Value);
+    bool ReadOnly() const;
+    void SetReadOnly(bool Value);
+    void SetWordWrap(bool Value);
+    void SetScrollBars(bool Value);
+    bool WantsArrows() const override { return true; }
+protected:
+    void ApplyColor() override;
+};

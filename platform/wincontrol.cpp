@@ -1,0 +1,177 @@
+#include "wincontrol.h"
+#include <algorithm>
+#include <QHash>
+#include <QPalette>
+#include <QPainter>
+#include "graphiccontrol.h"
+
+namespace {
+QHash<const QWidget*, TWinControl*>& Handles()
+{
+    static QHash<const QWidget*, TWinControl*> handles;
+    return handles;
+}
+}
+
+TWinControl::TWinControl(TComponent* AOwner, QWidget* AWidget) : TControl(AOwner), widget(AWidget)
+{
+    Handles().insert(AWidget, this);
+    const QRect g = AWidget->geometry();
+    left = g.left();
+    top = g.top();
+    width = g.width();
+    height = g.height();
+}
+
+TWinControl::~TWinControl()
+{
+    if (parent) {
+        parent->RemoveControl(this);
+        parent = nullptr;
+    }
+    DestroyComponents();
+    for (TControl* c : std::vector<TControl*>(controls))
+        c->SetParent(nullptr);
+    if (widget) {
+        Handles().remove(widget);
+        delete widget.data();
+    }
+}
+
+TWinControl* TWinControl::FromHandle(const QWidget* Widget)
+{
+    return Handles().value(Widget, nullptr);
+}
+
+void TWinControl::SetParent(TWinControl* AParent)
+{
+    TControl::SetParent(AParent);
+    if (!widget)
+        return;
+    widget->setParent(AParent ? AParent->Handle() : nullptr);
+    widget->setGeometry(left, top, width, height);
+    if (AParent && visible)
+        widget->show();
+}
+
+void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (widget && widget->geometry() != QRect(left, top, width, height))
+        widget->setGeometry(left, top, width, height);
+    Realign();
+}
+
+void TWinControl::SetVisible(bool Value)
+{
+    visible = Value;
+    if (widget)
+        widget->setVisible(Value);
+}
+
+void TWinControl::SetColor(TColor Value)
+{
+    color = Value;
+    ApplyColor();
+    Invalidate();
+}
+
+void TWinControl::ApplyColor()
+{
+    if (!widget)
+        return;
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, ToQColor(color));
+    p.setColor(QPalette::Button, ToQColor(color));
+    widget->setPalette(p);
+}
+
+void TWinControl::Invalidate()
+{
+    if (widget)
+        widget->update();
+}
+
+void TWinControl::Repaint()
+{
+    if (widget)
+        widget->repaint();
+}
+
+void TWinControl::SetFocus()
+{
+    if (widget)
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const
+{
+    return widget && widget->hasFocus();
+}
+
+void TWinControl::FontChanged()
+{
+    if (widget) {
+        widget->setFont(font.ToQFont());
+        QPalette p = widget->palette();
+        p.setColor(QPalette::WindowText, ToQColor(font.Color()));
+        p.setColor(QPalette::ButtonText, ToQColor(font.Color()));
+        p.setColor(QPalette::Text, ToQColor(font.Color()));
+        widget->setPalette(p);
+    }
+    for (TControl* c : controls)
+        if (c->parentFont)
+            c->InheritFont(font);
+    Invalidate();
+}
+
+void TWinControl::PaintGraphics(QPainter& Painter, const QRegion& Area)
+{
+    for (TControl* c : controls) {
+        auto* g = dynamic_cast<TGraphicControl*>(c);
+        if (!g || !g->Visible() || !Area.intersects(QRect(g->left, g->top, g->width, g->height)))
+            continue;
+        Painter.save();
+        Painter.translate(g->left, g->top);
+        Painter.setClipRect(0, 0, g->width, g->height);
+        g->Paint(Painter);
+        Painter.restore();
+    }
+}
+
+void TWinControl::Realign()
+{
+    if (aligning)
+        return;
+    aligning = true;
+    int bottom = height;
+    for (TControl* c : controls)
+        if (c->align == alBottom) {
+            bottom -= c->height;
+            c->SetBounds(0, bottom, width, c->height);
+        }
+    for (TControl* c : controls)
+        if (c->align == alClient)
+            c->SetBounds(0, 0, width, std::max(0, bottom));
+    aligning = false;
+}
+
+void TWinControl::WidgetResized()
+{
+    if (!widget)
+        return;
+    const QRect g = widget->geometry();
+    TControl::SetBounds(g.left(), g.top(), g.width(), g.height());
+    Realign();
+}
+
+void TWinControl::AddControl(TControl* C)
+{
+    controls.push_back(C);
+    C->Invalidate();
+}
+
+void TWinControl::RemoveControl(TControl* C)
+{
+    controls.erase(std::remove(controls.begin(), controls.end(), C), controls.end());
+}
