@@ -26,5 +26,7 @@ if [[ $EUID -ne 0 ]]; then
   command -v sudo >/dev/null || { echo "$0: need root or sudo to install ${missing[*]}" >&2; exit 1; }
   sudo=(sudo)
 fi
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+# Another install may hold the package lock for a while (a desktop updater, a parallel build): wait for it.
+apt=(apt-get -o DPkg::Lock::Timeout=600)
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -q
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q "${missing[@]}"
