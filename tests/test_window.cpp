@@ -7,7 +7,7 @@
 #include <QtTest>
 #include "U_Tarnwick2.h"
 #include "application.h"
-#include "fakes.h"
+#include "game_support.h"
 #include "sysutils.h"
 
 namespace {
@@ -460,13 +460,10 @@ void TestWindow::creditClickDuringARace()
     TForm1* f = g.f;
     QLabel* credit = static_cast<QLabel*>(f->StaticText1->Handle());
     const QPointF at(credit->width() / 2.0, credit->height() / 2.0);
-    int passes = 0;
     std::size_t openedDuringRace = 0;
     bool runningAfterClick = false;
-    g.fakes.Clock.OnSleep = [&] {
-        if (f->Tag() != 0)
-            return;     // the start flash
-        ++passes;
+    RaceDriver driver(g.fakes.Clock, f);
+    driver.OnPass = [&](int passes) {
         if (passes == 5) {
             // Served by the race loop's own message pumping.
             QCoreApplication::postEvent(credit, new QMouseEvent(QEvent::MouseButtonPress, at, credit->mapToGlobal(at),
@@ -479,9 +476,8 @@ void TestWindow::creditClickDuringARace()
             f->ResetBtnClick(f);
         }
     };
-    QTest::mouseClick(f->StartBtn->Handle(), Qt::LeftButton);
-    g.fakes.Clock.OnSleep = nullptr;
-    QCOMPARE(passes, 30);
+    driver.Run([&] { QTest::mouseClick(f->StartBtn->Handle(), Qt::LeftButton); });
+    QCOMPARE(driver.Pass, 30);
     QCOMPARE(openedDuringRace, std::size_t(1));
     QVERIFY(runningAfterClick);
     QCOMPARE(g.fakes.Shell.Opened, std::vector<String>{CreditUrl});
