@@ -276,6 +276,14 @@ TRaceCourse TForm1::CourseNow() const
     return course;
 }
 
+// A window manager's frame is known only once the window is mapped, after the first layout: a frame that
+// appeared or changed since the last layout is no change of size, so the base size takes it on.
+void TForm1::AdoptFrame()
+{
+    BaseWidth += Width() - ClientWidth() - baseFrameWidth;
+    BaseHeight += Height() - ClientHeight() - baseFrameHeight;
+}
+
 void TForm1::RecordBaseSize()
 {
     BaseWidth = Width();
@@ -348,9 +356,8 @@ void TForm1::FormResize(TObject* Sender)
     Repaint();
     EraseMode = false;
     ResetBtnClick(Sender);
-    // The frame is known only once the window is shown: its appearance alone is no change of size.
-    const long double a = std::min((long double)(ClientWidth() + baseFrameWidth) / BaseWidth,
-                                   (long double)(ClientHeight() + baseFrameHeight) / BaseHeight);
+    AdoptFrame();
+    const long double a = std::min((long double)Width() / BaseWidth, (long double)Height() / BaseHeight);
     BodyDesign.Top = ScaledPosition(BodyDesign.Top, a);
     BodyDesign.Left = ScaledPosition(BodyDesign.Left, a);
     HeadDesign.Top = ScaledPosition(HeadDesign.Top, a);

@@ -83,6 +83,7 @@ private:
     void FlashCourse();
     bool RaceMayRun(unsigned Serial) const;
     void RecordBaseSize();
+    void AdoptFrame();
     int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
     int raceDepth = 0;            // races on the stack: one at most
     unsigned raceSerial = 0;      // each Start makes the race before it stale

@@ -56,6 +56,7 @@ private slots:
     void resize_data();
     void resize();
     void heightAfterWidthIsNoScaling();
+    void firstResizeScalesByTheOuterSize();
 };
 
 void ScalingTest::firstLayout()
@@ -169,6 +170,18 @@ void ScalingTest::heightAfterWidthIsNoScaling()
     QCOMPARE(f->BaseHeight, height + 200);
     QCOMPARE(f->TrackRect, (TRect{534, 87, 1026, 597}));
     QCOMPARE(BoxOf(f->Body), (Box{504, 346, 56, 56}));
+}
+
+void ScalingTest::firstResizeScalesByTheOuterSize()
+{
+    // The offscreen platform frames a window by 2 pixels on each side: the first resize scales by the
+    // outer ratio 604 / 788, not by the client's 600 / 784 (which would put Shape1 at Left 410).
+    QCOMPARE(QSize(f->Width() - f->ClientWidth(), f->Height() - f->ClientHeight()), QSize(4, 4));
+    verifyPostsUnchanged();
+    resizeOuter(f->Width(), 604);
+    QCOMPARE(BoxOf(f->Shape1), (Box{411, 296, 15, 15}));
+    QCOMPARE(f->BaseWidth, 1472);
+    QCOMPARE(f->BaseHeight, 604);
 }
 
 QTEST_MAIN(ScalingTest)

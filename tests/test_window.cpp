@@ -146,6 +146,7 @@ private slots:
     void keyboardRouting();
     void centeredOrigin_data();
     void centeredOrigin();
+    void centredWithItsFrame();
     void handlerExceptionIsShown_data();
     void handlerExceptionIsShown();
 };
@@ -586,13 +587,19 @@ void TestWindow::centeredOrigin()
     QFETCH(QPoint, origin);
     const TPoint p = TForm::CenteredOrigin(screen.width(), screen.height(), 1486, 829);
     QCOMPARE(QPoint(p.X, p.Y), origin);
+}
 
-    // Placed before it is framed: the window is as large as its client area then.
+void TestWindow::centredWithItsFrame()
+{
+    // The frame appears once the window is shown (offscreen frames it by a few pixels, as a window manager
+    // does): the framed window is centred, not the client area.
     Game g;
     QVERIFY(g.Show());
-    const QRect available = g.f->Handle()->screen()->geometry();
-    const TPoint placed = TForm::CenteredOrigin(available.width(), available.height(), 1468, 784);
-    QCOMPARE(g.f->Handle()->frameGeometry().topLeft(), available.topLeft() + QPoint(placed.X, placed.Y));
+    QWidget* w = g.f->Handle();
+    QTRY_VERIFY(w->frameGeometry().size() != w->size());
+    const QRect screen = w->screen()->geometry();
+    const TPoint placed = TForm::CenteredOrigin(screen.width(), screen.height(), g.f->Width(), g.f->Height());
+    QTRY_COMPARE(w->frameGeometry().topLeft(), screen.topLeft() + QPoint(placed.X, placed.Y));
 }
 
 void TestWindow::handlerExceptionIsShown_data()
