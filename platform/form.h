@@ -59,6 +59,8 @@ protected:
 private:
     void PaintForm(QPainter& Painter, const QRegion& Area);
     void Resized();
+    void Moved();
+    void CentreOnScreen();
     bool CloseRequested();
     bool FilterKey(QObject* Receiver, QKeyEvent* Event);
     std::map<String, std::function<void(TComponent*)>> fields;
@@ -68,6 +70,7 @@ private:
     bool doubleBuffered = false;
     TPosition position = poDesigned;
     bool shownOnce = false;
+    bool centredFramed = false;   // centred again once a window manager's frame was known
     QObject* keyFilter = nullptr;
     std::tuple<const void*, unsigned long long, int, bool> lastKey{};
     friend class FormWidget;
