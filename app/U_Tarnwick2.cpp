@@ -1,5 +1,7 @@
 #include "U_Tarnwick2.h"
 #include "RaceModel.h"
+#include "RecordStore.h"
+#include "RecordsDialog.h"
 #include <cmath>
 #include "application.h"
 #include "os.h"
@@ -75,6 +77,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     PublishMethod("FormKeyDown", key(&TForm1::FormKeyDown));
     PublishMethod("FormKeyUp", key(&TForm1::FormKeyUp));
     PublishMethod("FormCloseQuery", TCloseQueryEvent([this](TObject* s, bool& c) { FormCloseQuery(s, c); }));
+    OnContextPopup = [this](TObject* s, TPoint p, bool& h) { FormContextPopup(s, p, h); };
     Handle()->setWindowIcon(QIcon(":/ICON/MAINICON"));
     LoadFromResource("TForm1");
 }
@@ -212,6 +215,7 @@ void TForm1::RunRace()
         SpeedStep = 0;
     };
 
+    std::optional<TLap> lap;
     std::array<TPost, 10> posts;
     while (Tag() == 0 && RaceMayRun(serial)) {
         Sleep(PassPauseMs);
@@ -248,12 +252,14 @@ void TForm1::RunRace()
                 if (g == 4) {
                     SetTag(1);
                     RaceClock->Stop();
-                    if (Gates[0].Crossed && Gates[1].Crossed && Gates[2].Crossed && Gates[3].Crossed) {
+                    const bool allGates = Gates[0].Crossed && Gates[1].Crossed && Gates[2].Crossed && Gates[3].Crossed;
+                    if (allGates) {
                         MsgLbl->SetCaption("Finished!");
                     } else {
                         RaceClock->setStarttime(TDateTime(RaceClock->currenttime() + PenaltyDays));
                         MsgLbl->SetCaption("Missed a gate, 10 minute penalty");
                     }
+                    lap = FinishedLap(Distance, !allGates);
                 }
             }
             Body->SetLeft(Round(Bug.BodyX - Bug.BodyRadius));
@@ -264,6 +270,22 @@ void TForm1::RunRace()
         }
         Application->ProcessMessages();
     }
+    if (lap && Records)
+        Records->Add(*lap);     // after the last pass: the file is written outside the race
+}
+
+TLap TForm1::FinishedLap(long double Distance, bool Penalty) const
+{
+    return {LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), std::llrint(RaceClock->currenttime() * MSecsPerDay),
+            int(std::llrintl(Distance)), Penalty};
+}
+
+void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
+{
+    if (!Records || starting)
+        return;     // never during a race or its start flash
+    Handled = true;
+    PopupRecordsMenu(Handle(), Handle()->mapToGlobal(QPoint(MousePos.X, MousePos.Y)), *Records);
 }
 
 void TForm1::RecordBaseSize()
