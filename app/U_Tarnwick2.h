@@ -3,6 +3,7 @@
 #include <optional>
 #include "LapRecords.h"
 #include "UCountDownTimer.h"
+#include "RaceModel.h"
 #include "UGeometry.h"
 #include "form.h"
 
@@ -11,10 +12,10 @@ class TRecordStore;
 extern const char* const CreditText;
 extern const char* const CreditUrl;
 
-struct TGate {
-    TSegment Segment;
-    bool Crossed;
-};
+// Entries of CourseShapes and ShapeCenters: 1..PostCount the posts, then the bug.
+inline constexpr int BodyEntry = PostCount + 1;
+inline constexpr int HeadEntry = PostCount + 2;
+inline constexpr int FirstPostOf(int Gate) { return 2 * Gate + 1; }    // its second post follows it
 
 class TForm1 : public TForm {
 public:
@@ -71,8 +72,8 @@ public:
     int SpeedStep = 0;
     TRect TrackRect;
     int BaseWidth = 0, BaseHeight = 0;
-    std::array<TShape*, 13> CourseShapes{};     // 1..12; element 0 unused
-    std::array<TPoint, 13> ShapeCenters{};      // 1..12
+    std::array<TShape*, HeadEntry + 1> CourseShapes{};     // 1..HeadEntry; element 0 unused
+    std::array<TPoint, HeadEntry + 1> ShapeCenters{};
     bool Flashing = false;
     bool EraseMode = false;
     TCountDown* RaceClock = nullptr;
@@ -80,13 +81,16 @@ public:
     TRect BodyDesign;
 
     int RaceDepth() const { return raceDepth; }
-    int Sign(long double x) const;
 
 private:
     void RunRace();
+    TRaceState RaceAtStart() const;    // the bug, the heading and the gates as the race begins
+    TRaceCourse CourseNow() const;     // posts, bug widths and play area as this pass finds them
+    TRect OvalThroughGates() const;
     void FlashCourse();
     bool RaceMayRun(unsigned Serial) const;
     void RecordBaseSize();
+    void AdoptFrame();
     TLap FinishedLap(long double Distance, bool Penalty) const;
     int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
     int raceDepth = 0;            // races on the stack: one at most

@@ -1,5 +1,5 @@
 #include <cstring>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include "AppInfo.h"
 #include "RecordStore.h"
 #include "RecordsTable.h"
@@ -13,6 +13,7 @@ int main(int argc, char* argv[])
         if (std::strcmp(argv[i], "--records") == 0)
             return PrintRecords();
     Application->Initialize(argc, argv);
+    QGuiApplication::setDesktopFileName(AppId);
     TRecordStore records(TRecordStore::DefaultFolder());
     records.Load();
     Application->CreateForm(Form1);

@@ -8,6 +8,7 @@
 #include <tuple>
 #include "application.h"
 #include "bridge.h"
+#include "display.h"
 #include "sysutils.h"
 
 class FormWidget : public QWidget {
@@ -21,6 +22,7 @@ protected:
         form->PaintForm(p, e->region());
     }
     void resizeEvent(QResizeEvent*) override { form->Resized(); }
+    void moveEvent(QMoveEvent*) override { form->Moved(); }
     void closeEvent(QCloseEvent* e) override
     {
         if (form->CloseRequested())
@@ -38,8 +40,10 @@ protected:
         QWidget::showEvent(e);
         if (!form->shownOnce) {
             form->shownOnce = true;
-            activateWindow();
-            raise();
+            if (!CompositorPlacesWindows()) {
+                activateWindow();
+                raise();
+            }
         }
     }
 private:
@@ -82,13 +86,27 @@ TForm::~TForm()
 
 void TForm::Show()
 {
+    if (position == poScreenCenter && !shownOnce && !CompositorPlacesWindows())
+        CentreOnScreen();
+    Handle()->show();
+}
+
+void TForm::CentreOnScreen()
+{
     QWidget* w = Handle();
-    if (position == poScreenCenter && !shownOnce) {
-        const QRect screen = (w->screen() ? w->screen() : QGuiApplication::primaryScreen())->geometry();
-        const TPoint origin = CenteredOrigin(screen.width(), screen.height(), Width(), Height());
-        w->move(screen.left() + origin.X, screen.top() + origin.Y);
-    }
-    w->show();
+    const QRect screen = (w->screen() ? w->screen() : QGuiApplication::primaryScreen())->geometry();
+    const TPoint origin = CenteredOrigin(screen.width(), screen.height(), Width(), Height());
+    w->move(screen.left() + origin.X, screen.top() + origin.Y);
+}
+
+void TForm::Moved()
+{
+    // A window manager's frame is known only once the window is mapped: centre the framed window once then.
+    const bool framed = Handle()->frameGeometry().size() != Handle()->size();
+    if (position != poScreenCenter || centredFramed || !framed || CompositorPlacesWindows())
+        return;
+    centredFramed = true;
+    CentreOnScreen();
 }
 
 void TForm::Close()

@@ -60,6 +60,8 @@ protected:
 private:
     void PaintForm(QPainter& Painter, const QRegion& Area);
     void Resized();
+    void Moved();
+    void CentreOnScreen();
     bool CloseRequested();
     bool ContextPopup(TPoint MousePos);
     bool FilterKey(QObject* Receiver, QKeyEvent* Event);
@@ -70,6 +72,7 @@ private:
     bool doubleBuffered = false;
     TPosition position = poDesigned;
     bool shownOnce = false;
+    bool centredFramed = false;   // centred again once a window manager's frame was known
     QObject* keyFilter = nullptr;
     std::tuple<const void*, unsigned long long, int, bool> lastKey{};
     friend class FormWidget;

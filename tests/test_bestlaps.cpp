@@ -9,7 +9,7 @@
 
 #include "RecordStore.h"
 #include "U_Tarnwick2.h"
-#include "test_support.h"
+#include "game_support.h"
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
@@ -48,23 +48,8 @@ class BestLapsTest : public QObject {
     QTemporaryDir dir;
     std::unique_ptr<TRecordStore> store;
     QStringList warnings;
-    int pass = 0;
-    std::function<void(int)> onPass;    // start of pass n, after its sleep
+    RaceDriver driver{fakes.Clock, f};
 
-    void race()
-    {
-        pass = 0;
-        fakes.Clock.OnSleep = [this] {
-            if (f->Flashing)
-                return;
-            if (++pass > 4000)
-                f->SetTag(1);
-            else if (onPass)
-                onPass(pass);
-        };
-        f->StartBtnClick(f->StartBtn);
-        fakes.Clock.OnSleep = nullptr;
-    }
     void setPass(long double Heading, int Speed, double Seconds)
     {
         f->Heading = Heading;
@@ -103,7 +88,7 @@ private slots:
         QVERIFY(dir.isValid());
         QFile::remove(dir.filePath("records.json"));
         warnings.clear();
-        onPass = nullptr;
+        driver.OnPass = nullptr;
         QVERIFY(OpenShownGame(f));
         reload();
     }
@@ -128,11 +113,11 @@ private slots:
 void BestLapsTest::penaltyLap()
 {
     f->BugSizeGrp->SetItemIndex(1);
-    onPass = [&](int n) {
+    driver.OnPass = [&](int n) {
         if (n == 1)
             setPass(HalfPi, -100, 0.25);     // tail first over the End line at once
     };
-    race();
+    driver.Run();
     QCOMPARE(f->MsgLbl->Caption(), QString("Missed a gate, 10 minute penalty"));
     reload();
     QCOMPARE(store->Laps().size(), size_t(1));
@@ -151,7 +136,7 @@ void BestLapsTest::cleanLap()
     const std::vector<Point> course{{532, 87}, {790, 87}, {1026, 250}, {1026, 330}, {900, 597},
                                     {790, 597}, {534, 500}, {534, 420}};
     Point at{532, 374};
-    onPass = [&](int n) {
+    driver.OnPass = [&](int n) {
         if (n >= 2 && size_t(n - 2) < course.size())
             jump(at, course[size_t(n - 2)]);
         if (n == 1)
@@ -159,7 +144,7 @@ void BestLapsTest::cleanLap()
         if (n == 5)
             f->RaceClock->TimerTick(nullptr);
     };
-    race();
+    driver.Run();
     QCOMPARE(f->MsgLbl->Caption(), QString("Finished!"));
     reload();
     QCOMPARE(store->Laps().size(), size_t(1));
@@ -182,7 +167,7 @@ void BestLapsTest::notALap()
 {
     QFETCH(QString, how);
     int races = 0;
-    onPass = [&](int n) {
+    driver.OnPass = [&](int n) {
         if (n == 1)
             ++races;
         if (n == 3 && races == 1) {
@@ -198,7 +183,7 @@ void BestLapsTest::notALap()
         if (n == 2)
             setPass(HalfPi, -100, 0.05);     // on the way to the End line
     };
-    race();
+    driver.Run();
     QVERIFY(store->Laps().empty());
     QVERIFY(!QFile::exists(dir.filePath("records.json")));
 }
@@ -232,13 +217,13 @@ void BestLapsTest::menuWhere()
 void BestLapsTest::menuNotDuringARace()
 {
     QStringList during{"not asked"};
-    onPass = [&](int n) {
+    driver.OnPass = [&](int n) {
         if (n == 2) {
             during = rightClick(QPoint(700, 200), ShowText);
             f->SetTag(1);
         }
     };
-    race();
+    driver.Run();
     QCOMPARE(during, QStringList());
     QCOMPARE(rightClick(QPoint(700, 200)), (QStringList{ShowText, ForgetText}));
 }
