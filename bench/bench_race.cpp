@@ -246,6 +246,9 @@ int main(int argc, char* argv[])
     clock.OnPass = nullptr;
     std::vector<double> racePeriod, raceWork;
     Periods(clock.Marks, racePeriod, raceWork);
+    const auto monotonic = [](SteadyClock::time_point t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); };
+    const double raceFrom = clock.Marks.empty() ? 0 : monotonic(clock.Marks.front().Enter);
+    const double raceTo = clock.Marks.empty() ? 0 : monotonic(clock.Marks.back().Enter);
     const double raceWall = std::chrono::duration<double>(wallAtLast - wallAtFirst).count();
 
     bareLoop(-2);
@@ -277,6 +280,7 @@ int main(int argc, char* argv[])
                 app.UpdateMs / passes, double(app.Updates) / passes, app.PaintMs / passes);
     std::printf("toolkit floor per pass     median %.3f ms  p99 %.3f ms (a plain widget moving one circle)\n", floor.Median,
                 floor.P99);
+    std::printf("race window                %.6f %.6f s of CLOCK_MONOTONIC, first to last pass\n", raceFrom, raceTo);
     std::printf("CPU during the race        %.2f %% of one core over %.1f s (target 5)\n",
                 raceWall > 0 ? 100 * (cpuAtLast - cpuAtFirst) / raceWall : 0.0, raceWall);
     std::printf("CPU between races          %.2f %% of one core over %.1f s (target 0)\n", 100 * idleCpu / idleWall,
