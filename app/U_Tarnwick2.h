@@ -1,11 +1,17 @@
 #pragma once
 #include <array>
+#include <QIcon>
 #include "UCountDownTimer.h"
 #include "UGeometry.h"
 #include "form.h"
 
 extern const char* const CreditText;
-extern const char* const CreditUrl;
+// The game's home page, relative to the folder above the program's: the same in the build and the installed tree.
+inline constexpr const char* HomePage = "share/tarnwick/index.html";
+// The home page's file:// address, computed from where the program runs.
+String CreditUrl();
+// The window's icon: every size of the ladybird rendered for the desktop's icon theme.
+QIcon WindowIcon();
 
 struct TGate {
     TSegment Segment;

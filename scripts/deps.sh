@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages to build and run the game ("run") or also to test it ("test").
+# Installs the Debian packages to build and run the game ("run"), also to make its Debian package ("package"),
+# or to test all of it ("test").
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev libasound2-dev fonts-liberation2 fonts-comic-neue)
+run_packages=(cmake ninja-build g++ qt6-base-dev libasound2-dev fonts-liberation2 fonts-comic-neue librsvg2-bin)
+package_packages=(dpkg-dev file)
 test_packages=(xvfb xdotool imagemagick x11-utils libx11-dev python3 desktop-file-utils
-  libbenchmark-dev valgrind)
+  libbenchmark-dev valgrind appstream lintian man-db)
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
 esac
 
 missing=()
