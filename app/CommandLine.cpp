@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include "AppInfo.h"
+#include "RecordsTable.h"
 
 namespace {
 
@@ -25,6 +26,11 @@ std::vector<AnsweringOption> AnsweringOptions()
 {
     return {
         {QCommandLineOption({"v", "version"}, "Show the version and exit."), PrintVersion},
+        {QCommandLineOption("records", "Print the best laps and exit."),
+         [](QTextStream& Out) {
+             Out.flush();
+             return PrintRecords();
+         }},
     };
 }
 

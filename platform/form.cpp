@@ -1,12 +1,14 @@
 #include "form.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSlider>
 #include <tuple>
 #include "application.h"
 #include "bridge.h"
+#include "display.h"
 #include "sysutils.h"
 
 class FormWidget : public QWidget {
@@ -20,6 +22,7 @@ protected:
         form->PaintForm(p, e->region());
     }
     void resizeEvent(QResizeEvent*) override { form->Resized(); }
+    void moveEvent(QMoveEvent*) override { form->Moved(); }
     void closeEvent(QCloseEvent* e) override
     {
         if (form->CloseRequested())
@@ -27,13 +30,20 @@ protected:
         else
             e->ignore();
     }
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        // Windowed controls pass on the requests they do not serve themselves: those are no background.
+        e->setAccepted(!childAt(e->pos()) && form->ContextPopup({e->pos().x(), e->pos().y()}));
+    }
     void showEvent(QShowEvent* e) override
     {
         QWidget::showEvent(e);
         if (!form->shownOnce) {
             form->shownOnce = true;
-            activateWindow();
-            raise();
+            if (!CompositorPlacesWindows()) {
+                activateWindow();
+                raise();
+            }
         }
     }
 private:
@@ -76,13 +86,27 @@ TForm::~TForm()
 
 void TForm::Show()
 {
+    if (position == poScreenCenter && !shownOnce && !CompositorPlacesWindows())
+        CentreOnScreen();
+    Handle()->show();
+}
+
+void TForm::CentreOnScreen()
+{
     QWidget* w = Handle();
-    if (position == poScreenCenter && !shownOnce) {
-        const QRect screen = (w->screen() ? w->screen() : QGuiApplication::primaryScreen())->geometry();
-        const TPoint origin = CenteredOrigin(screen.width(), screen.height(), Width(), Height());
-        w->move(screen.left() + origin.X, screen.top() + origin.Y);
-    }
-    w->show();
+    const QRect screen = (w->screen() ? w->screen() : QGuiApplication::primaryScreen())->geometry();
+    const TPoint origin = CenteredOrigin(screen.width(), screen.height(), Width(), Height());
+    w->move(screen.left() + origin.X, screen.top() + origin.Y);
+}
+
+void TForm::Moved()
+{
+    // A window manager's frame is known only once the window is mapped: centre the framed window once then.
+    const bool framed = Handle()->frameGeometry().size() != Handle()->size();
+    if (position != poScreenCenter || centredFramed || !framed || CompositorPlacesWindows())
+        return;
+    centredFramed = true;
+    CentreOnScreen();
 }
 
 void TForm::Close()
@@ -185,6 +209,14 @@ bool TForm::CloseRequested()
     if (canClose && Application->MainForm() == this)
         Application->Terminate();
     return canClose;
+}
+
+bool TForm::ContextPopup(TPoint MousePos)
+{
+    bool handled = false;
+    if (OnContextPopup)
+        Dispatch([&] { OnContextPopup(this, MousePos, handled); });
+    return handled;
 }
 
 WORD VirtualKeyOf(int QtKey, Qt::KeyboardModifiers Modifiers)

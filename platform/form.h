@@ -38,6 +38,7 @@ public:
     TNotifyEvent OnCreate, OnResize, OnPaint;
     TKeyEvent OnKeyDown, OnKeyUp;
     TCloseQueryEvent OnCloseQuery;
+    TContextPopupEvent OnContextPopup;    // a right-click on the background: the form or a graphic control
 
     // The form publishes its controls and handlers by name; the stored layout refers to them.
     template <class T> void Publish(const char* FieldName, T*& Field)
@@ -59,7 +60,10 @@ protected:
 private:
     void PaintForm(QPainter& Painter, const QRegion& Area);
     void Resized();
+    void Moved();
+    void CentreOnScreen();
     bool CloseRequested();
+    bool ContextPopup(TPoint MousePos);
     bool FilterKey(QObject* Receiver, QKeyEvent* Event);
     std::map<String, std::function<void(TComponent*)>> fields;
     std::map<String, TMethod> methods;
@@ -68,6 +72,7 @@ private:
     bool doubleBuffered = false;
     TPosition position = poDesigned;
     bool shownOnce = false;
+    bool centredFramed = false;   // centred again once a window manager's frame was known
     QObject* keyFilter = nullptr;
     std::tuple<const void*, unsigned long long, int, bool> lastKey{};
     friend class FormWidget;

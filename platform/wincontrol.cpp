@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPalette>
 #include <QPainter>
+#include "display.h"
 #include "graphiccontrol.h"
 
 namespace {
@@ -94,8 +95,10 @@ void TWinControl::Invalidate()
 
 void TWinControl::Repaint()
 {
-    if (widget)
-        widget->repaint();
+    if (!widget)
+        return;
+    widget->repaint();
+    FlushDisplay();     // on the screen when this returns, also while the thread then sleeps
 }
 
 void TWinControl::SetFocus()

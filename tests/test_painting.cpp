@@ -2,7 +2,7 @@
 #include <QScreen>
 
 #include "U_Tarnwick2.h"
-#include "test_support.h"
+#include "game_support.h"
 
 namespace {
 constexpr int LineY = 423;             // Shape9.Top 414 + 19 div 2
@@ -133,21 +133,25 @@ void PaintingTest::flashBlinksThreeTimesWithoutServingMessages()
             ++paintsDuringFlash;
         paint(s);
     };
-    fakes.Clock.OnSleep = [&] {
-        if (pauses.empty())
+    RaceDriver driver(fakes.Clock, f);
+    TDateTime flashEnded = 0;
+    driver.OnFlash = [&](int n) {
+        if (n == 1)
             QMetaObject::invokeMethod(qApp, [&] { servedQueued = true; }, Qt::QueuedConnection);
-        if (pauses.size() < 6) {
-            pauses.push_back({OnScreen(f), f->Flashing, f->EraseMode, servedQueued});
-            return;
-        }
-        QVERIFY(!f->Flashing);
-        QVERIFY(servedQueued);      // the race served it in its set-up
-        f->SetTag(1);
+        pauses.push_back({OnScreen(f), f->Flashing, f->EraseMode, servedQueued});
+        flashEnded = fakes.Clock.Time;
     };
-    f->StartBtnClick(f->StartBtn);
+    driver.OnPass = [&](int) {
+        QVERIFY(servedQueued);      // the race served it in its set-up
+        driver.Stop();
+    };
+    const TDateTime started = fakes.Clock.Time;
+    driver.Run();
 
-    QCOMPARE(pauses.size(), size_t(6));
-    QCOMPARE(paintsDuringFlash, 6);
+    QCOMPARE(pauses.size(), size_t(FlashPauses));
+    QCOMPARE(paintsDuringFlash, FlashPauses);
+    QCOMPARE(driver.FlashSleeps, std::vector<DWORD>(FlashPauses, 250));
+    QCOMPARE(qRound((flashEnded - started) * 86400000.0), 1500);     // the fake clock's time: only the pauses pass
     for (size_t i = 0; i < pauses.size(); ++i) {
         const bool on = i % 2 == 0;
         QVERIFY(pauses[i].Flashing);

@@ -2,7 +2,7 @@
 #include <QScreen>
 
 #include "U_Tarnwick2.h"
-#include "test_support.h"
+#include "game_support.h"
 
 namespace {
 
@@ -56,6 +56,7 @@ private slots:
     void resize_data();
     void resize();
     void heightAfterWidthIsNoScaling();
+    void firstResizeScalesByTheOuterSize();
 };
 
 void ScalingTest::firstLayout()
@@ -109,22 +110,18 @@ void ScalingTest::resize()
         paint(s);
     };
 
-    int passes = 0;
-    fakes.Clock.OnSleep = [&] {
-        if (f->Flashing)
-            return;
+    RaceDriver driver(fakes.Clock, f);
+    driver.Limit = 1000;
+    driver.OnPass = [&](int n) {
         f->VBar->SetPosition(100);
         f->AngleBar->SetPosition(30);
-        if (++passes == 20) {
+        if (n == 20) {
             paints.clear();
             resizeOuter(outerWidth, outerHeight);
         }
-        if (passes > 1000)
-            f->SetTag(1);
     };
-    f->StartBtnClick(f->StartBtn);
-    fakes.Clock.OnSleep = nullptr;
-    QVERIFY2(passes <= 20, "the resize ended the race");
+    driver.Run();
+    QVERIFY2(driver.Pass <= 20, "the resize ended the race");
 
     QCOMPARE(BoxOf(f->Shape1), shape1);
     QCOMPARE(f->ShapeCenters[1], (TPoint{shape1.Left + shape1.Width / 2, shape1.Top + shape1.Height / 2}));
@@ -173,6 +170,18 @@ void ScalingTest::heightAfterWidthIsNoScaling()
     QCOMPARE(f->BaseHeight, height + 200);
     QCOMPARE(f->TrackRect, (TRect{534, 87, 1026, 597}));
     QCOMPARE(BoxOf(f->Body), (Box{504, 346, 56, 56}));
+}
+
+void ScalingTest::firstResizeScalesByTheOuterSize()
+{
+    // The offscreen platform frames a window by 2 pixels on each side: the first resize scales by the
+    // outer ratio 604 / 788, not by the client's 600 / 784 (which would put Shape1 at Left 410).
+    QCOMPARE(QSize(f->Width() - f->ClientWidth(), f->Height() - f->ClientHeight()), QSize(4, 4));
+    verifyPostsUnchanged();
+    resizeOuter(f->Width(), 604);
+    QCOMPARE(BoxOf(f->Shape1), (Box{411, 296, 15, 15}));
+    QCOMPARE(f->BaseWidth, 1472);
+    QCOMPARE(f->BaseHeight, 604);
 }
 
 QTEST_MAIN(ScalingTest)

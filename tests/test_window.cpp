@@ -8,7 +8,7 @@
 #include <QtTest>
 #include "U_Tarnwick2.h"
 #include "application.h"
-#include "fakes.h"
+#include "game_support.h"
 #include "sysutils.h"
 
 namespace {
@@ -147,6 +147,7 @@ private slots:
     void keyboardRouting();
     void centeredOrigin_data();
     void centeredOrigin();
+    void centredWithItsFrame();
     void handlerExceptionIsShown_data();
     void handlerExceptionIsShown();
 };
@@ -473,13 +474,10 @@ void TestWindow::creditClickDuringARace()
     TForm1* f = g.f;
     QLabel* credit = static_cast<QLabel*>(f->StaticText1->Handle());
     const QPointF at(credit->width() / 2.0, credit->height() / 2.0);
-    int passes = 0;
     std::size_t openedDuringRace = 0;
     bool runningAfterClick = false;
-    g.fakes.Clock.OnSleep = [&] {
-        if (f->Tag() != 0)
-            return;     // the start flash
-        ++passes;
+    RaceDriver driver(g.fakes.Clock, f);
+    driver.OnPass = [&](int passes) {
         if (passes == 5) {
             // Served by the race loop's own message pumping.
             QCoreApplication::postEvent(credit, new QMouseEvent(QEvent::MouseButtonPress, at, credit->mapToGlobal(at),
@@ -492,9 +490,8 @@ void TestWindow::creditClickDuringARace()
             f->ResetBtnClick(f);
         }
     };
-    QTest::mouseClick(f->StartBtn->Handle(), Qt::LeftButton);
-    g.fakes.Clock.OnSleep = nullptr;
-    QCOMPARE(passes, 30);
+    driver.Run([&] { QTest::mouseClick(f->StartBtn->Handle(), Qt::LeftButton); });
+    QCOMPARE(driver.Pass, 30);
     QCOMPARE(openedDuringRace, std::size_t(1));
     QVERIFY(runningAfterClick);
     QCOMPARE(g.fakes.Shell.Opened, std::vector<String>{CreditUrl()});
@@ -603,13 +600,19 @@ void TestWindow::centeredOrigin()
     QFETCH(QPoint, origin);
     const TPoint p = TForm::CenteredOrigin(screen.width(), screen.height(), 1486, 829);
     QCOMPARE(QPoint(p.X, p.Y), origin);
+}
 
-    // Placed before it is framed: the window is as large as its client area then.
+void TestWindow::centredWithItsFrame()
+{
+    // The frame appears once the window is shown (offscreen frames it by a few pixels, as a window manager
+    // does): the framed window is centred, not the client area.
     Game g;
     QVERIFY(g.Show());
-    const QRect available = g.f->Handle()->screen()->geometry();
-    const TPoint placed = TForm::CenteredOrigin(available.width(), available.height(), 1468, 784);
-    QCOMPARE(g.f->Handle()->frameGeometry().topLeft(), available.topLeft() + QPoint(placed.X, placed.Y));
+    QWidget* w = g.f->Handle();
+    QTRY_VERIFY(w->frameGeometry().size() != w->size());
+    const QRect screen = w->screen()->geometry();
+    const TPoint placed = TForm::CenteredOrigin(screen.width(), screen.height(), g.f->Width(), g.f->Height());
+    QTRY_COMPARE(w->frameGeometry().topLeft(), screen.topLeft() + QPoint(placed.X, placed.Y));
 }
 
 void TestWindow::handlerExceptionIsShown_data()
