@@ -180,7 +180,7 @@ void TForm::PaintForm(QPainter& Painter, const QRegion& Area)
     for (const QRect& r : Area)
         Painter.fillRect(r, background);
     if (OnPaint) {
-        canvas.Attach(&Painter);
+        canvas.Attach(&Painter, &Area);
         Painter.save();
         Dispatch([&] { OnPaint(this); });
         Painter.restore();
