@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QSlider>
 #include <tuple>
 #include "application.h"
@@ -20,6 +21,8 @@ protected:
     {
         QPainter p(this);
         form->PaintForm(p, e->region());
+        if (form->iconSource)
+            QTimer::singleShot(0, this, [this, make = std::exchange(form->iconSource, nullptr)] { setWindowIcon(make()); });
     }
     void resizeEvent(QResizeEvent*) override { form->Resized(); }
     void moveEvent(QMoveEvent*) override { form->Moved(); }

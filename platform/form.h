@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <QIcon>
 #include <tuple>
 #include <variant>
 #include "controls.h"
@@ -39,6 +40,8 @@ public:
     TKeyEvent OnKeyDown, OnKeyUp;
     TCloseQueryEvent OnCloseQuery;
     TContextPopupEvent OnContextPopup;    // a right-click on the background: the form or a graphic control
+    // The window's icon, made and set just after the window first painted itself: start-up does not wait for it.
+    void SetIconSource(std::function<QIcon()> Source) { iconSource = std::move(Source); }
 
     // The form publishes its controls and handlers by name; the stored layout refers to them.
     template <class T> void Publish(const char* FieldName, T*& Field)
@@ -72,6 +75,7 @@ private:
     bool doubleBuffered = false;
     TPosition position = poDesigned;
     bool shownOnce = false;
+    std::function<QIcon()> iconSource;
     bool centredFramed = false;   // centred again once a window manager's frame was known
     QObject* keyFilter = nullptr;
     std::tuple<const void*, unsigned long long, int, bool> lastKey{};

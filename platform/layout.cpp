@@ -59,6 +59,7 @@ void ReadControl(TForm& form, const QJsonObject& o)
     TControl* c = MakeControl(o["kind"].toString(), &form);
     c->SetName(o["name"].toString());
     c->SetBounds(o["left"].toInt(), o["top"].toInt(), o["width"].toInt(), o["height"].toInt());
+    c->BeginLoad();     // the inherited font, then the stored one: each control sets up only its last
     c->SetParent(&form);
     if (o.contains("font"))
         ReadFont(*c->Font(), o["font"].toObject());
@@ -66,6 +67,7 @@ void ReadControl(TForm& form, const QJsonObject& o)
         c->SetColor(ColorOf(o["color"]));
     if (o.contains("caption"))
         c->SetCaption(o["caption"].toString());
+    c->Loaded();
     if (auto* w = dynamic_cast<TWinControl*>(c); w && o.contains("tabOrder"))
         w->SetTabOrder(o["tabOrder"].toInt());
     if (auto* shape = dynamic_cast<TShape*>(c)) {
@@ -114,7 +116,9 @@ void TForm::LoadFromResource(const String& ClassName)
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     const QJsonObject f = root["form"].toObject();
     SetName(f["name"].toString());
+    BeginLoad();
     ReadFont(font, f["font"].toObject());
+    Loaded();
     SetColor(ColorOf(f["color"]));
     SetCaption(f["caption"].toString());
     SetKeyPreview(f["keyPreview"].toBool());
