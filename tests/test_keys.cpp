@@ -188,9 +188,9 @@ void KeysTest::qtKeysOnTheFocusedSlider_data()
     const KeyEvent up{true, Qt::Key_Up, false, false}, upAgain{true, Qt::Key_Up, false, true};
     QTest::newRow("keypad 5 without Num Lock") << QList<KeyEvent>{{true, Qt::Key_Clear, true, false}} << 0 << 0;
     QTest::newRow("keypad 5 with Num Lock") << QList<KeyEvent>{{true, Qt::Key_5, true, false}} << 0 << 40;
+    // A pass may come between a repeated release and its press: the step must hold through it.
     QTest::newRow("Up held: repeated releases pass by")
-        << QList<KeyEvent>{up, {false, Qt::Key_Up, false, true}, upAgain, {false, Qt::Key_Up, false, true}, upAgain}
-        << 1 << 40;
+        << QList<KeyEvent>{up, {false, Qt::Key_Up, false, true}, upAgain, {false, Qt::Key_Up, false, true}} << 1 << 40;
     QTest::newRow("Up released") << QList<KeyEvent>{up, upAgain, {false, Qt::Key_Up, false, false}} << 0 << 40;
 }
 
