@@ -1,4 +1,6 @@
 #include "U_Tarnwick2.h"
+#include "RecordStore.h"
+#include "RecordsDialog.h"
 #include <cmath>
 #include "Rounding.h"
 #include "application.h"
@@ -88,6 +90,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     PublishMethod("FormKeyDown", key(&TForm1::FormKeyDown));
     PublishMethod("FormKeyUp", key(&TForm1::FormKeyUp));
     PublishMethod("FormCloseQuery", TCloseQueryEvent([this](TObject* s, bool& c) { FormCloseQuery(s, c); }));
+    OnContextPopup = [this](TObject* s, TPoint p, bool& h) { FormContextPopup(s, p, h); };
     Handle()->setWindowIcon(QIcon(":/ICON/MAINICON"));
     LoadFromResource("TForm1");
 }
@@ -198,6 +201,7 @@ void TForm1::RunRace()
     SetTag(0);
     RaceClock->Start();
 
+    std::optional<TLap> lap;
     while (Tag() == 0 && RaceMayRun(serial)) {
         Sleep(PassPauseMs);
         VBar->SetPosition(VBar->Position() + SpeedStep);
@@ -230,6 +234,7 @@ void TForm1::RunRace()
                 RaceClock->setStarttime(TDateTime(RaceClock->currenttime() + PenaltyDays));
                 MsgLbl->SetCaption("Missed a gate, 10 minute penalty");
             }
+            lap = FinishedLap(race.Distance, !pass.AllGatesPassed);
         }
         if (!pass.LeftPlayArea) {
             const TBugState& bug = race.Bug;
@@ -241,6 +246,22 @@ void TForm1::RunRace()
         }
         Application->ProcessMessages();
     }
+    if (lap && Records)
+        Records->Add(*lap);     // after the last pass: the file is written outside the race
+}
+
+TLap TForm1::FinishedLap(long double Distance, bool Penalty) const
+{
+    return {LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), std::llrint(RaceClock->currenttime() * MSecsPerDay),
+            Round(Distance), Penalty};
+}
+
+void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
+{
+    if (!Records || starting)
+        return;     // never during a race or its start flash
+    Handled = true;
+    PopupRecordsMenu(Handle(), Handle()->mapToGlobal(QPoint(MousePos.X, MousePos.Y)), *Records);
 }
 
 TRaceState TForm1::RaceAtStart() const

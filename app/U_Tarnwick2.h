@@ -1,9 +1,13 @@
 #pragma once
 #include <array>
+#include <optional>
+#include "LapRecords.h"
 #include "UCountDownTimer.h"
 #include "RaceModel.h"
 #include "UGeometry.h"
 #include "form.h"
+
+class TRecordStore;
 
 extern const char* const CreditText;
 extern const char* const CreditUrl;
@@ -56,6 +60,9 @@ public:
     void ResetBtnClick(TObject* Sender);
     void BugSizeGrpClick(TObject* Sender);
     void StaticText1Click(TObject* Sender);
+    void FormContextPopup(TObject* Sender, TPoint MousePos, bool& Handled);
+
+    TRecordStore* Records = nullptr;    // where finished laps are kept; none: they are not
 
     // The course model, read by tests and benchmarks.
     TPoint HeadHome{0, 0};
@@ -84,6 +91,7 @@ private:
     bool RaceMayRun(unsigned Serial) const;
     void RecordBaseSize();
     void AdoptFrame();
+    TLap FinishedLap(long double Distance, bool Penalty) const;
     int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
     int raceDepth = 0;            // races on the stack: one at most
     unsigned raceSerial = 0;      // each Start makes the race before it stale
