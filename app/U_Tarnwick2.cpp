@@ -2,13 +2,33 @@
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QIcon>
+#include <QUrl>
 #include "Rounding.h"
 #include "application.h"
 #include "os.h"
 #include "sysutils.h"
 
 const char* const CreditText = "Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.";
-const char* const CreditUrl = "https://tarnwick.example.org/";
+
+String CreditUrl()
+{
+    // The home page is installed as share/tarnwick/index.html beside bin/; the build tree mirrors that share/.
+    const QString page = QCoreApplication::applicationDirPath() + "/../" + HomePage;
+    return QString::fromLatin1(QUrl::fromLocalFile(QDir::cleanPath(page)).toEncoded());
+}
+
+QIcon WindowIcon()
+{
+    QIcon icon;
+    QDirIterator sizes(":/icons", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    return icon;
+}
 
 TForm1* Form1 = nullptr;
 
@@ -91,7 +111,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     PublishMethod("FormKeyUp", key(&TForm1::FormKeyUp));
     PublishMethod("FormCloseQuery", TCloseQueryEvent([this](TObject* s, bool& c) { FormCloseQuery(s, c); }));
     OnContextPopup = [this](TObject* s, TPoint p, bool& h) { FormContextPopup(s, p, h); };
-    Handle()->setWindowIcon(QIcon(":/ICON/MAINICON"));
+    Handle()->setWindowIcon(WindowIcon());
     LoadFromResource("TForm1");
 }
 
@@ -133,7 +153,7 @@ void TForm1::BugSizeGrpClick(TObject*)
 
 void TForm1::StaticText1Click(TObject*)
 {
-    ShellExecuteA(Handle(), "open", CreditUrl, nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteA(Handle(), "open", CreditUrl().toUtf8().constData(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void TForm1::StartBtnClick(TObject* Sender)

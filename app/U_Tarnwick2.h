@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <QIcon>
 #include "LapRecords.h"
 #include "UCountDownTimer.h"
 #include "RaceModel.h"
@@ -10,7 +11,12 @@
 class TRecordStore;
 
 extern const char* const CreditText;
-extern const char* const CreditUrl;
+// The game's home page, relative to the folder above the program's: the same in the build and the installed tree.
+inline constexpr const char* HomePage = "share/tarnwick/index.html";
+// The home page's file:// address, computed from where the program runs.
+String CreditUrl();
+// The window's icon: every size of the ladybird rendered for the desktop's icon theme.
+QIcon WindowIcon();
 
 // Entries of CourseShapes and ShapeCenters: 1..PostCount the posts, then the bug.
 inline constexpr int BodyEntry = PostCount + 1;

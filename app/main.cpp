@@ -1,17 +1,15 @@
-#include <cstring>
 #include <QGuiApplication>
 #include "AppInfo.h"
+#include "CommandLine.h"
 #include "RecordStore.h"
-#include "RecordsTable.h"
 #include "U_Tarnwick2.h"
 #include "application.h"
 
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(AppName);     // names the data folder whatever the binary is called
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--records") == 0)
-            return PrintRecords();
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        return *answered;
     Application->Initialize(argc, argv);
     QGuiApplication::setDesktopFileName(AppId);
     TRecordStore records(TRecordStore::DefaultFolder());
