@@ -63,6 +63,7 @@ private:
     void CentreOnScreen();
     bool CloseRequested();
     bool FilterKey(QObject* Receiver, QKeyEvent* Event);
+    const TWinControl* FocusedControl() const;   // the control of this form that has the focus, if any
     std::map<String, std::function<void(TComponent*)>> fields;
     std::map<String, TMethod> methods;
     TCanvas canvas;
