@@ -1,12 +1,34 @@
 #include "U_Tarnwick2.h"
+#include "RecordStore.h"
+#include "RecordsDialog.h"
 #include <cmath>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QIcon>
+#include <QUrl>
 #include "Rounding.h"
 #include "application.h"
 #include "os.h"
 #include "sysutils.h"
 
 const char* const CreditText = "Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.";
-const char* const CreditUrl = "https://tarnwick.example.org/";
+
+String CreditUrl()
+{
+    // The home page is installed as share/tarnwick/index.html beside bin/; the build tree mirrors that share/.
+    const QString page = QCoreApplication::applicationDirPath() + "/../" + HomePage;
+    return QString::fromLatin1(QUrl::fromLocalFile(QDir::cleanPath(page)).toEncoded());
+}
+
+QIcon WindowIcon()
+{
+    QIcon icon;
+    QDirIterator sizes(":/icons", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    return icon;
+}
 
 TForm1* Form1 = nullptr;
 
@@ -88,7 +110,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     PublishMethod("FormKeyDown", key(&TForm1::FormKeyDown));
     PublishMethod("FormKeyUp", key(&TForm1::FormKeyUp));
     PublishMethod("FormCloseQuery", TCloseQueryEvent([this](TObject* s, bool& c) { FormCloseQuery(s, c); }));
-    Handle()->setWindowIcon(QIcon(":/ICON/MAINICON"));
+    OnContextPopup = [this](TObject* s, TPoint p, bool& h) { FormContextPopup(s, p, h); };
+    Handle()->setWindowIcon(WindowIcon());
     LoadFromResource("TForm1");
 }
 
@@ -130,7 +153,7 @@ void TForm1::BugSizeGrpClick(TObject*)
 
 void TForm1::StaticText1Click(TObject*)
 {
-    ShellExecuteA(Handle(), "open", CreditUrl, nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteA(Handle(), "open", CreditUrl().toUtf8().constData(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void TForm1::StartBtnClick(TObject* Sender)
@@ -198,6 +221,7 @@ void TForm1::RunRace()
     SetTag(0);
     RaceClock->Start();
 
+    std::optional<TLap> lap;
     while (Tag() == 0 && RaceMayRun(serial)) {
         Sleep(PassPauseMs);
         VBar->SetPosition(VBar->Position() + SpeedStep);
@@ -230,6 +254,7 @@ void TForm1::RunRace()
                 RaceClock->setStarttime(TDateTime(RaceClock->currenttime() + PenaltyDays));
                 MsgLbl->SetCaption("Missed a gate, 10 minute penalty");
             }
+            lap = FinishedLap(race.Distance, !pass.AllGatesPassed);
         }
         if (!pass.LeftPlayArea) {
             const TBugState& bug = race.Bug;
@@ -241,6 +266,22 @@ void TForm1::RunRace()
         }
         Application->ProcessMessages();
     }
+    if (lap && Records)
+        Records->Add(*lap);     // after the last pass: the file is written outside the race
+}
+
+TLap TForm1::FinishedLap(long double Distance, bool Penalty) const
+{
+    return {LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), std::llrint(RaceClock->currenttime() * MSecsPerDay),
+            Round(Distance), Penalty};
+}
+
+void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
+{
+    if (!Records || starting)
+        return;     // never during a race or its start flash
+    Handled = true;
+    PopupRecordsMenu(Handle(), Handle()->mapToGlobal(QPoint(MousePos.X, MousePos.Y)), *Records);
 }
 
 TRaceState TForm1::RaceAtStart() const

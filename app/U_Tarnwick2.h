@@ -1,12 +1,22 @@
 #pragma once
 #include <array>
+#include <optional>
+#include <QIcon>
+#include "LapRecords.h"
 #include "UCountDownTimer.h"
 #include "RaceModel.h"
 #include "UGeometry.h"
 #include "form.h"
 
+class TRecordStore;
+
 extern const char* const CreditText;
-extern const char* const CreditUrl;
+// The game's home page, relative to the folder above the program's: the same in the build and the installed tree.
+inline constexpr const char* HomePage = "share/tarnwick/index.html";
+// The home page's file:// address, computed from where the program runs.
+String CreditUrl();
+// The window's icon: every size of the ladybird rendered for the desktop's icon theme.
+QIcon WindowIcon();
 
 // Entries of CourseShapes and ShapeCenters: 1..PostCount the posts, then the bug.
 inline constexpr int BodyEntry = PostCount + 1;
@@ -56,6 +66,9 @@ public:
     void ResetBtnClick(TObject* Sender);
     void BugSizeGrpClick(TObject* Sender);
     void StaticText1Click(TObject* Sender);
+    void FormContextPopup(TObject* Sender, TPoint MousePos, bool& Handled);
+
+    TRecordStore* Records = nullptr;    // where finished laps are kept; none: they are not
 
     // The course model, read by tests and benchmarks.
     TPoint HeadHome{0, 0};
@@ -84,6 +97,7 @@ private:
     bool RaceMayRun(unsigned Serial) const;
     void RecordBaseSize();
     void AdoptFrame();
+    TLap FinishedLap(long double Distance, bool Penalty) const;
     int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
     int raceDepth = 0;            // races on the stack: one at most
     unsigned raceSerial = 0;      // each Start makes the race before it stale

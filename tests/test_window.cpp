@@ -1,3 +1,4 @@
+#include <set>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -172,7 +173,12 @@ void TestWindow::window()
     QVERIFY(f->KeyPreview());
     QCOMPARE(f->Position(), poScreenCenter);
     QCOMPARE(f->Tag(), 0);
-    QVERIFY(!f->Handle()->windowIcon().isNull());
+    // The window carries every size of the rendered set; the program's own icon resource stays 32 x 32.
+    std::set<int> iconSizes;
+    for (const QSize& size : f->Handle()->windowIcon().availableSizes())
+        iconSizes.insert(size.width() == size.height() ? size.width() : -1);
+    QCOMPARE(iconSizes, (std::set<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    QCOMPARE(QImage(":/ICON/MAINICON").size(), QSize(32, 32));
     const Qt::WindowFlags flags = f->Handle()->windowFlags();
     QVERIFY(!(flags & Qt::FramelessWindowHint));
     QVERIFY(!(flags & Qt::MSWindowsFixedSizeDialogHint));
@@ -440,7 +446,14 @@ void TestWindow::creditClickOpensThePage()
     const TRect body = g.f->Body->BoundsRect();
     const int clicks = g.fakes.Sound.Clicks;
     QTest::mouseClick(g.f->StaticText1->Handle(), Qt::LeftButton);
-    QCOMPARE(g.fakes.Shell.Opened, std::vector<String>{CreditUrl});
+    QCOMPARE(g.fakes.Shell.Opened, std::vector<String>{CreditUrl()});
+    // The home page beside the build tree, as the installed program finds it beside bin/.
+    const QUrl page(CreditUrl(), QUrl::StrictMode);
+    QVERIFY2(page.isValid() && page.isLocalFile(), qPrintable(CreditUrl()));
+    QCOMPARE(page.toLocalFile(), QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/tarnwick/index.html"));
+    QFile html(page.toLocalFile());
+    QVERIFY2(html.open(QIODevice::ReadOnly), qPrintable(page.toLocalFile()));
+    QVERIFY(html.readAll().contains("<title>Tarnwick"));
     QVERIFY(g.fakes.Errors.Boxes.empty());
     QCOMPARE(g.fakes.Sound.Clicks, clicks);
     QCOMPARE(g.fakes.Sound.Beeps, 0);
@@ -486,7 +499,7 @@ void TestWindow::creditClickDuringARace()
     QCOMPARE(driver.Pass, 30);
     QCOMPARE(openedDuringRace, std::size_t(1));
     QVERIFY(runningAfterClick);
-    QCOMPARE(g.fakes.Shell.Opened, std::vector<String>{CreditUrl});
+    QCOMPARE(g.fakes.Shell.Opened, std::vector<String>{CreditUrl()});
     QVERIFY(g.fakes.Errors.Boxes.empty());
 }
 
