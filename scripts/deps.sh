@@ -2,8 +2,8 @@
 # Installs the Debian packages to build and run the game ("run") or also to test it ("test").
 set -euo pipefail
 
-# qt6-wayland: a Wayland session runs the game natively; the private headers and libwayland reach its display.
-run_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev libwayland-dev qt6-wayland
+# qt6-wayland: a Wayland session runs the game natively; the private headers, libwayland and xcb reach the display.
+run_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev libwayland-dev libxcb1-dev qt6-wayland
   libasound2-dev fonts-liberation2 fonts-comic-neue)
 # openbox and weston: the desktops the real-window tests run on besides a bare X server.
 test_packages=(xvfb xdotool imagemagick x11-utils libx11-dev python3 desktop-file-utils
