@@ -1,9 +1,9 @@
 #include "RaceModel.h"
-#include <array>
 #include <cmath>
+#include "Rounding.h"
 
 namespace {
-int Trunc(long double x) { return int(std::truncl(x)); }
+constexpr int BounceSpeed = 2;    // px/s the bug backs off at after a touch
 
 // sin of a whole number of degrees, as the slider gives it: the same values, computed once for its range.
 long double SineOfDegrees(int Degrees)
@@ -19,6 +19,57 @@ long double SineOfDegrees(int Degrees)
         return std::sin(DegreesToRadians(Degrees));
     return table[Degrees + Limit];
 }
+
+// Backs off: the speed slider's new position, and the body's move of this pass undone; the window clears the turn.
+void BounceBack(TBugState& Bug, int& Speed)
+{
+    Speed = -BounceSpeed * Sign(Speed);
+    UndoMove(Bug);
+}
+}
+
+TSegment GateBetween(const TPostBox& A, const TPostBox& B)
+{
+    return {{A.Left + A.Width, A.Top + A.Height / 2}, {B.Left, B.Top + B.Height / 2}};
+}
+
+int Sign(long double x)
+{
+    return x >= 0 ? 1 : -1;
+}
+
+TPassResult RacePass(TRaceState& Race, int Speed, int TurnDegrees, const TRaceCourse& Course, long double Seconds)
+{
+    TPassResult r;
+    r.Speed = Speed;
+    TBugState& Bug = Race.Bug;
+    MoveBug(Bug, Race.Heading, Speed, TurnDegrees, Course.BodyWidth, Seconds);
+    Race.Distance = Race.Distance + std::fabs(Bug.Step);
+    for (const TPost& post : Course.Posts) {
+        if (Touches(Bug, Course.BodyWidth, Course.HeadWidth, post)) {
+            r.TouchedPost = true;
+            BounceBack(Bug, r.Speed);
+            break;
+        }
+    }
+    if (!InsidePlayArea(Bug, Course.Left, Course.Top, Course.Right, Course.Bottom)) {
+        r.LeftPlayArea = true;
+        BounceBack(Bug, r.Speed);
+        return r;
+    }
+    const TSegment axis = BugAxis(Bug);
+    for (int g = 0; g < GateCount; ++g) {
+        if (!SegmentsIntersect(Race.Gates[g].Segment, axis))
+            continue;
+        Race.Gates[g].Crossed = true;
+        if (g == EndGate) {
+            r.Finished = true;
+            r.AllGatesPassed = true;
+            for (int before = 0; before < EndGate; ++before)
+                r.AllGatesPassed = r.AllGatesPassed && Race.Gates[before].Crossed;
+        }
+    }
+    return r;
 }
 
 void MoveBug(TBugState& Bug, long double& Heading, int Speed, int TurnDegrees, int BodyWidth, long double Seconds)
@@ -58,15 +109,10 @@ bool Nearer(long double Dx, long double Dy, int Threshold)
     return std::sqrt(Dx * Dx + Dy * Dy) < Threshold;
 }
 
-int TouchedPost(const TBugState& Bug, int BodyWidth, int HeadWidth, const TPost* Posts, int Count)
+bool Touches(const TBugState& Bug, int BodyWidth, int HeadWidth, const TPost& Post)
 {
-    for (int i = 0; i < Count; ++i) {
-        const TPost& p = Posts[i];
-        if (Nearer(Bug.BodyX - p.Center.X, Bug.BodyY - p.Center.Y, (BodyWidth + p.Width) / 2)
-            || Nearer(Bug.HeadX - p.Center.X, Bug.HeadY - p.Center.Y, (HeadWidth + p.Width) / 2))
-            return i + 1;
-    }
-    return 0;
+    return Nearer(Bug.BodyX - Post.Center.X, Bug.BodyY - Post.Center.Y, (BodyWidth + Post.Width) / 2)
+        || Nearer(Bug.HeadX - Post.Center.X, Bug.HeadY - Post.Center.Y, (HeadWidth + Post.Width) / 2);
 }
 
 bool InsidePlayArea(const TBugState& Bug, int Left, int Top, int Right, int Bottom)

@@ -1,5 +1,10 @@
 #pragma once
+#include <array>
 #include "UGeometry.h"
+
+inline constexpr int PostCount = 10;             // Shape1..Shape10, two to a gate
+inline constexpr int GateCount = 5;              // Start, top, right, bottom, End
+inline constexpr int EndGate = GateCount - 1;    // crossing it finishes the race
 
 // The bug during one race: centres in client pixels, all in extended precision, and the last pass's move.
 struct TBugState {
@@ -14,13 +19,56 @@ struct TPost {
     int Width;
 };
 
+struct TPostBox {
+    int Left, Top, Width, Height;    // the post's shape in client pixels
+};
+
+// From the middle of the first post's right edge to the middle of the second post's left edge:
+// the line a race must cross, and the End line that is drawn.
+TSegment GateBetween(const TPostBox& A, const TPostBox& B);
+
+struct TGate {
+    TSegment Segment;
+    bool Crossed;
+};
+
+// What one race carries from pass to pass.
+struct TRaceState {
+    TBugState Bug;
+    long double Heading = 0;     // radians, never reduced
+    long double Distance = 0;    // px travelled, forwards and backwards alike
+    std::array<TGate, GateCount> Gates{};
+};
+
+// The course as the window shows it in this pass.
+struct TRaceCourse {
+    std::array<TPost, PostCount> Posts{};
+    int BodyWidth = 0, HeadWidth = 0;
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;    // the play area, which the bug must stay strictly inside
+};
+
+// What a pass did; the window beeps once per bounce and shows the rest.
+struct TPassResult {
+    bool TouchedPost = false;      // backed off a post
+    bool LeftPlayArea = false;     // backed off the edge: no gate tested, nothing to place or show
+    int Speed = 0;                 // the speed slider's position after the bounces
+    bool Finished = false;         // the axis met the End line
+    bool AllGatesPassed = false;   // at the finish: every gate before the End line was crossed
+    int Bounces() const { return TouchedPost + LeftPlayArea; }
+};
+
+// One pass of the race: move and turn by the sliders over Seconds, back off posts and the edge, test the gates.
+TPassResult RacePass(TRaceState& Race, int Speed, int TurnDegrees, const TRaceCourse& Course, long double Seconds);
+
+int Sign(long double x);    // +1 for x >= 0, else -1
+
 // Moves by Speed px/s for Seconds along Heading, turning by TurnDegrees scaled by the step over BodyWidth.
 void MoveBug(TBugState& Bug, long double& Heading, int Speed, int TurnDegrees, int BodyWidth, long double Seconds);
 void UndoMove(TBugState& Bug);                               // the body back where the last move took it from
 long double DisplayDirection(long double Heading);          // degrees in (-180, 180]
-bool Nearer(long double Dx, long double Dy, int Threshold);  // √(Dx² + Dy²) < Threshold
-// The first post, 1-based, that the body or else the head touches; 0 when none does.
-int TouchedPost(const TBugState& Bug, int BodyWidth, int HeadWidth, const TPost* Posts, int Count);
+bool Nearer(long double Dx, long double Dy, int Threshold);  // sqrt(Dx^2 + Dy^2) < Threshold
+// The body's or else the head's centre nearer the post's than half the sum of their widths (integer halving).
+bool Touches(const TBugState& Bug, int BodyWidth, int HeadWidth, const TPost& Post);
 // Strictly inside the rectangle on every side, body and head.
 bool InsidePlayArea(const TBugState& Bug, int Left, int Top, int Right, int Bottom);
 TSegment BugAxis(const TBugState& Bug);                      // from the body's rim behind to the head's rim ahead

@@ -1,12 +1,34 @@
 #include "U_Tarnwick2.h"
-#include "RaceModel.h"
+#include "RecordStore.h"
+#include "RecordsDialog.h"
 #include <cmath>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QIcon>
+#include <QUrl>
+#include "Rounding.h"
 #include "application.h"
 #include "os.h"
 #include "sysutils.h"
 
 const char* const CreditText = "Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.";
-const char* const CreditUrl = "https://tarnwick.example.org/";
+
+String CreditUrl()
+{
+    // The home page is installed as share/tarnwick/index.html beside bin/; the build tree mirrors that share/.
+    const QString page = QCoreApplication::applicationDirPath() + "/../" + HomePage;
+    return QString::fromLatin1(QUrl::fromLocalFile(QDir::cleanPath(page)).toEncoded());
+}
+
+QIcon WindowIcon()
+{
+    QIcon icon;
+    QDirIterator sizes(":/icons", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    return icon;
+}
 
 TForm1* Form1 = nullptr;
 
@@ -15,20 +37,33 @@ constexpr long double HalfPi = ExtendedPi / 2;
 constexpr long double PenaltyDays = 10.0L / 1440;    // ten minutes, added in extended precision
 constexpr DWORD PassPauseMs = 10;
 constexpr DWORD FlashPauseMs = 250;
+constexpr int FlashBlinks = 3;
+constexpr long double SecondsPerDay = 86400;
+constexpr int LinePenWidth = 3;         // px, the End line and the oval
 
-int Round(long double x) { return int(std::llrintl(x)); }       // halves to the even neighbour
-int Trunc(long double x) { return int(std::truncl(x)); }
+// Easy, Harder, Expert: 0.8, 0.9 and 1.0 times the bug's design size.
+long double BugSizeFactor(int Item) { return (Item + 8) / 10.0L; }
 
 TPoint CenterOf(const TControl* c) { return {c->Left() + c->Width() / 2, c->Top() + c->Height() / 2}; }
 
-// From the middle of the first post's right edge to the middle of the second post's left edge:
-// the line a race must cross, and the End line that is drawn.
-TSegment GateBetween(const TControl* A, const TControl* B)
+TPostBox BoxOf(const TControl* c) { return {c->Left(), c->Top(), c->Width(), c->Height()}; }
+
+TSegment GateOf(const std::array<TShape*, HeadEntry + 1>& Shapes, int Gate)
 {
-    return {{A->Left() + A->Width(), A->Top() + A->Height() / 2}, {B->Left(), B->Top() + B->Height() / 2}};
+    return GateBetween(BoxOf(Shapes[FirstPostOf(Gate)]), BoxOf(Shapes[FirstPostOf(Gate) + 1]));
 }
 
 int ScaledPosition(int p, long double a) { return p + Round((a - 1) * p / 2); }
+
+// Halfway across the gap of a gate: between side-by-side posts along x, between stacked posts along y.
+int GapMiddleX(const TControl* A, const TControl* B) { return A->Left() + (B->Left() + A->Width() - A->Left()) / 2; }
+int GapMiddleY(const TControl* A, const TControl* B) { return A->Top() + (B->Top() + A->Height() - A->Top()) / 2; }
+}
+
+// The course oval's bounds, through the gaps of the Start, top, right and bottom gates.
+TRect TForm1::OvalThroughGates() const
+{
+    return {GapMiddleX(Shape1, Shape2), GapMiddleY(Shape3, Shape4), GapMiddleX(Shape5, Shape6), GapMiddleY(Shape7, Shape8)};
 }
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
@@ -75,7 +110,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     PublishMethod("FormKeyDown", key(&TForm1::FormKeyDown));
     PublishMethod("FormKeyUp", key(&TForm1::FormKeyUp));
     PublishMethod("FormCloseQuery", TCloseQueryEvent([this](TObject* s, bool& c) { FormCloseQuery(s, c); }));
-    Handle()->setWindowIcon(QIcon(":/ICON/MAINICON"));
+    OnContextPopup = [this](TObject* s, TPoint p, bool& h) { FormContextPopup(s, p, h); };
+    Handle()->setWindowIcon(WindowIcon());
     LoadFromResource("TForm1");
 }
 
@@ -86,7 +122,7 @@ void TForm1::FormCreate(TObject* Sender)
     HeadDesign = {Head->Left(), Head->Top(), Head->Width(), Head->Height()};
     BugSizeGrpClick(Sender);
     CourseShapes = {nullptr, Shape1, Shape2, Shape3, Shape4, Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Body, Head};
-    for (int i = 1; i <= 12; ++i)
+    for (int i = 1; i <= HeadEntry; ++i)
         ShapeCenters[i] = CenterOf(CourseShapes[i]);
     RecordBaseSize();
     Flashing = false;
@@ -102,7 +138,7 @@ void TForm1::FormCreate(TObject* Sender)
 
 void TForm1::BugSizeGrpClick(TObject*)
 {
-    const long double f = (BugSizeGrp->ItemIndex() + 8) / 10.0L;
+    const long double f = BugSizeFactor(BugSizeGrp->ItemIndex());
     Body->SetWidth(Trunc(f * BodyDesign.Right));
     Body->SetHeight(Trunc(f * BodyDesign.Bottom));
     Body->SetLeft(Trunc((1 - f) * Body->Width() / 2 + BodyDesign.Left));
@@ -117,7 +153,7 @@ void TForm1::BugSizeGrpClick(TObject*)
 
 void TForm1::StaticText1Click(TObject*)
 {
-    ShellExecuteA(Handle(), "open", CreditUrl, nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteA(Handle(), "open", CreditUrl().toUtf8().constData(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void TForm1::StartBtnClick(TObject* Sender)
@@ -162,11 +198,6 @@ void TForm1::ResetBtnClick(TObject*)
     Application->ProcessMessages();
 }
 
-int TForm1::Sign(long double x) const
-{
-    return x >= 0 ? 1 : -1;
-}
-
 bool TForm1::RaceMayRun(unsigned Serial) const
 {
     return Serial == raceSerial && !closing && !Application->Terminated();
@@ -185,34 +216,12 @@ void TForm1::RunRace()
     RaceClock->SetTimeHMS(0, 0, 0);
     if (!RaceMayRun(serial))
         return;     // restarted or closed while the flash's queued messages were served
-    long double Distance = 0;
-    TBugState Bug;
-    const TPoint body = CenterOf(Body), head = CenterOf(Head);
-    Bug.BodyX = body.X;
-    Bug.BodyY = body.Y;
-    Bug.HeadX = head.X;
-    Bug.HeadY = head.Y;
-    Bug.BugLength = std::sqrt((Bug.BodyX - Bug.HeadX) * (Bug.BodyX - Bug.HeadX) + (Bug.BodyY - Bug.HeadY) * (Bug.BodyY - Bug.HeadY));
-    std::array<TGate, 5> Gates;
-    for (int g = 0; g <= 4; ++g) {
-        Gates[g].Segment = GateBetween(CourseShapes[2 * g + 1], CourseShapes[2 * g + 2]);
-        Gates[g].Crossed = false;
-    }
-    Bug.BodyRadius = Body->Width() / 2.0L;
-    Bug.HeadRadius = Head->Width() / 2.0L;
+    TRaceState race = RaceAtStart();
     TDateTime LastTime = Now();
     SetTag(0);
     RaceClock->Start();
 
-    auto BounceBack = [&] {
-        VBar->SetPosition(-2 * Sign(VBar->Position()));
-        AngleBar->SetPosition(0);
-        UndoMove(Bug);
-        TurnStep = 0;
-        SpeedStep = 0;
-    };
-
-    std::array<TPost, 10> posts;
+    std::optional<TLap> lap;
     while (Tag() == 0 && RaceMayRun(serial)) {
         Sleep(PassPauseMs);
         VBar->SetPosition(VBar->Position() + SpeedStep);
@@ -220,50 +229,92 @@ void TForm1::RunRace()
         if (Tag() != 0)
             break;
         const TDateTime t = Now();
-        const long double dt = ((long double)t - (long double)LastTime) * 86400;
+        const long double dt = ((long double)t - (long double)LastTime) * SecondsPerDay;
         LastTime = t;
-        MoveBug(Bug, Heading, VBar->Position(), AngleBar->Position(), Body->Width(), dt);
-        Distance = Distance + std::fabs(Bug.Step);
-        VLabel->SetCaption("Speed=" + IntToStr(VBar->Position()));
-        ALabel->SetCaption("Turn angle=" + IntToStr(AngleBar->Position()) + ", Direction="
-                           + Format("%5.0f", {DisplayDirection(Heading)}));
-
-        for (int i = 1; i <= 10; ++i)
-            posts[i - 1] = {ShapeCenters[i], CourseShapes[i]->Width()};
-        if (TouchedPost(Bug, Body->Width(), Head->Width(), posts.data(), int(posts.size())) != 0) {
+        const int speed = VBar->Position(), turn = AngleBar->Position();
+        race.Heading = Heading;
+        const TPassResult pass = RacePass(race, speed, turn, CourseNow(), dt);
+        Heading = race.Heading;
+        VLabel->SetCaption("Speed=" + IntToStr(speed));
+        ALabel->SetCaption("Turn angle=" + IntToStr(turn) + ", Direction=" + Format("%5.0f", {DisplayDirection(Heading)}));
+        for (int b = 0; b < pass.Bounces(); ++b)
             MessageBeep(0);
-            BounceBack();
+        if (pass.Bounces() != 0) {
+            VBar->SetPosition(pass.Speed);
+            AngleBar->SetPosition(0);
+            TurnStep = 0;
+            SpeedStep = 0;
         }
-
-        const TRect R = ClientRect();
-        if (!InsidePlayArea(Bug, R.Left, R.Top, R.Right, R.Bottom - StaticText1->Height())) {
-            MessageBeep(0);
-            BounceBack();
-        } else {
-            const TSegment axis = BugAxis(Bug);
-            for (int g = 0; g <= 4; ++g) {
-                if (!SegmentsIntersect(Gates[g].Segment, axis))
-                    continue;
-                Gates[g].Crossed = true;
-                if (g == 4) {
-                    SetTag(1);
-                    RaceClock->Stop();
-                    if (Gates[0].Crossed && Gates[1].Crossed && Gates[2].Crossed && Gates[3].Crossed) {
-                        MsgLbl->SetCaption("Finished!");
-                    } else {
-                        RaceClock->setStarttime(TDateTime(RaceClock->currenttime() + PenaltyDays));
-                        MsgLbl->SetCaption("Missed a gate, 10 minute penalty");
-                    }
-                }
+        if (pass.Finished) {
+            SetTag(1);
+            RaceClock->Stop();
+            if (pass.AllGatesPassed) {
+                MsgLbl->SetCaption("Finished!");
+            } else {
+                RaceClock->setStarttime(TDateTime(RaceClock->currenttime() + PenaltyDays));
+                MsgLbl->SetCaption("Missed a gate, 10 minute penalty");
             }
-            Body->SetLeft(Round(Bug.BodyX - Bug.BodyRadius));
-            Body->SetTop(Round(Bug.BodyY - Bug.BodyRadius));
-            Head->SetLeft(Round(Bug.HeadX - Bug.HeadRadius));
-            Head->SetTop(Round(Bug.HeadY - Bug.HeadRadius));
-            DistanceLbl->SetCaption(Format("%6.0f pixels traveled", {Distance}));
+            lap = FinishedLap(race.Distance, !pass.AllGatesPassed);
+        }
+        if (!pass.LeftPlayArea) {
+            const TBugState& bug = race.Bug;
+            Body->SetLeft(Round(bug.BodyX - bug.BodyRadius));
+            Body->SetTop(Round(bug.BodyY - bug.BodyRadius));
+            Head->SetLeft(Round(bug.HeadX - bug.HeadRadius));
+            Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
+            DistanceLbl->SetCaption(Format("%6.0f pixels traveled", {race.Distance}));
         }
         Application->ProcessMessages();
     }
+    if (lap && Records)
+        Records->Add(*lap);     // after the last pass: the file is written outside the race
+}
+
+TLap TForm1::FinishedLap(long double Distance, bool Penalty) const
+{
+    return {LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), std::llrint(RaceClock->currenttime() * MSecsPerDay),
+            Round(Distance), Penalty};
+}
+
+void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
+{
+    if (!Records || starting)
+        return;     // never during a race or its start flash
+    Handled = true;
+    PopupRecordsMenu(Handle(), Handle()->mapToGlobal(QPoint(MousePos.X, MousePos.Y)), *Records);
+}
+
+TRaceState TForm1::RaceAtStart() const
+{
+    TRaceState race;
+    race.Heading = Heading;
+    TBugState& bug = race.Bug;
+    const TPoint body = CenterOf(Body), head = CenterOf(Head);
+    bug.BodyX = body.X;
+    bug.BodyY = body.Y;
+    bug.HeadX = head.X;
+    bug.HeadY = head.Y;
+    bug.BugLength = std::sqrt((bug.BodyX - bug.HeadX) * (bug.BodyX - bug.HeadX) + (bug.BodyY - bug.HeadY) * (bug.BodyY - bug.HeadY));
+    for (int g = 0; g < GateCount; ++g)
+        race.Gates[g] = {GateOf(CourseShapes, g), false};
+    bug.BodyRadius = Body->Width() / 2.0L;
+    bug.HeadRadius = Head->Width() / 2.0L;
+    return race;
+}
+
+TRaceCourse TForm1::CourseNow() const
+{
+    TRaceCourse course;
+    for (int i = 1; i <= PostCount; ++i)
+        course.Posts[i - 1] = {ShapeCenters[i], CourseShapes[i]->Width()};
+    course.BodyWidth = Body->Width();
+    course.HeadWidth = Head->Width();
+    const TRect r = ClientRect();
+    course.Left = r.Left;
+    course.Top = r.Top;
+    course.Right = r.Right;
+    course.Bottom = r.Bottom - StaticText1->Height();
+    return course;
 }
 
 // A window manager's frame is known only once the window is mapped, after the first layout: a frame that
@@ -312,13 +363,13 @@ void TForm1::FormCloseQuery(TObject*, bool& CanClose)
 void TForm1::FormPaint(TObject*)
 {
     TCanvas& canvas = *Canvas();
-    canvas.Pen.Width = 3;
+    canvas.Pen.Width = LinePenWidth;
     canvas.Pen.Color = EraseMode ? Color() : clBlack;
     if (Flashing) {
         canvas.Brush.Style = bsClear;
         canvas.Ellipse(TrackRect.Left, TrackRect.Top, TrackRect.Right, TrackRect.Bottom);
     }
-    const TSegment endLine = GateBetween(CourseShapes[9], CourseShapes[10]);
+    const TSegment endLine = GateOf(CourseShapes, EndGate);
     canvas.MoveTo(endLine.P1.X, endLine.P1.Y);
     canvas.LineTo(endLine.P2.X, endLine.P2.Y);
 }
@@ -326,7 +377,7 @@ void TForm1::FormPaint(TObject*)
 void TForm1::FlashCourse()
 {
     Flashing = true;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < FlashBlinks; ++i) {
         EraseMode = false;
         Repaint();
         Sleep(FlashPauseMs);
@@ -352,7 +403,7 @@ void TForm1::FormResize(TObject* Sender)
     BodyDesign.Left = ScaledPosition(BodyDesign.Left, a);
     HeadDesign.Top = ScaledPosition(HeadDesign.Top, a);
     HeadDesign.Left = ScaledPosition(HeadDesign.Left, a);
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= PostCount; ++i) {
         TShape* post = CourseShapes[i];
         post->SetWidth(Round(post->Width() * a));
         post->SetHeight(Round(post->Height() * a));
@@ -369,10 +420,7 @@ void TForm1::FormResize(TObject* Sender)
     RaceClock->SetTop(Shape1->Top());
     DistanceLbl->SetLeft(RaceClock->Left());
     DistanceLbl->SetTop(RaceClock->Top() + RaceClock->Height() + 10);
-    TrackRect.Left = Shape1->Left() + (Shape2->Left() + Shape1->Width() - Shape1->Left()) / 2;
-    TrackRect.Top = Shape3->Top() + (Shape4->Top() + Shape3->Height() - Shape3->Top()) / 2;
-    TrackRect.Right = Shape5->Left() + (Shape6->Left() + Shape5->Width() - Shape5->Left()) / 2;
-    TrackRect.Bottom = Shape7->Top() + (Shape8->Top() + Shape7->Height() - Shape7->Top()) / 2;
+    TrackRect = OvalThroughGates();
     RecordBaseSize();
     Repaint();
     HeadHome = {Head->Left(), Head->Top()};

@@ -1,16 +1,27 @@
 #pragma once
 #include <array>
+#include <optional>
+#include <QIcon>
+#include "LapRecords.h"
 #include "UCountDownTimer.h"
+#include "RaceModel.h"
 #include "UGeometry.h"
 #include "form.h"
 
-extern const char* const CreditText;
-extern const char* const CreditUrl;
+class TRecordStore;
 
-struct TGate {
-    TSegment Segment;
-    bool Crossed;
-};
+extern const char* const CreditText;
+// The game's home page, relative to the folder above the program's: the same in the build and the installed tree.
+inline constexpr const char* HomePage = "share/tarnwick/index.html";
+// The home page's file:// address, computed from where the program runs.
+String CreditUrl();
+// The window's icon: every size of the ladybird rendered for the desktop's icon theme.
+QIcon WindowIcon();
+
+// Entries of CourseShapes and ShapeCenters: 1..PostCount the posts, then the bug.
+inline constexpr int BodyEntry = PostCount + 1;
+inline constexpr int HeadEntry = PostCount + 2;
+inline constexpr int FirstPostOf(int Gate) { return 2 * Gate + 1; }    // its second post follows it
 
 class TForm1 : public TForm {
 public:
@@ -55,6 +66,9 @@ public:
     void ResetBtnClick(TObject* Sender);
     void BugSizeGrpClick(TObject* Sender);
     void StaticText1Click(TObject* Sender);
+    void FormContextPopup(TObject* Sender, TPoint MousePos, bool& Handled);
+
+    TRecordStore* Records = nullptr;    // where finished laps are kept; none: they are not
 
     // The course model, read by tests and benchmarks.
     TPoint HeadHome{0, 0};
@@ -64,8 +78,8 @@ public:
     int SpeedStep = 0;
     TRect TrackRect;
     int BaseWidth = 0, BaseHeight = 0;
-    std::array<TShape*, 13> CourseShapes{};     // 1..12; element 0 unused
-    std::array<TPoint, 13> ShapeCenters{};      // 1..12
+    std::array<TShape*, HeadEntry + 1> CourseShapes{};     // 1..HeadEntry; element 0 unused
+    std::array<TPoint, HeadEntry + 1> ShapeCenters{};
     bool Flashing = false;
     bool EraseMode = false;
     TCountDown* RaceClock = nullptr;
@@ -73,14 +87,17 @@ public:
     TRect BodyDesign;
 
     int RaceDepth() const { return raceDepth; }
-    int Sign(long double x) const;
 
 private:
     void RunRace();
+    TRaceState RaceAtStart() const;    // the bug, the heading and the gates as the race begins
+    TRaceCourse CourseNow() const;     // posts, bug widths and play area as this pass finds them
+    TRect OvalThroughGates() const;
     void FlashCourse();
     bool RaceMayRun(unsigned Serial) const;
     void RecordBaseSize();
     void AdoptFrame();
+    TLap FinishedLap(long double Distance, bool Penalty) const;
     int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
     int raceDepth = 0;            // races on the stack: one at most
     unsigned raceSerial = 0;      // each Start makes the race before it stale

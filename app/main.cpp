@@ -1,13 +1,21 @@
 #include <QGuiApplication>
 #include "AppInfo.h"
+#include "CommandLine.h"
+#include "RecordStore.h"
 #include "U_Tarnwick2.h"
 #include "application.h"
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName(AppName);     // names the data folder whatever the binary is called
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        return *answered;
     Application->Initialize(argc, argv);
     QGuiApplication::setDesktopFileName(AppId);
+    TRecordStore records(TRecordStore::DefaultFolder());
+    records.Load();
     Application->CreateForm(Form1);
+    Form1->Records = &records;
     Application->Run();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "form.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSlider>
@@ -28,6 +29,11 @@ protected:
             e->accept();
         else
             e->ignore();
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        // Windowed controls pass on the requests they do not serve themselves: those are no background.
+        e->setAccepted(!childAt(e->pos()) && form->ContextPopup({e->pos().x(), e->pos().y()}));
     }
     void showEvent(QShowEvent* e) override
     {
@@ -187,7 +193,7 @@ void TForm::PaintForm(QPainter& Painter, const QRegion& Area)
     for (const QRect& r : Area)
         Painter.fillRect(r, background);
     if (OnPaint) {
-        canvas.Attach(&Painter);
+        canvas.Attach(&Painter, &Area);
         Painter.save();
         Dispatch([&] { OnPaint(this); });
         Painter.restore();
@@ -216,6 +222,14 @@ bool TForm::CloseRequested()
     if (canClose && Application->MainForm() == this)
         Application->Terminate();
     return canClose;
+}
+
+bool TForm::ContextPopup(TPoint MousePos)
+{
+    bool handled = false;
+    if (OnContextPopup)
+        Dispatch([&] { OnContextPopup(this, MousePos, handled); });
+    return handled;
 }
 
 WORD VirtualKeyOf(int QtKey, Qt::KeyboardModifiers Modifiers)

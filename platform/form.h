@@ -38,6 +38,7 @@ public:
     TNotifyEvent OnCreate, OnResize, OnPaint;
     TKeyEvent OnKeyDown, OnKeyUp;
     TCloseQueryEvent OnCloseQuery;
+    TContextPopupEvent OnContextPopup;    // a right-click on the background: the form or a graphic control
 
     // The form publishes its controls and handlers by name; the stored layout refers to them.
     template <class T> void Publish(const char* FieldName, T*& Field)
@@ -62,6 +63,7 @@ private:
     void CentreFramed();     // once the frame is known
     QRect CentredGeometry(const QMargins& Frame) const;   // the client area's place that centres the framed window
     bool CloseRequested();
+    bool ContextPopup(TPoint MousePos);
     bool FilterKey(QObject* Receiver, QKeyEvent* Event);
     std::map<String, std::function<void(TComponent*)>> fields;
     std::map<String, TMethod> methods;

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPalette>
+#include <QRegion>
 #include "sysutils.h"
 
 QColor ToQColor(TColor Color)
@@ -107,19 +108,34 @@ QPen ToQPen(const TPen& pen)
 }
 }
 
+// True when the figure within the box (corners in any order), widened by the pen, lies outside what is painted.
+bool TCanvas::Misses(int X1, int Y1, int X2, int Y2) const
+{
+    if (!painter || !dirty)
+        return false;
+    const int reach = std::max(1, Pen.Width) / 2 + 2;
+    const QRect box = QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)), QPoint(std::max(X1, X2), std::max(Y1, Y2)))
+                          .adjusted(-reach, -reach, reach, reach);
+    return !dirty->intersects(painter->worldTransform().mapRect(box));
+}
+
 void TCanvas::LineTo(int X, int Y)
 {
     const TPoint from = penPos;
+    penPos = {X, Y};
+    if (Misses(from.X, from.Y, X, Y))
+        return;
     WithPainter([&](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(ToQPen(Pen));
         p.drawLine(QPointF(from.X + 0.5, from.Y + 0.5), QPointF(X + 0.5, Y + 0.5));
     });
-    penPos = {X, Y};
 }
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2)
 {
+    if (Misses(X1, Y1, X2, Y2))
+        return;
     WithPainter([&](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(ToQPen(Pen));

@@ -5,6 +5,7 @@
 #include "types.h"
 
 class QPainter;
+class QRegion;
 
 constexpr TColor clBlack = 0x000000, clWhite = 0xFFFFFF, clRed = 0x0000FF, clBlue = 0xFF0000;
 constexpr TColor clSystemColor = 0xFF000000;
@@ -66,7 +67,8 @@ public:
     TBrush Brush;
     TFont Font;
     std::function<void()> OnChange;     // after each drawing on a bitmap
-    void Attach(QPainter* Painter) { painter = Painter; }
+    // Dirty, where given, is the part of the painter's device being painted: figures beyond it are skipped.
+    void Attach(QPainter* Painter, const QRegion* Dirty = nullptr) { painter = Painter; dirty = Dirty; }
     void MoveTo(int X, int Y) { penPos = {X, Y}; }
     void LineTo(int X, int Y);
     void Ellipse(int X1, int Y1, int X2, int Y2);   // inscribed in the box, right and bottom excluded
@@ -77,7 +79,9 @@ public:
     TPoint PenPos() const { return penPos; }
 private:
     template <class Draw> void WithPainter(Draw draw);
+    bool Misses(int X1, int Y1, int X2, int Y2) const;
     QPainter* painter = nullptr;
+    const QRegion* dirty = nullptr;
     QImage* image = nullptr;
     TPoint penPos{0, 0};
 };

@@ -1,14 +1,21 @@
 #pragma once
+#include <memory>
 #include "graphiccontrol.h"
 
+class QTextLayout;
 // Opaque, in its parent's colour, and as large as its text.
 class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* AOwner);
+    ~TLabel() override;
     void Paint(QPainter& Painter) override;
 protected:
-    void FontChanged() override { AdjustSize(); }
-    void CaptionChanged() override { AdjustSize(); }
+    void FontChanged() override { AdjustSize(true); }
+    void CaptionChanged() override { AdjustSize(false); }
+    void BoundsChanged(const TRect& Old) override;
 private:
-    void AdjustSize();
+    void AdjustSize(bool Restyled);
+    std::unique_ptr<QTextLayout> text;     // the caption shaped once per change: measured and drawn from it
+    int lineHeight = -1;                   // the font's line height in pixels; -1 until measured for this font
+    bool sizing = false;                   // AdjustSize invalidates what changed itself
 };

@@ -1,17 +1,15 @@
 #include "shape.h"
 #include <algorithm>
+#include <QWidget>
+#include "wincontrol.h"
 
 TShape::TShape(TComponent* AOwner) : TGraphicControl(AOwner)
 {
     width = height = 65;
 }
 
-void TShape::Paint(QPainter& Painter)
+QRect TShape::FigureBox() const
 {
-    TCanvas canvas;
-    canvas.Attach(&Painter);
-    canvas.Pen = pen;
-    canvas.Brush = brush;
     const int inset = pen.Width / 2;
     int x = inset, y = inset;
     int w = width - pen.Width + 1, h = height - pen.Width + 1;
@@ -20,8 +18,38 @@ void TShape::Paint(QPainter& Painter)
         x += (w - side) / 2;
         y += (h - side) / 2;
         w = h = side;
-        canvas.Ellipse(x, y, x + w, y + h);
-    } else {
-        canvas.FillRect({x, y, x + w, y + h});
     }
+    return {x, y, w, h};
+}
+
+void TShape::Paint(QPainter& Painter)
+{
+    TCanvas canvas;
+    canvas.Attach(&Painter);
+    canvas.Pen = pen;
+    canvas.Brush = brush;
+    const QRect box = FigureBox();
+    if (shape == stCircle)
+        canvas.Ellipse(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+    else
+        canvas.FillRect({box.left(), box.top(), box.left() + box.width(), box.top() + box.height()});
+}
+
+void TShape::BoundsChanged(const TRect& Old)
+{
+    const QRect was(Old.Left, Old.Top, Old.Width(), Old.Height()), now(left, top, width, height);
+    if (shape != stCircle || was.size() != now.size() || !was.intersects(now) || !parent || !parent->Handle()) {
+        TGraphicControl::BoundsChanged(Old);
+        return;
+    }
+    // A circle that moved by less than its size: what it covers for sure before and after keeps its pixels.
+    if (outlineFor != std::pair(now.size(), pen.Width)) {
+        const QRect box = FigureBox();
+        const int margin = pen.Width + 1;
+        outer = QRegion(box.adjusted(-margin, -margin, margin, margin), QRegion::Ellipse) & QRect(0, 0, width, height);
+        inner = QRegion(box.adjusted(margin, margin, -margin, -margin), QRegion::Ellipse);
+        outlineFor = {now.size(), pen.Width};
+    }
+    const QPoint from = was.topLeft(), to = now.topLeft();
+    parent->Handle()->update((outer.translated(from) | outer.translated(to)) - (inner.translated(from) & inner.translated(to)));
 }

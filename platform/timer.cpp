@@ -4,7 +4,8 @@
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer(new QTimer)
 {
-    timer->setTimerType(Qt::CoarseTimer);
+    // A coarse timer may fire up to 5 % early; a precise one never early, re-armed from its last due time.
+    timer->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer, &QTimer::timeout, [this] {
         if (OnTimer)
             Dispatch([&] { OnTimer(this); });

@@ -30,6 +30,7 @@ using TShiftState = unsigned;      // a set of TShiftFlag
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+using TContextPopupEvent = std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
 
 namespace vk {
 constexpr WORD Clear = 0x0C, Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28, Z = 0x5A;

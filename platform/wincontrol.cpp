@@ -130,15 +130,20 @@ void TWinControl::FontChanged()
 
 void TWinControl::PaintGraphics(QPainter& Painter, const QRegion& Area)
 {
-    for (TControl* c : controls) {
-        auto* g = dynamic_cast<TGraphicControl*>(c);
-        if (!g || !g->Visible() || !Area.intersects(QRect(g->left, g->top, g->width, g->height)))
+    const QTransform base = Painter.worldTransform();
+    bool painted = false;
+    for (TGraphicControl* g : graphics) {
+        if (!g->Visible() || !Area.intersects(QRect(g->left, g->top, g->width, g->height)))
             continue;
-        Painter.save();
-        Painter.translate(g->left, g->top);
+        // Each control sets the painter state it draws with; only the place and the clip are set here.
+        Painter.setWorldTransform(QTransform::fromTranslate(g->left, g->top) * base);
         Painter.setClipRect(0, 0, g->width, g->height);
         g->Paint(Painter);
-        Painter.restore();
+        painted = true;
+    }
+    if (painted) {
+        Painter.setClipping(false);
+        Painter.setWorldTransform(base);
     }
 }
 
@@ -171,10 +176,13 @@ void TWinControl::WidgetResized()
 void TWinControl::AddControl(TControl* C)
 {
     controls.push_back(C);
+    if (auto* g = dynamic_cast<TGraphicControl*>(C))
+        graphics.push_back(g);
     C->Invalidate();
 }
 
 void TWinControl::RemoveControl(TControl* C)
 {
     controls.erase(std::remove(controls.begin(), controls.end(), C), controls.end());
+    graphics.erase(std::remove(graphics.begin(), graphics.end(), C), graphics.end());
 }

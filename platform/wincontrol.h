@@ -6,6 +6,7 @@
 
 class QPainter;
 class QRegion;
+class TGraphicControl;
 class TWinControl : public TControl {
 public:
     TWinControl(TComponent* AOwner, QWidget* AWidget);
@@ -36,6 +37,7 @@ private:
     void AddControl(TControl* C);
     void RemoveControl(TControl* C);
     std::vector<TControl*> controls;
+    std::vector<TGraphicControl*> graphics;     // the graphic ones among controls, in the same order
     int tabOrder = -1;
     bool aligning = false;
     friend class TControl;

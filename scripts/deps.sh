@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages to build and run the game ("run") or also to test it ("test").
+# Installs the Debian packages to build and run the game ("run"), also to make its Debian package ("package"),
+# or to test all of it ("test").
 set -euo pipefail
 
 # qt6-wayland: a Wayland session runs the game natively; the private headers, libwayland and xcb reach the display.
+# librsvg2-bin: rsvg-convert renders the icon set from its drawing.
 run_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev libwayland-dev libxcb1-dev qt6-wayland
-  libasound2-dev fonts-liberation2 fonts-comic-neue)
+  libasound2-dev fonts-liberation2 fonts-comic-neue librsvg2-bin)
+# dpkg-dev and file: CPack works out the package's dependencies with dpkg-shlibdeps.
+package_packages=(dpkg-dev file)
 # openbox and weston: the desktops the real-window tests run on besides a bare X server.
 test_packages=(xvfb xdotool imagemagick x11-utils libx11-dev python3 desktop-file-utils
-  libbenchmark-dev valgrind openbox weston)
+  libbenchmark-dev valgrind openbox weston appstream lintian man-db)
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
 esac
 
 missing=()

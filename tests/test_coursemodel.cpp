@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "U_Tarnwick2.h"
-#include "test_support.h"
+#include "game_support.h"
 
 Q_DECLARE_METATYPE(Box)
 

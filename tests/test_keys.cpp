@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "U_Tarnwick2.h"
-#include "test_support.h"
+#include "game_support.h"
 
 class KeysTest : public QObject {
     Q_OBJECT
@@ -11,17 +11,10 @@ class KeysTest : public QObject {
     // Runs a race whose pass n first calls Script(n); the script stops it.
     void race(const std::function<void(int)>& Script)
     {
-        int pass = 0;
-        fakes.Clock.OnSleep = [&] {
-            if (f->Flashing)
-                return;
-            if (++pass > 1000)
-                f->SetTag(1);
-            else
-                Script(pass);
-        };
-        f->StartBtnClick(f->StartBtn);
-        fakes.Clock.OnSleep = nullptr;
+        RaceDriver driver(fakes.Clock, f);
+        driver.Limit = 1000;
+        driver.OnPass = Script;
+        driver.Run();
     }
     void press(WORD Key, TShiftState Shift = 0) { f->FormKeyDown(f, Key, Shift); }
     void release(WORD Key, TShiftState Shift = 0) { f->FormKeyUp(f, Key, Shift); }

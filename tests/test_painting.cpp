@@ -1,8 +1,9 @@
 #include <QtTest>
 #include <QScreen>
+#include <cstring>
 
 #include "U_Tarnwick2.h"
-#include "test_support.h"
+#include "game_support.h"
 
 namespace {
 constexpr int LineY = 423;             // Shape9.Top 414 + 19 div 2
@@ -29,7 +30,28 @@ int ChangesOutside(const QImage& A, const QImage& B, const QRect& Box)
 }
 
 struct OvalProbe { int X, Y; };
+
+// The box around the pixels in which two pictures differ; empty when they are the same.
+QRect Differences(const QImage& A, const QImage& B)
+{
+    QRect box;
+    for (int y = 0; y < A.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(A.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(B.constScanLine(y));
+        if (std::memcmp(a, b, size_t(A.width()) * sizeof(QRgb)) == 0)
+            continue;
+        for (int x = 0; x < A.width(); ++x)
+            if (a[x] != b[x])
+                box |= QRect(x, y, 1, 1);
+    }
+    return box;
 }
+
+// The scripted races: the sliders each pass sets, from pass 1; the race stops after the last.
+enum class Script { Circling, EdgeBounces, ReversingOverTheEndLine, ExpertWeaving };
+}
+
+Q_DECLARE_METATYPE(Script)
 
 class PaintingTest : public QObject {
     Q_OBJECT
@@ -85,6 +107,8 @@ private slots:
     void ordinaryPaintDrawsOnlyTheEndLine();
     void eraseModePaintsTheLineInTheWindowColour();
     void flashBlinksThreeTimesWithoutServingMessages();
+    void everyPassShowsWhatAFullRepaintShows_data();
+    void everyPassShowsWhatAFullRepaintShows();
 };
 
 void PaintingTest::ordinaryPaintDrawsOnlyTheEndLine()
@@ -133,21 +157,25 @@ void PaintingTest::flashBlinksThreeTimesWithoutServingMessages()
             ++paintsDuringFlash;
         paint(s);
     };
-    fakes.Clock.OnSleep = [&] {
-        if (pauses.empty())
+    RaceDriver driver(fakes.Clock, f);
+    TDateTime flashEnded = 0;
+    driver.OnFlash = [&](int n) {
+        if (n == 1)
             QMetaObject::invokeMethod(qApp, [&] { servedQueued = true; }, Qt::QueuedConnection);
-        if (pauses.size() < 6) {
-            pauses.push_back({OnScreen(f), f->Flashing, f->EraseMode, servedQueued});
-            return;
-        }
-        QVERIFY(!f->Flashing);
-        QVERIFY(servedQueued);      // the race served it in its set-up
-        f->SetTag(1);
+        pauses.push_back({OnScreen(f), f->Flashing, f->EraseMode, servedQueued});
+        flashEnded = fakes.Clock.Time;
     };
-    f->StartBtnClick(f->StartBtn);
+    driver.OnPass = [&](int) {
+        QVERIFY(servedQueued);      // the race served it in its set-up
+        driver.Stop();
+    };
+    const TDateTime started = fakes.Clock.Time;
+    driver.Run();
 
-    QCOMPARE(pauses.size(), size_t(6));
-    QCOMPARE(paintsDuringFlash, 6);
+    QCOMPARE(pauses.size(), size_t(FlashPauses));
+    QCOMPARE(paintsDuringFlash, FlashPauses);
+    QCOMPARE(driver.FlashSleeps, std::vector<DWORD>(FlashPauses, 250));
+    QCOMPARE(qRound((flashEnded - started) * 86400000.0), 1500);     // the fake clock's time: only the pauses pass
     for (size_t i = 0; i < pauses.size(); ++i) {
         const bool on = i % 2 == 0;
         QVERIFY(pauses[i].Flashing);
@@ -167,6 +195,69 @@ void PaintingTest::flashBlinksThreeTimesWithoutServingMessages()
     const QImage after = OnScreen(f);
     QVERIFY(lineShown(after));
     QVERIFY(ovalGone(after));
+}
+
+void PaintingTest::everyPassShowsWhatAFullRepaintShows_data()
+{
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("circling at full speed, captions changing") << Script::Circling << 260;
+    QTest::newRow("backing off the top edge") << Script::EdgeBounces << 200;
+    QTest::newRow("reversing over the End line, penalty shown") << Script::ReversingOverTheEndLine << 80;
+    QTest::newRow("expert bug weaving slowly") << Script::ExpertWeaving << 160;
+}
+
+// Each pass repaints only what changed; the window must still show what painting all of it shows.
+void PaintingTest::everyPassShowsWhatAFullRepaintShows()
+{
+    QFETCH(Script, script);
+    QFETCH(int, passes);
+    if (script == Script::ExpertWeaving) {
+        f->BugSizeGrp->SetItemIndex(2);
+        f->BugSizeGrpClick(f->BugSizeGrp);
+    }
+    int pass = 0;
+    QString fault;
+    fakes.Clock.OnSleep = [&] {
+        if (f->Flashing)
+            return;
+        QWidget* w = f->Handle();
+        const QRect wrong = Differences(OnScreen(f), w->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        if (!wrong.isEmpty() && fault.isEmpty())
+            fault = QString("after pass %1 the window differs in %2,%3 %4x%5")
+                        .arg(pass).arg(wrong.x()).arg(wrong.y()).arg(wrong.width()).arg(wrong.height());
+        if (++pass > passes || !fault.isEmpty()) {
+            f->SetTag(1);
+            return;
+        }
+        if (pass % 50 == 0)
+            f->RaceClock->TimerTick(nullptr);
+        switch (script) {
+        case Script::Circling:
+            f->VBar->SetPosition(100);
+            f->AngleBar->SetPosition(pass < 60 ? 0 : 45);
+            break;
+        case Script::EdgeBounces:
+            f->VBar->SetPosition(100);
+            f->AngleBar->SetPosition(pass % 40 < 10 ? -30 : 5);
+            fakes.Clock.Advance(0.03);
+            break;
+        case Script::ReversingOverTheEndLine:
+            f->VBar->SetPosition(-30);
+            f->AngleBar->SetPosition(0);
+            break;
+        case Script::ExpertWeaving:
+            f->VBar->SetPosition(20 + pass % 7);
+            f->AngleBar->SetPosition(pass % 30 < 15 ? 60 : -60);
+            break;
+        }
+    };
+    f->StartBtnClick(f->StartBtn);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (script == Script::ReversingOverTheEndLine)
+        QCOMPARE(f->MsgLbl->Caption(), QString("Missed a gate, 10 minute penalty"));
+    QCoreApplication::processEvents();
+    QCOMPARE(Differences(OnScreen(f), f->Handle()->grab().toImage().convertToFormat(QImage::Format_RGB32)), QRect());
 }
 
 QTEST_MAIN(PaintingTest)

@@ -1,14 +1,14 @@
 #include <QtTest>
 
 #include <cmath>
+#include <optional>
 
 #include "U_Tarnwick2.h"
-#include "test_support.h"
+#include "game_support.h"
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
 constexpr int BugLength = 31;      // centre to centre at the Easy size
-constexpr int PassLimit = 4000;    // a race that runs longer than this is stopped and fails its test
 
 struct Point { long double X, Y; };
 
@@ -39,40 +39,10 @@ class RaceTest : public QObject {
     Q_OBJECT
     ScopedFakes fakes;
     TForm1* f = nullptr;
-    int pass = 0;                  // passes of the race now running
-    int flashPauses = 0;           // over all races
-    int races = 0;
-    QString log;                   // 'F' per flash pause, 'P' per pass
-    std::function<void(int)> onFlash;     // pause 1..6 of the current flash
-    std::function<void(int)> onPass;      // start of pass n, after its sleep
+    std::optional<RaceDriver> driver;
 
-    void race()
-    {
-        fakes.Clock.OnSleep = [this] {
-            QVERIFY(f->RaceDepth() <= 1);
-            if (f->Flashing) {
-                const int n = flashPauses++ % 6 + 1;
-                if (n == 1) {
-                    ++races;
-                    pass = 0;
-                }
-                log += 'F';
-                if (onFlash)
-                    onFlash(n);
-                return;
-            }
-            log += 'P';
-            if (++pass > PassLimit) {
-                f->SetTag(1);
-                return;
-            }
-            if (onPass)
-                onPass(pass);
-        };
-        f->StartBtnClick(f->StartBtn);
-        fakes.Clock.OnSleep = nullptr;
-    }
-    void stop() { f->SetTag(1); }
+    void race() { driver->Run(); }
+    void stop() { driver->Stop(); }
 
     // Puts the Easy bug with its body's centre at (X, Y), the head straight up; set during the flash.
     void placeBug(int X, int Y)
@@ -104,14 +74,15 @@ class RaceTest : public QObject {
 private slots:
     void init()
     {
-        pass = flashPauses = races = 0;
         fakes.Sound.Beeps = 0;
-        log.clear();
-        onFlash = nullptr;
-        onPass = nullptr;
         QVERIFY(OpenShownGame(f));
+        driver.emplace(fakes.Clock, f);
     }
-    void cleanup() { CloseGame(fakes, f); }
+    void cleanup()
+    {
+        driver.reset();
+        CloseGame(fakes, f);
+    }
 
     void motion_data();
     void motion();
@@ -152,11 +123,11 @@ void RaceTest::motion()
     QFETCH(int, angle);
     constexpr int Passes = 30;     // 0.3 s: 12 pixels at 40 pixels per second
     QPoint before;
-    onFlash = [&](int n) {
+    driver->OnFlash = [&](int n) {
         if (n == 6)
             placeBug(780, 342);     // the middle of the course, clear of everything
     };
-    onPass = [&](int n) {
+    driver->OnPass = [&](int n) {
         if (n == 1) {
             before = {f->Body->Left(), f->Body->Top()};
             f->VBar->SetPosition(speed);
@@ -166,7 +137,7 @@ void RaceTest::motion()
             stop();
     };
     race();
-    QCOMPARE(pass, Passes + 1);
+    QCOMPARE(driver->Pass, Passes + 1);
     QCOMPARE(f->DistanceLbl->Caption(), QString("%1 pixels traveled").arg(std::abs(speed) * Passes / 100, 6));
     const int dy = f->Body->Top() - before.y();
     const long double turned = f->Heading - HalfPi;
@@ -205,7 +176,7 @@ void RaceTest::direction()
 {
     QFETCH(long double, heading);
     QFETCH(QString, shown);
-    onPass = [&](int n) {
+    driver->OnPass = [&](int n) {
         if (n == 1)
             setPass(heading, 0, 0);
         else
@@ -220,11 +191,11 @@ void RaceTest::direction()
 void RaceTest::directionStaysInRangeWhileCircling()
 {
     int checked = 0;
-    onFlash = [&](int n) {
+    driver->OnFlash = [&](int n) {
         if (n == 6)
             placeBug(780, 342);
     };
-    onPass = [&](int n) {
+    driver->OnPass = [&](int n) {
         if (n == 1) {
             f->VBar->SetPosition(100);
             f->AngleBar->SetPosition(90);
@@ -259,7 +230,7 @@ void RaceTest::postThreshold()
     QFETCH(int, speed);
     QFETCH(int, beeps);
     // Shape5's centre is (967, 344); the 56 px body stands 37 px to its left, the head points away from it.
-    onFlash = [&](int n) {
+    driver->OnFlash = [&](int n) {
         if (n == 6) {
             placeBug(930, 344);
             f->Head->SetLeft(930 - BugLength - 14);
@@ -267,7 +238,7 @@ void RaceTest::postThreshold()
         }
     };
     int beepsInPass = -1;
-    onPass = [&](int n) {
+    driver->OnPass = [&](int n) {
         if (n == 1) {
             setPass(ExtendedPi, speed, 0);
             beepsInPass = fakes.Sound.Beeps;
@@ -284,14 +255,14 @@ void RaceTest::postThreshold()
 void RaceTest::postBounce()
 {
     // The head runs into Shape5 (centre 967, 344) in one 25 px pass.
-    onFlash = [&](int n) {
+    driver->OnFlash = [&](int n) {
         if (n == 6) {
             placeBug(890, 344);
             f->Head->SetLeft(890 + BugLength - 14);
             f->Head->SetTop(344 - 14);
         }
     };
-    onPass = [&](int n) {
+    driver->OnPass = [&](int n) {
         if (n == 1) {
             setPass(0, 100, 10, 0.25);
             f->SpeedStep = 1;
@@ -317,7 +288,7 @@ void RaceTest::postBounce()
 void RaceTest::edgeBounceSkipsGatesAndShapes()
 {
     // Reversing 25 px from home would take the tail over the End line; a tall credit line makes it the edge.
-    onPass = [&](int n) {
+    driver->OnPass = [&](int n) {
         if (n == 1) {
             f->StaticText1->SetHeight(f->ClientHeight() - 420);
             setPass(HalfPi, -100, 0, 0.25);
@@ -326,7 +297,7 @@ void RaceTest::edgeBounceSkipsGatesAndShapes()
         }
     };
     race();
-    QCOMPARE(pass, 2);
+    QCOMPARE(driver->Pass, 2);
     QCOMPARE(fakes.Sound.Beeps, 1);
     QCOMPARE(f->MsgLbl->Caption(), QString());
     QCOMPARE(f->DistanceLbl->Caption(), QString("0 pixels traveled"));
@@ -339,7 +310,7 @@ void RaceTest::edgeBounceSkipsGatesAndShapes()
 
 void RaceTest::overlapKeepsBeepingUntilClear()
 {
-    onFlash = [&](int n) {
+    driver->OnFlash = [&](int n) {
         if (n == 6) {
             placeBug(950, 344);     // 17 px from Shape5's centre
             f->Head->SetLeft(950 - BugLength - 14);
@@ -347,7 +318,7 @@ void RaceTest::overlapKeepsBeepingUntilClear()
         }
     };
     QList<int> speeds, beeps;
-    onPass = [&](int n) {
+    driver->OnPass = [&](int n) {
         if (n == 1) {
             setPass(ExtendedPi, 0, 0);
             return;
@@ -398,7 +369,7 @@ void RaceTest::gates()
         course.push_back(p);
     Point at{532, 374};
     const int first = restAtHome ? 2 : 1;
-    onPass = [&](int n) {
+    driver->OnPass = [&](int n) {
         if (n == 1)
             QVERIFY(f->Tag() == 0);
         if (n < first)
@@ -411,7 +382,7 @@ void RaceTest::gates()
     };
     race();
     QCOMPARE(f->MsgLbl->Caption(), message);
-    QCOMPARE(pass, first + int(course.size()) - 1);
+    QCOMPARE(driver->Pass, first + int(course.size()) - 1);
     QCOMPARE(fakes.Sound.Beeps, 0);
     QVERIFY(!f->RaceClock->running());
     QCOMPARE(f->Tag(), 1);
@@ -419,12 +390,12 @@ void RaceTest::gates()
 
 void RaceTest::reversingThroughTheEndLine()
 {
-    onPass = [&](int n) {
+    driver->OnPass = [&](int n) {
         if (n == 1)
             setPass(HalfPi, -100, 0, 0.25);
     };
     race();
-    QCOMPARE(pass, 1);
+    QCOMPARE(driver->Pass, 1);
     QCOMPARE(f->MsgLbl->Caption(), QString("Missed a gate, 10 minute penalty"));
     QVERIFY(!f->RaceClock->running());
     const double shown = f->RaceClock->currenttime() * 86400;
@@ -449,7 +420,7 @@ void RaceTest::autopilotLap()
     size_t next = 0;
     QPoint lastBody;
     int lastDistance = 0;
-    onPass = [&](int) {
+    driver->OnPass = [&](int) {
         const Point at{f->Body->Left() + 28.0L, f->Body->Top() + 28.0L};
         while (next + 1 < path.size() && std::hypot(path[next].X - at.X, path[next].Y - at.Y) < 30)
             ++next;
@@ -463,7 +434,7 @@ void RaceTest::autopilotLap()
     };
     race();
     QCOMPARE(f->MsgLbl->Caption(), QString("Finished!"));
-    QVERIFY(pass < PassLimit);
+    QVERIFY(!driver->LimitReached);
     QCOMPARE(fakes.Sound.Beeps, 0);
     QVERIFY(!f->RaceClock->running());
     QCOMPARE(f->Tag(), 1);
@@ -484,7 +455,7 @@ void RaceTest::reset()
 {
     QFETCH(bool, duringRace);
     if (duringRace) {
-        onPass = [&](int n) {
+        driver->OnPass = [&](int n) {
             f->VBar->SetPosition(100);
             f->AngleBar->SetPosition(20);
             f->SpeedStep = 1;
@@ -492,7 +463,7 @@ void RaceTest::reset()
                 PostClick(f->ResetBtn);     // served by this pass's message processing
         };
         race();
-        QCOMPARE(pass, 10);
+        QCOMPARE(driver->Pass, 10);
         QCOMPARE(f->VLabel->Caption(), QString("Speed=100"));
         QVERIFY(f->ALabel->Caption().startsWith("Turn angle=20, Direction="));
     } else {
@@ -538,13 +509,13 @@ void RaceTest::startDuringARace_data()
 
 void RaceTest::resetDuringTheFlashStillRaces()
 {
-    onFlash = [&](int n) {
+    driver->OnFlash = [&](int n) {
         if (n == 2)
             placeBug(780, 342);
         if (n == 3)
             PostClick(f->ResetBtn);     // waits until the set-up processes messages, then the bug goes home
     };
-    onPass = [&](int n) {
+    driver->OnPass = [&](int n) {
         if (n == 1) {
             QCOMPARE((TPoint{f->Body->Left(), f->Body->Top()}), f->BodyHome);
             QCOMPARE(f->Tag(), 0);
@@ -553,19 +524,19 @@ void RaceTest::resetDuringTheFlashStillRaces()
             stop();
     };
     race();
-    QCOMPARE(log, QString("FFFFFFPPP"));
+    QCOMPARE(driver->Log, QString("FFFFFFPPP"));
 }
 
 void RaceTest::startDuringARace()
 {
     QFETCH(bool, inFlash);
     QFETCH(QString, sleeps);
-    onFlash = [&](int n) {
-        if (inFlash && races == 1 && n == 3)
+    driver->OnFlash = [&](int n) {
+        if (inFlash && driver->Races == 1 && n == 3)
             PostClick(f->StartBtn);
     };
-    onPass = [&](int n) {
-        if (races == 2) {
+    driver->OnPass = [&](int n) {
+        if (driver->Races == 2) {
             if (n == 1) {
                 QCOMPARE((TPoint{f->Body->Left(), f->Body->Top()}), f->BodyHome);
                 QCOMPARE(f->RaceClock->Caption(), QString("00:00"));
@@ -580,28 +551,28 @@ void RaceTest::startDuringARace()
             PostClick(f->StartBtn);
     };
     race();
-    QCOMPARE(log, sleeps);
+    QCOMPARE(driver->Log, sleeps);
     QCOMPARE(f->RaceDepth(), 0);
 }
 
 void RaceTest::fiftyStartsKeepOneLevel()
 {
     std::vector<const void*> frames;
-    onPass = [&](int n) {
+    driver->OnPass = [&](int n) {
         if (n != 2)
             return;
         frames.push_back(__builtin_frame_address(0));
-        if (races <= 50)
+        if (driver->Races <= 50)
             f->StartBtnClick(f->StartBtn);
         else
             stop();
     };
     race();
-    QCOMPARE(races, 51);
+    QCOMPARE(driver->Races, 51);
     QCOMPARE(frames.size(), size_t(51));
     QCOMPARE(frames[49], frames[0]);
     QCOMPARE(frames[50], frames[0]);
-    QCOMPARE(log.count('P'), 51 * 2);
+    QCOMPARE(driver->Log.count('P'), 51 * 2);
 }
 
 void RaceTest::closing_data()
@@ -619,7 +590,7 @@ void RaceTest::closing()
     QFETCH(QString, when);
     QFETCH(QString, sleeps);
     QWidget* window = f->Handle();
-    onFlash = [&](int n) {
+    driver->OnFlash = [&](int n) {
         if (n != 3)
             return;
         if (when == "flash")
@@ -627,7 +598,7 @@ void RaceTest::closing()
         if (when == "flash queued")
             QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);
     };
-    onPass = [&](int n) {
+    driver->OnPass = [&](int n) {
         f->VBar->SetPosition(100);
         if (n == 3 && when == "race")
             window->close();
@@ -635,7 +606,7 @@ void RaceTest::closing()
     if (when == "reset")
         QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);
     race();
-    QCOMPARE(log, sleeps);
+    QCOMPARE(driver->Log, sleeps);
     QVERIFY(!window->isVisible());
     QCOMPARE(f->Tag(), 1);
 }

@@ -2,7 +2,7 @@
 #include <QScreen>
 
 #include "U_Tarnwick2.h"
-#include "test_support.h"
+#include "game_support.h"
 
 namespace {
 
@@ -110,22 +110,18 @@ void ScalingTest::resize()
         paint(s);
     };
 
-    int passes = 0;
-    fakes.Clock.OnSleep = [&] {
-        if (f->Flashing)
-            return;
+    RaceDriver driver(fakes.Clock, f);
+    driver.Limit = 1000;
+    driver.OnPass = [&](int n) {
         f->VBar->SetPosition(100);
         f->AngleBar->SetPosition(30);
-        if (++passes == 20) {
+        if (n == 20) {
             paints.clear();
             resizeOuter(outerWidth, outerHeight);
         }
-        if (passes > 1000)
-            f->SetTag(1);
     };
-    f->StartBtnClick(f->StartBtn);
-    fakes.Clock.OnSleep = nullptr;
-    QVERIFY2(passes <= 20, "the resize ended the race");
+    driver.Run();
+    QVERIFY2(driver.Pass <= 20, "the resize ended the race");
 
     QCOMPARE(BoxOf(f->Shape1), shape1);
     QCOMPARE(f->ShapeCenters[1], (TPoint{shape1.Left + shape1.Width / 2, shape1.Top + shape1.Height / 2}));

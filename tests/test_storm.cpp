@@ -1,4 +1,5 @@
 #include <deque>
+#include <limits>
 #include <random>
 #include <set>
 #include <vector>
@@ -6,7 +7,7 @@
 
 #include "U_Tarnwick2.h"
 #include "application.h"
-#include "fakes.h"
+#include "game_support.h"
 
 // Thousands of random player and window events against the real window, inside races and between them,
 // with the game's invariants checked after every one.
@@ -235,7 +236,11 @@ void StormTest::storm()
     f = new TForm1(nullptr);
     f->Show();
     QVERIFY(QTest::qWaitForWindowExposed(f->Handle()));
-    fakes.Clock.OnSleep = [this] { StepInRace(); };
+    RaceDriver driver(fakes.Clock, f);
+    driver.Limit = std::numeric_limits<int>::max();     // each race has its budget of events
+    driver.OnFlash = [this](int) { StepInRace(); };
+    driver.OnPass = [this](int) { StepInRace(); };
+    driver.Install();
     while (Running())
         Step();
     if (closeMidRace && !closed && failure.isEmpty()) {
@@ -246,7 +251,7 @@ void StormTest::storm()
     if (!closed)
         Close();
     Check();
-    fakes.Clock.OnSleep = nullptr;
+    driver.Uninstall();
     QVERIFY2(failure.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(failure)));
     QVERIFY2(stepsInRace > count / 4, qPrintable(QString("only %1 events inside race passes").arg(stepsInRace)));
     QVERIFY(closed);

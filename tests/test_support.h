@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 #include <QtTest>
-#include "U_Tarnwick2.h"
 #include "UCountDownTimer.h"
+#include "form.h"
 #include "fakes.h"
 
 // A control's Left, Top, Width and Height, comparable and printable in QCOMPARE.
@@ -17,24 +17,6 @@ inline char* toString(const Box& B)
 {
     return qstrdup(QByteArray::number(B.Left) + "," + QByteArray::number(B.Top) + " " + QByteArray::number(B.Width) + "x"
                    + QByteArray::number(B.Height));
-}
-
-// The game window shown offscreen after its first size and paint; false when it never appears.
-[[nodiscard]] inline bool OpenShownGame(TForm1*& Form)
-{
-    Form = new TForm1(nullptr);
-    Form->Show();
-    if (!QTest::qWaitForWindowExposed(Form->Handle()))
-        return false;
-    QCoreApplication::processEvents();
-    return true;
-}
-
-inline void CloseGame(ScopedFakes& Fakes, TForm1*& Form)
-{
-    Fakes.Clock.OnSleep = nullptr;
-    delete Form;
-    Form = nullptr;
 }
 
 constexpr double Second = 1.0 / 86400.0;

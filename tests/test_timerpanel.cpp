@@ -30,6 +30,7 @@ private slots:
     void freshPanelStartsFromZeroWithOneClick();
     void ticks_data();
     void ticks();
+    void realTickerLandsOnWholeSeconds();
     void expiryCallsOnExpiresOnceAfterTheFinalDisplay();
     void stopAndStartRestart();
     void formats_data();
@@ -149,6 +150,48 @@ void TestTimerPanel::ticks()
     QVERIFY(qAbs(h.clock->currenttime() / Second - current) < 1e-4);
     QCOMPARE(h.clock->running(), !runsOut);
     QCOMPARE(h.expired.size(), std::size_t(runsOut ? 1 : 0));
+}
+
+void TestTimerPanel::realTickerLandsOnWholeSeconds()
+{
+    constexpr int Ticks = 4;
+    constexpr double Slack = 0.030;     // seconds a tick may come late on a busy machine; early is never right
+    Host h;
+    CurrentServices().Clock = RealServices().Clock;
+    h.clock->setRunmode(Countup);
+    h.clock->SetTimeHMS(0, 0, 0);
+    TTimer* ticker = nullptr;
+    for (TComponent* c : h.clock->Components())
+        if (auto* t = dynamic_cast<TTimer*>(c))
+            ticker = t;
+    QVERIFY(ticker);
+
+    QEventLoop loop;
+    TDateTime before = 0, after = 0;     // Start takes its moment between the two
+    QList<double> early, late;           // seconds before and after the tick's whole second
+    QStringList shown;
+    const TNotifyEvent tick = ticker->OnTimer;
+    ticker->OnTimer = [&](TObject* Sender) {
+        const TDateTime now = Now();
+        const double k = shown.size() + 1;
+        early << k - (now - before) / Second;
+        late << (now - after) / Second - k;
+        tick(Sender);
+        shown << h.clock->Caption();
+        if (shown.size() == Ticks)
+            loop.quit();
+    };
+    QTimer::singleShot((Ticks + 3) * 1000, &loop, &QEventLoop::quit);
+    before = Now();
+    h.clock->Start();
+    after = Now();
+    loop.exec();
+
+    QCOMPARE(shown, (QStringList{"00:02", "00:03", "00:04", "00:05"}));
+    for (int i = 0; i < Ticks; ++i) {
+        QVERIFY2(early[i] <= 0, qPrintable(QString("tick %1 came %2 ms early").arg(i + 1).arg(early[i] * 1000)));
+        QVERIFY2(late[i] < Slack, qPrintable(QString("tick %1 came %2 ms late").arg(i + 1).arg(late[i] * 1000)));
+    }
 }
 
 void TestTimerPanel::expiryCallsOnExpiresOnceAfterTheFinalDisplay()

@@ -1,3 +1,4 @@
+#include <set>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -7,7 +8,7 @@
 #include <QtTest>
 #include "U_Tarnwick2.h"
 #include "application.h"
-#include "fakes.h"
+#include "game_support.h"
 #include "sysutils.h"
 
 namespace {
@@ -167,7 +168,12 @@ void TestWindow::window()
     QVERIFY(f->KeyPreview());
     QCOMPARE(f->Position(), poScreenCenter);
     QCOMPARE(f->Tag(), 0);
-    QVERIFY(!f->Handle()->windowIcon().isNull());
+    // The window carries every size of the rendered set; the program's own icon resource stays 32 x 32.
+    std::set<int> iconSizes;
+    for (const QSize& size : f->Handle()->windowIcon().availableSizes())
+        iconSizes.insert(size.width() == size.height() ? size.width() : -1);
+    QCOMPARE(iconSizes, (std::set<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    QCOMPARE(QImage(":/ICON/MAINICON").size(), QSize(32, 32));
     const Qt::WindowFlags flags = f->Handle()->windowFlags();
     QVERIFY(!(flags & Qt::FramelessWindowHint));
     QVERIFY(!(flags & Qt::MSWindowsFixedSizeDialogHint));
@@ -435,7 +441,14 @@ void TestWindow::creditClickOpensThePage()
     const TRect body = g.f->Body->BoundsRect();
     const int clicks = g.fakes.Sound.Clicks;
     QTest::mouseClick(g.f->StaticText1->Handle(), Qt::LeftButton);
-    QCOMPARE(g.fakes.Shell.Opened, std::vector<String>{CreditUrl});
+    QCOMPARE(g.fakes.Shell.Opened, std::vector<String>{CreditUrl()});
+    // The home page beside the build tree, as the installed program finds it beside bin/.
+    const QUrl page(CreditUrl(), QUrl::StrictMode);
+    QVERIFY2(page.isValid() && page.isLocalFile(), qPrintable(CreditUrl()));
+    QCOMPARE(page.toLocalFile(), QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/tarnwick/index.html"));
+    QFile html(page.toLocalFile());
+    QVERIFY2(html.open(QIODevice::ReadOnly), qPrintable(page.toLocalFile()));
+    QVERIFY(html.readAll().contains("<title>Tarnwick"));
     QVERIFY(g.fakes.Errors.Boxes.empty());
     QCOMPARE(g.fakes.Sound.Clicks, clicks);
     QCOMPARE(g.fakes.Sound.Beeps, 0);
@@ -461,13 +474,10 @@ void TestWindow::creditClickDuringARace()
     TForm1* f = g.f;
     QLabel* credit = static_cast<QLabel*>(f->StaticText1->Handle());
     const QPointF at(credit->width() / 2.0, credit->height() / 2.0);
-    int passes = 0;
     std::size_t openedDuringRace = 0;
     bool runningAfterClick = false;
-    g.fakes.Clock.OnSleep = [&] {
-        if (f->Tag() != 0)
-            return;     // the start flash
-        ++passes;
+    RaceDriver driver(g.fakes.Clock, f);
+    driver.OnPass = [&](int passes) {
         if (passes == 5) {
             // Served by the race loop's own message pumping.
             QCoreApplication::postEvent(credit, new QMouseEvent(QEvent::MouseButtonPress, at, credit->mapToGlobal(at),
@@ -480,12 +490,11 @@ void TestWindow::creditClickDuringARace()
             f->ResetBtnClick(f);
         }
     };
-    QTest::mouseClick(f->StartBtn->Handle(), Qt::LeftButton);
-    g.fakes.Clock.OnSleep = nullptr;
-    QCOMPARE(passes, 30);
+    driver.Run([&] { QTest::mouseClick(f->StartBtn->Handle(), Qt::LeftButton); });
+    QCOMPARE(driver.Pass, 30);
     QCOMPARE(openedDuringRace, std::size_t(1));
     QVERIFY(runningAfterClick);
-    QCOMPARE(g.fakes.Shell.Opened, std::vector<String>{CreditUrl});
+    QCOMPARE(g.fakes.Shell.Opened, std::vector<String>{CreditUrl()});
     QVERIFY(g.fakes.Errors.Boxes.empty());
 }
 

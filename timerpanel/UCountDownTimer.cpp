@@ -1,5 +1,6 @@
 #include "UCountDownTimer.h"
 #include <cmath>
+#include "Rounding.h"
 #include "application.h"
 #include "os.h"
 #include "sysutils.h"
@@ -182,8 +183,7 @@ TPoint TCountDown::DrawHand(TCanvas& Canvas, long double Degrees, int Length)
     if (Degrees < 0.01L)
         Degrees = 0;
     const long double theta = (Degrees - 90) * ExtendedPi / 180;
-    const TPoint end{int(std::trunc(std::cos(theta) * Length + fCenter.X)),
-                     int(std::trunc(std::sin(theta) * Length + fCenter.Y))};
+    const TPoint end{Trunc(std::cos(theta) * Length + fCenter.X), Trunc(std::sin(theta) * Length + fCenter.Y)};
     Canvas.MoveTo(fCenter.X, fCenter.Y);
     Canvas.LineTo(end.X, end.Y);
     return end;
@@ -232,7 +232,7 @@ void TCountDown::BuildFace()
     for (int i = 1; i <= 12; ++i) {
         const long double a = i * 2 * ExtendedPi / 12;
         const long double x = r * std::cos(a) + fCenter.X, y = r * std::sin(a) + fCenter.Y;
-        canvas.Ellipse(int(std::trunc(x - 3)), int(std::trunc(y - 3)), int(std::trunc(x + 3)), int(std::trunc(y + 3)));
+        canvas.Ellipse(Trunc(x - 3), Trunc(y - 3), Trunc(x + 3), Trunc(y + 3));
     }
     canvas.Pen.Width = 1;
     fSecondEnd = fMinuteEnd = fHourEnd = fCenter;

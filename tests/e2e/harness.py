@@ -109,6 +109,7 @@ class XServer:
         self.process = None
         self.display = None
         self.runtime_dir = tempfile.mkdtemp(prefix="tarnwick-xdg-")
+        self.data_dir = tempfile.mkdtemp(prefix="tarnwick-data-")  # the player's records stay in the test
 
     def start(self):
         for number in DISPLAYS:
@@ -151,7 +152,8 @@ class XServer:
     def env(self):
         """The environment of the tools that drive and read the screen."""
         env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime_dir)
+        env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime_dir,
+                   XDG_DATA_HOME=self.data_dir)
         return env
 
     def game_env(self):
@@ -186,6 +188,7 @@ class XServer:
         stop_process(self.process)
         self.process = None
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
+        shutil.rmtree(self.data_dir, ignore_errors=True)
 
 
 def stop_process(process):

@@ -7,6 +7,7 @@ class FakeClock : public IClock {
 public:
     TDateTime Time = 46000.5;
     int Sleeps = 0;
+    DWORD LastSleep = 0;     // ms asked for by the last Sleep
     std::function<void()> OnSleep;
     TDateTime Now() override { return Time; }
     void Sleep(DWORD Milliseconds) override;

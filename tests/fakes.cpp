@@ -3,6 +3,7 @@
 void FakeClock::Sleep(DWORD Milliseconds)
 {
     ++Sleeps;
+    LastSleep = Milliseconds;
     Time += Milliseconds / 86400000.0;
     if (OnSleep)
         OnSleep();

@@ -1,0 +1,78 @@
+#include "RecordsDialog.h"
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include "RecordStore.h"
+#include "RecordsTable.h"
+
+namespace {
+const QString ShowText = QString::fromUtf8("Best laps…");
+const QString ForgetText = QString::fromUtf8("Forget best laps…");
+}
+
+void PopupRecordsMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore& Store)
+{
+    QMenu menu(Parent);
+    QAction* show = menu.addAction(ShowText);
+    QAction* forget = menu.addAction(ForgetText);
+    QAction* chosen = menu.exec(GlobalPos);
+    if (chosen == show) {
+        QDialog* dialog = NewBestLapsDialog(Parent, Store);
+        dialog->exec();
+        delete dialog;
+    } else if (chosen == forget) {
+        ForgetBestLaps(Parent, Store);
+    }
+}
+
+QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
+{
+    auto* dialog = new QDialog(Parent);
+    dialog->setWindowTitle("Best laps");
+    dialog->setObjectName("bestLapsDialog");
+    auto* table = new QTableWidget(dialog);
+    table->setObjectName("bestLaps");
+    const QStringList headers = RecordHeaders();
+    const std::vector<QStringList> rows = RecordRows(Store.Laps());
+    table->setColumnCount(int(headers.size()));
+    table->setRowCount(int(rows.size()));
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    for (int r = 0; r < int(rows.size()); ++r)
+        for (int c = 0; c < int(rows[r].size()); ++c) {
+            auto* item = new QTableWidgetItem(rows[r][c]);
+            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(r, c, item);
+        }
+    table->resizeColumnsToContents();
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* where = new QLabel("Kept in " + Store.Path(), dialog);
+    where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(table);
+    layout->addWidget(where);
+    layout->addWidget(buttons);
+    return dialog;
+}
+
+void ForgetBestLaps(QWidget* Parent, TRecordStore& Store)
+{
+    const auto answer = QMessageBox::question(Parent, "Forget best laps",
+                                              "Forget every lap and best lap of every Bug Size? This cannot be undone.",
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes && !Store.Forget())
+        QMessageBox::warning(Parent, "Forget best laps", "The best laps could not be forgotten on disk: " + Store.Path()
+                                                             + " could not be written.");
+}

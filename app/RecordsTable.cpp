@@ -1,0 +1,56 @@
+#include "RecordsTable.h"
+#include <cstdio>
+#include "RecordStore.h"
+
+namespace {
+const QString None = "-";
+}
+
+QStringList RecordHeaders()
+{
+    return {"Bug Size", "Best time", "Distance", "Shortest distance", "Laps", "With penalty"};
+}
+
+std::vector<QStringList> RecordRows(const std::vector<TLap>& Laps)
+{
+    const auto best = BestPerBugSize(Laps);
+    std::vector<QStringList> rows;
+    for (int i = 0; i < BugSizeCount; ++i) {
+        const TBest& b = best[i];
+        rows.push_back({BugSizeNames[i],
+                        b.BestTimeMs ? QString::fromStdString(ClockText(*b.BestTimeMs)) : None,
+                        b.BestTimeMs ? QString::number(b.BestTimeDistance) : None,
+                        b.ShortestDistance ? QString::number(*b.ShortestDistance) : None,
+                        QString::number(b.Laps),
+                        QString::number(b.PenaltyLaps)});
+    }
+    return rows;
+}
+
+QString RecordsText(const std::vector<TLap>& Laps)
+{
+    std::vector<QStringList> lines{RecordHeaders()};
+    for (QStringList& row : RecordRows(Laps))
+        lines.push_back(std::move(row));
+    std::vector<qsizetype> widths(lines[0].size(), 0);
+    for (const QStringList& line : lines)
+        for (qsizetype c = 0; c < line.size(); ++c)
+            widths[c] = std::max(widths[c], line[c].size());
+    QString text;
+    for (const QStringList& line : lines) {
+        QString out;
+        for (qsizetype c = 0; c < line.size(); ++c)
+            out += c + 1 < line.size() ? line[c].leftJustified(widths[c] + 2) : line[c];
+        text += out + "\n";
+    }
+    return text;
+}
+
+int PrintRecords()
+{
+    TRecordStore store(TRecordStore::DefaultFolder());
+    store.Load(TRecordStore::LeaveBroken);    // only looks: a broken file is dealt with when the game starts
+    const QString text = RecordsText(store.Laps()) + "Kept in " + store.Path() + "\n";
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+#include <QStringList>
+#include "LapRecords.h"
+
+class TRecordStore;
+
+// The best laps as a table: one row per Bug Size, cells as the window and the command line show them.
+QStringList RecordHeaders();
+std::vector<QStringList> RecordRows(const std::vector<TLap>& Laps);
+QString RecordsText(const std::vector<TLap>& Laps);    // aligned plain text, a line per row, header first
+
+// Prints the table of the player's data folder on standard output without a display; the exit status.
+int PrintRecords();

@@ -1,0 +1,97 @@
+"""What an installation of the game holds, relative to its prefix, and the checks every installed tree passes."""
+
+import configparser
+import gzip
+import os
+import re
+import struct
+import subprocess
+
+APP_ID = "io.github.tarnwick.Tarnwick"
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+PROGRAM = "bin/tarnwick"
+DESKTOP = f"share/applications/{APP_ID}.desktop"
+METAINFO = f"share/metainfo/{APP_ID}.metainfo.xml"
+SCALABLE_ICON = "share/icons/hicolor/scalable/apps/tarnwick.svg"
+HOME_PAGE = "share/tarnwick/index.html"
+MAN_PAGE = "share/man/man6/tarnwick.6.gz"
+COPYRIGHT = "share/doc/tarnwick/copyright"
+CHANGELOG = "share/doc/tarnwick/changelog.gz"
+ICONS = {size: f"share/icons/hicolor/{size}x{size}/apps/tarnwick.png" for size in ICON_SIZES}
+FILES = sorted([PROGRAM, DESKTOP, METAINFO, SCALABLE_ICON, HOME_PAGE, MAN_PAGE, COPYRIGHT, CHANGELOG,
+                *ICONS.values()])
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        raise AssertionError(f"{path} is not a PNG image")
+    return struct.unpack(">II", head[16:24])
+
+
+def files_under(prefix):
+    return sorted(os.path.relpath(os.path.join(d, f), prefix) for d, _, files in os.walk(prefix) for f in files)
+
+
+class InstalledTreeChecks:
+    """Mixed into a TestCase whose `prefix` is an installed tree holding FILES."""
+
+    prefix = None
+
+    def path(self, relative):
+        return os.path.join(self.prefix, relative)
+
+    def test_program_is_executable(self):
+        self.assertTrue(os.access(self.path(PROGRAM), os.X_OK), "the program is not executable")
+
+    def test_icons_at_every_size(self):
+        self.assertEqual({size: png_size(self.path(icon)) for size, icon in ICONS.items()},
+                         {size: (size, size) for size in ICON_SIZES})
+        with open(self.path(SCALABLE_ICON), encoding="utf-8") as f:
+            self.assertRegex(f.read(), r"<svg[^>]*viewBox=")
+
+    def test_desktop_entry_validates_and_names_what_was_installed(self):
+        done = subprocess.run(["desktop-file-validate", self.path(DESKTOP)], capture_output=True, text=True)
+        self.assertEqual((done.returncode, done.stdout + done.stderr), (0, ""), "desktop-file-validate")
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.optionxform = str
+        entry.read(self.path(DESKTOP), encoding="utf-8")
+        keys = entry["Desktop Entry"]
+        self.assertEqual(keys["Type"], "Application")
+        self.assertEqual(keys["Exec"], os.path.basename(PROGRAM))
+        self.assertEqual(keys["Icon"], "tarnwick", "the icons' name in the hicolor theme")
+        self.assertEqual(keys["StartupWMClass"], "tarnwick", "the window's WM_CLASS, for the task switcher")
+        self.assertIn("Game", keys["Categories"].split(";"))
+        self.assertTrue(keys["Keywords"].strip(";"), "keywords for the menu's search")
+
+    def test_metainfo_validates_and_launches_the_entry(self):
+        done = subprocess.run(["appstreamcli", "validate", "--no-net", "--explain", self.path(METAINFO)],
+                              capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        self.assertNotRegex(done.stdout, r"(?m)^[EW]:", "errors or warnings")
+        with open(self.path(METAINFO), encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn(f"<id>{APP_ID}</id>", text)
+        self.assertIn(f'<launchable type="desktop-id">{os.path.basename(DESKTOP)}</launchable>', text)
+        self.assertRegex(text, r'<release version="2\.0"')
+
+    def test_man_page_reads(self):
+        done = subprocess.run(["man", "--warnings", "-P", "cat", "-l", self.path(MAN_PAGE)], capture_output=True,
+                              text=True, env={**os.environ, "MANWIDTH": "80"})
+        self.assertEqual((done.returncode, done.stderr), (0, ""), "man -l")
+        self.assertRegex(done.stdout, r"(?m)^NAME\s+tarnwick - ")
+        self.assertIn("--version", done.stdout)
+
+    def test_home_page_and_copyright_name_the_game(self):
+        with open(self.path(HOME_PAGE), encoding="utf-8") as f:
+            page = f.read()
+        self.assertRegex(page, r"<title>Tarnwick")
+        for topic in ("Easy", "Harder", "Expert", "10 minute penalty", "records.json"):
+            self.assertIn(topic, page)
+        icon = re.search(r'<img src="([^"]+)"', page).group(1)
+        self.assertTrue(os.path.isfile(os.path.join(os.path.dirname(self.path(HOME_PAGE)), icon)), icon)
+        with open(self.path(COPYRIGHT), encoding="utf-8") as f:
+            self.assertRegex(f.read(), r"^Format: https://www\.debian\.org/doc/packaging-manuals/copyright-format/")
+        with gzip.open(self.path(CHANGELOG), "rt", encoding="utf-8") as f:
+            self.assertRegex(f.readline(), r"^tarnwick \(2\.0\) ")

@@ -1,0 +1,95 @@
+#pragma once
+#include <functional>
+#include <vector>
+#include <QtTest>
+#include "U_Tarnwick2.h"
+#include "test_support.h"
+
+// The game window shown offscreen after its first size and paint; false when it never appears.
+[[nodiscard]] inline bool OpenShownGame(TForm1*& Form)
+{
+    Form = new TForm1(nullptr);
+    Form->Show();
+    if (!QTest::qWaitForWindowExposed(Form->Handle()))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
+inline void CloseGame(ScopedFakes& Fakes, TForm1*& Form)
+{
+    Fakes.Clock.OnSleep = nullptr;
+    delete Form;
+    Form = nullptr;
+}
+
+inline constexpr int FlashPauses = 6;    // three blinks, on and off
+
+// Races the game on the fake clock: each pause of the start flash and each pass calls its script, and a race
+// that runs past the pass limit is stopped and fails the test.
+class RaceDriver {
+public:
+    std::function<void(int Pause)> OnFlash;    // pause 1..FlashPauses of the race's flash
+    std::function<void(int Pass)> OnPass;      // pass 1.. of the race now running, after its sleep
+    int Limit = 4000;
+    int Pass = 0;                  // passes of the race now running, or of the last one
+    int Races = 0;                 // flashes begun
+    bool LimitReached = false;
+    QString Log;                   // 'F' per flash pause, 'P' per pass
+    std::vector<DWORD> FlashSleeps;   // each flash pause as asked of the clock, ms
+
+    RaceDriver(FakeClock& Clock, TForm1*& Form) : clock(Clock), form(Form) {}
+    ~RaceDriver() { Uninstall(); }
+    RaceDriver(const RaceDriver&) = delete;
+    RaceDriver& operator=(const RaceDriver&) = delete;
+
+    // Clicks Start in code, or starts the race as Begin does, and returns when the race has ended.
+    void Run(const std::function<void()>& Begin = {})
+    {
+        Install();
+        if (Begin)
+            Begin();
+        else
+            form->StartBtnClick(form->StartBtn);
+        Uninstall();
+    }
+    // Scripts every sleep from now on, for races started by events the test sends.
+    void Install()
+    {
+        clock.OnSleep = [this] { Sleep(); };
+    }
+    void Uninstall() { clock.OnSleep = nullptr; }
+    void Stop() { form->SetTag(1); }
+
+private:
+    FakeClock& clock;
+    TForm1*& form;
+    int flashPauses = 0;
+
+    void Sleep()
+    {
+        QVERIFY2(form->RaceDepth() <= 1, "a race runs inside another");
+        if (form->Flashing) {
+            const int n = flashPauses++ % FlashPauses + 1;
+            if (n == 1) {
+                ++Races;
+                Pass = 0;
+            }
+            Log += 'F';
+            FlashSleeps.push_back(clock.LastSleep);
+            if (OnFlash)
+                OnFlash(n);
+            return;
+        }
+        Log += 'P';
+        if (++Pass > Limit) {
+            if (!LimitReached)
+                QTest::qFail("the race ran past its pass limit", __FILE__, __LINE__);
+            LimitReached = true;
+            Stop();
+            return;
+        }
+        if (OnPass)
+            OnPass(Pass);
+    }
+};

@@ -1,0 +1,287 @@
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableWidget>
+
+#include "RecordStore.h"
+#include "U_Tarnwick2.h"
+#include "game_support.h"
+
+namespace {
+constexpr long double HalfPi = ExtendedPi / 2;
+const QString ShowText = QString::fromUtf8("Best laps…");
+const QString ForgetText = QString::fromUtf8("Forget best laps…");
+
+struct Point { long double X, Y; };
+
+// The popup open now: its actions' texts, and the one named Choose triggered (none: closed).
+QStringList TakePopup(const QString& Choose)
+{
+    QStringList texts;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return texts;
+    QAction* chosen = nullptr;
+    for (QAction* a : menu->actions()) {
+        texts << a->text();
+        if (a->text() == Choose)
+            chosen = a;
+    }
+    if (chosen) {
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);     // as the player chooses it, so that the menu returns it
+    } else {
+        menu->close();
+    }
+    return texts;
+}
+}
+
+class BestLapsTest : public QObject {
+    Q_OBJECT
+    ScopedFakes fakes;
+    TForm1* f = nullptr;
+    QTemporaryDir dir;
+    std::unique_ptr<TRecordStore> store;
+    QStringList warnings;
+    RaceDriver driver{fakes.Clock, f};
+
+    void setPass(long double Heading, int Speed, double Seconds)
+    {
+        f->Heading = Heading;
+        f->VBar->SetPosition(Speed);
+        f->AngleBar->SetPosition(0);
+        fakes.Clock.Advance(Seconds - 0.01);
+    }
+    void jump(Point& At, Point To)
+    {
+        const long double dx = To.X - At.X, dy = To.Y - At.Y;
+        setPass(std::atan2(-dy, dx), 100, double(std::sqrt(dx * dx + dy * dy) / 100 - 0.01L) + 0.01);
+        At = To;
+    }
+    // Right-clicks client pixel P as the toolkit delivers it: to the widget there, passed on to the form.
+    QStringList rightClick(QPoint P, const QString& Choose = {})
+    {
+        QWidget* form = f->Handle();
+        QWidget* target = form->childAt(P) ? form->childAt(P) : form;
+        QStringList offered;
+        QTimer::singleShot(0, [&] { offered = TakePopup(Choose); });
+        QContextMenuEvent e(QContextMenuEvent::Mouse, target->mapFrom(form, P), form->mapToGlobal(P));
+        QApplication::sendEvent(target, &e);
+        QCoreApplication::processEvents();
+        return offered;
+    }
+    void reload()
+    {
+        store = std::make_unique<TRecordStore>(dir.path(), [this](const QString& Line) { warnings << Line; });
+        store->Load();
+        f->Records = store.get();
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(dir.isValid());
+        QFile::remove(dir.filePath("records.json"));
+        warnings.clear();
+        driver.OnPass = nullptr;
+        QVERIFY(OpenShownGame(f));
+        reload();
+    }
+    void cleanup()
+    {
+        CloseGame(fakes, f);
+        QCOMPARE(warnings, QStringList());
+    }
+
+    void penaltyLap();
+    void cleanLap();
+    void notALap_data();
+    void notALap();
+    void menuWhere_data();
+    void menuWhere();
+    void menuNotDuringARace();
+    void dialogShowsTheBest();
+    void forget_data();
+    void forget();
+};
+
+void BestLapsTest::penaltyLap()
+{
+    f->BugSizeGrp->SetItemIndex(1);
+    driver.OnPass = [&](int n) {
+        if (n == 1)
+            setPass(HalfPi, -100, 0.25);     // tail first over the End line at once
+    };
+    driver.Run();
+    QCOMPARE(f->MsgLbl->Caption(), QString("Missed a gate, 10 minute penalty"));
+    reload();
+    QCOMPARE(store->Laps().size(), size_t(1));
+    const TLap lap = store->Laps()[0];
+    QCOMPARE(lap.BugSize, 1);
+    QVERIFY(lap.Penalty);
+    QCOMPARE(lap.Distance, 25);
+    QCOMPARE(QString::fromStdString(ClockText(lap.TimeMs)), f->RaceClock->Caption());
+    QCOMPARE(lap.TimeMs, std::llrint(f->RaceClock->currenttime() * 86400000.0));
+    QCOMPARE(QString::fromStdString(lap.When), LapMoment(fakes.Clock.Time));
+}
+
+void BestLapsTest::cleanLap()
+{
+    // Jumps from gate to gate clockwise, the last one over the End line, each in one pass.
+    const std::vector<Point> course{{532, 87}, {790, 87}, {1026, 250}, {1026, 330}, {900, 597},
+                                    {790, 597}, {534, 500}, {534, 420}};
+    Point at{532, 374};
+    driver.OnPass = [&](int n) {
+        if (n >= 2 && size_t(n - 2) < course.size())
+            jump(at, course[size_t(n - 2)]);
+        if (n == 1)
+            fakes.Clock.Advance(12.345);     // standing at home: a lap of some seconds and milliseconds
+        if (n == 5)
+            f->RaceClock->TimerTick(nullptr);
+    };
+    driver.Run();
+    QCOMPARE(f->MsgLbl->Caption(), QString("Finished!"));
+    reload();
+    QCOMPARE(store->Laps().size(), size_t(1));
+    const TLap lap = store->Laps()[0];
+    QCOMPARE(lap.BugSize, 0);
+    QVERIFY(!lap.Penalty);
+    QCOMPARE(QString::number(lap.Distance), f->DistanceLbl->Caption().section(' ', 0, 0, QString::SectionSkipEmpty));
+    QCOMPARE(QString::fromStdString(ClockText(lap.TimeMs)), f->RaceClock->Caption());
+}
+
+void BestLapsTest::notALap_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Reset") << "reset";
+    QTest::newRow("Start again") << "start";
+    QTest::newRow("a new size of the window") << "resize";
+}
+
+void BestLapsTest::notALap()
+{
+    QFETCH(QString, how);
+    int races = 0;
+    driver.OnPass = [&](int n) {
+        if (n == 1)
+            ++races;
+        if (n == 3 && races == 1) {
+            if (how == "reset")
+                f->ResetBtnClick(f->ResetBtn);
+            if (how == "start")
+                f->StartBtnClick(f->StartBtn);
+            if (how == "resize")
+                f->SetClientSize(f->ClientWidth() + 40, f->ClientHeight() + 20);
+        } else if (n == 3) {
+            f->SetTag(1);
+        }
+        if (n == 2)
+            setPass(HalfPi, -100, 0.05);     // on the way to the End line
+    };
+    driver.Run();
+    QVERIFY(store->Laps().empty());
+    QVERIFY(!QFile::exists(dir.filePath("records.json")));
+}
+
+void BestLapsTest::menuWhere_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("the background") << QPoint(700, 200) << true;
+    QTest::newRow("a label") << QPoint(54, 73) << true;
+    QTest::newRow("a post") << QPoint(967, 344) << true;
+    QTest::newRow("the bug") << QPoint(534, 381) << true;
+    QTest::newRow("the Start button") << QPoint(77, 577) << false;
+    QTest::newRow("the speed slider") << QPoint(200, 32) << false;
+    QTest::newRow("the race clock") << QPoint(776, 350) << false;
+    QTest::newRow("the memo") << QPoint(185, 324) << false;
+    QTest::newRow("the credit line") << QPoint(734, 772) << false;
+    QTest::newRow("the Bug Size group") << QPoint(190, 684) << false;
+}
+
+void BestLapsTest::menuWhere()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, offered);
+    const QStringList menu = rightClick(at);
+    QCOMPARE(menu.contains(ShowText), offered);
+    if (offered)
+        QCOMPARE(menu, (QStringList{ShowText, ForgetText}));
+}
+
+void BestLapsTest::menuNotDuringARace()
+{
+    QStringList during{"not asked"};
+    driver.OnPass = [&](int n) {
+        if (n == 2) {
+            during = rightClick(QPoint(700, 200), ShowText);
+            f->SetTag(1);
+        }
+    };
+    driver.Run();
+    QCOMPARE(during, QStringList());
+    QCOMPARE(rightClick(QPoint(700, 200)), (QStringList{ShowText, ForgetText}));
+}
+
+void BestLapsTest::dialogShowsTheBest()
+{
+    store->Add({"2026-12-22T16:30:00", 0, 601000, 25, true});
+    store->Add({"2026-12-22T16:35:00", 2, 19500, 1370, false});
+    std::vector<QStringList> rows;
+    QString title;
+    QTimer::singleShot(50, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        title = dialog->windowTitle();
+        const auto* table = dialog->findChild<QTableWidget*>();
+        for (int r = 0; table && r < table->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < table->columnCount(); ++c)
+                row << table->item(r, c)->text();
+            rows.push_back(row);
+        }
+        dialog->reject();
+    });
+    rightClick(QPoint(700, 200), ShowText);
+    QCOMPARE(title, QString("Best laps"));
+    QCOMPARE(rows, (std::vector<QStringList>{{"Easy", "-", "-", "-", "1", "1"},
+                                             {"Harder", "-", "-", "-", "0", "0"},
+                                             {"Expert", "00:19", "1370", "1370", "1", "0"}}));
+}
+
+void BestLapsTest::forget_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<size_t>("left");
+    QTest::newRow("confirmed") << QMessageBox::Yes << size_t(0);
+    QTest::newRow("declined") << QMessageBox::No << size_t(1);
+}
+
+void BestLapsTest::forget()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(size_t, left);
+    store->Add({"2026-12-22T16:35:00", 2, 19500, 1370, false});
+    bool asked = false;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        asked = true;
+        box->button(answer)->click();
+    });
+    rightClick(QPoint(700, 200), ForgetText);
+    QVERIFY(asked);
+    QCOMPARE(store->Laps().size(), left);
+    reload();
+    QCOMPARE(store->Laps().size(), left);
+}
+
+QTEST_MAIN(BestLapsTest)
+#include "test_bestlaps.moc"

@@ -1,0 +1,228 @@
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <QtTest>
+
+#include "RaceModel.h"
+
+namespace {
+constexpr long double HalfPi = ExtendedPi / 2;
+
+// The design course: Shape1..Shape10 in a 1468 x 784 client with a 23 px credit line.
+constexpr std::array<TPostBox, PostCount> DesignPosts{{{465, 335, 20, 19}, {583, 335, 20, 19}, {761, 20, 19, 19},
+                                                       {761, 135, 19, 20}, {958, 335, 19, 19}, {1076, 335, 19, 19},
+                                                       {790, 529, 20, 20}, {790, 645, 20, 20}, {465, 414, 20, 19},
+                                                       {583, 414, 20, 19}}};
+constexpr int ClientWidth = 1468, PlayBottom = 784 - 23;
+
+TRaceCourse DesignCourse(int BodyWidth = 56, int HeadWidth = 28)
+{
+    TRaceCourse c;
+    for (int i = 0; i < PostCount; ++i) {
+        const TPostBox& b = DesignPosts[i];
+        c.Posts[i] = {{b.Left + b.Width / 2, b.Top + b.Height / 2}, b.Width};
+    }
+    c.BodyWidth = BodyWidth;
+    c.HeadWidth = HeadWidth;
+    c.Right = ClientWidth;
+    c.Bottom = PlayBottom;
+    return c;
+}
+
+std::array<TGate, GateCount> DesignGates()
+{
+    std::array<TGate, GateCount> gates;
+    for (int g = 0; g < GateCount; ++g)
+        gates[g] = {GateBetween(DesignPosts[2 * g], DesignPosts[2 * g + 1]), false};
+    return gates;
+}
+
+// A bug of the given widths with its body's centre at (X, Y) and its head BugLength ahead along Heading.
+TRaceState BugAt(long double X, long double Y, long double Heading, int BodyWidth = 56, int HeadWidth = 28,
+                 long double BugLength = 31)
+{
+    TRaceState r;
+    r.Heading = Heading;
+    r.Bug.BodyX = X;
+    r.Bug.BodyY = Y;
+    r.Bug.HeadX = X + BugLength * std::cos(Heading);
+    r.Bug.HeadY = Y - BugLength * std::sin(Heading);
+    r.Bug.BugLength = BugLength;
+    r.Bug.BodyRadius = BodyWidth / 2.0L;
+    r.Bug.HeadRadius = HeadWidth / 2.0L;
+    r.Gates = DesignGates();
+    return r;
+}
+
+bool SameBits(long double A, long double B)
+{
+    return std::memcmp(&A, &B, 10) == 0;    // the 80-bit value; the padding is not part of it
+}
+
+// The pass as the race loop computed it before it moved into the model, kept only to prove the two agree.
+namespace reference {
+struct Race {
+    long double BodyX, BodyY, HeadX, HeadY, BugLength, BodyRadius, HeadRadius, Step, StepX, StepY, C, S;
+    long double Heading, Distance;
+    TGate Gates[5];
+    int Speed, Angle;
+    int Beeps;
+    bool Stopped, Finished;
+};
+
+bool Nearer(long double Dx, long double Dy, int Threshold)
+{
+    if (std::fabs(Dx) >= Threshold || std::fabs(Dy) >= Threshold)
+        return false;
+    return std::sqrt(Dx * Dx + Dy * Dy) < Threshold;
+}
+
+void Pass(Race& b, const TRaceCourse& c, long double dt)
+{
+    auto BounceBack = [&] {
+        b.Speed = -2 * (b.Speed >= 0 ? 1 : -1);
+        b.Angle = 0;
+        b.BodyX = b.BodyX - b.StepX;
+        b.BodyY = b.BodyY + b.StepY;
+    };
+    b.Step = b.Speed * dt;
+    b.Heading = b.Heading - std::sin(DegreesToRadians(b.Angle)) * b.Step / c.BodyWidth;
+    sincosl(b.Heading, &b.S, &b.C);
+    b.StepX = b.Step * b.C;
+    b.StepY = b.Step * b.S;
+    b.BodyX = b.BodyX + b.StepX;
+    b.BodyY = b.BodyY - b.StepY;
+    b.HeadX = b.BodyX + b.BugLength * b.C;
+    b.HeadY = b.BodyY - b.BugLength * b.S;
+    b.Distance = b.Distance + std::fabs(b.Step);
+    for (int i = 0; i < 10; ++i) {
+        const TPost& p = c.Posts[i];
+        if (Nearer(b.BodyX - p.Center.X, b.BodyY - p.Center.Y, (c.BodyWidth + p.Width) / 2)
+            || Nearer(b.HeadX - p.Center.X, b.HeadY - p.Center.Y, (c.HeadWidth + p.Width) / 2)) {
+            ++b.Beeps;
+            BounceBack();
+            break;
+        }
+    }
+    if (!(b.BodyX + b.BodyRadius < c.Right && b.HeadX + b.HeadRadius < c.Right && b.BodyY + b.BodyRadius < c.Bottom
+          && b.HeadY + b.HeadRadius < c.Bottom && c.Left < b.BodyX - b.BodyRadius && c.Left < b.HeadX - b.HeadRadius
+          && c.Top < b.BodyY - b.BodyRadius && c.Top < b.HeadY - b.HeadRadius)) {
+        ++b.Beeps;
+        BounceBack();
+        return;
+    }
+    const TSegment axis{{int(std::truncl(b.BodyX - b.BodyRadius * b.C)), int(std::truncl(b.BodyY + b.BodyRadius * b.S))},
+                        {int(std::truncl(b.HeadX + b.HeadRadius * b.C)), int(std::truncl(b.HeadY - b.HeadRadius * b.S))}};
+    for (int g = 0; g <= 4; ++g) {
+        if (!SegmentsIntersect(b.Gates[g].Segment, axis))
+            continue;
+        b.Gates[g].Crossed = true;
+        if (g == 4) {
+            b.Stopped = true;
+            b.Finished = b.Gates[0].Crossed && b.Gates[1].Crossed && b.Gates[2].Crossed && b.Gates[3].Crossed;
+        }
+    }
+}
+}
+}
+
+Q_DECLARE_METATYPE(long double)
+
+class RaceModelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void agreesWithTheFormerPassBitForBit_data();
+    void agreesWithTheFormerPassBitForBit();
+};
+
+void RaceModelTest::agreesWithTheFormerPassBitForBit_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    for (unsigned seed = 1; seed <= 4; ++seed)
+        QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+}
+
+// Random races over the design course, bug sizes, sliders and pass times, compared after every pass.
+void RaceModelTest::agreesWithTheFormerPassBitForBit()
+{
+    QFETCH(unsigned, seed);
+    std::mt19937 rng(seed);
+    auto uniform = [&](long double Low, long double High) {
+        return std::uniform_real_distribution<long double>(Low, High)(rng);
+    };
+    auto integer = [&](int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(rng); };
+    static const int bodies[] = {56, 63, 70}, heads[] = {28, 31, 35};
+    int bounces = 0, doubles = 0, crossings = 0, finishes = 0;
+    for (int race = 0; race < 300; ++race) {
+        const int size = integer(0, 2);
+        const TRaceCourse course = DesignCourse(bodies[size], heads[size]);
+        // Anywhere on the course, often next to a post or an edge.
+        const int near = integer(0, PostCount + 1);
+        long double x, y;
+        if (near < PostCount) {
+            x = course.Posts[near].Center.X + uniform(-60, 60);
+            y = course.Posts[near].Center.Y + uniform(-60, 60);
+        } else if (near == PostCount) {
+            x = integer(0, 1) ? uniform(20, 60) : uniform(ClientWidth - 60, ClientWidth - 20);
+            y = uniform(40, PlayBottom - 40);
+        } else {
+            x = uniform(40, ClientWidth - 40);
+            y = uniform(40, PlayBottom - 40);
+        }
+        TRaceState model = BugAt(x, y, uniform(-4 * ExtendedPi, 4 * ExtendedPi), bodies[size], heads[size],
+                                 uniform(25, 40));
+        reference::Race old{};
+        old.BodyX = model.Bug.BodyX;
+        old.BodyY = model.Bug.BodyY;
+        old.HeadX = model.Bug.HeadX;
+        old.HeadY = model.Bug.HeadY;
+        old.BugLength = model.Bug.BugLength;
+        old.BodyRadius = model.Bug.BodyRadius;
+        old.HeadRadius = model.Bug.HeadRadius;
+        old.Heading = model.Heading;
+        std::copy(model.Gates.begin(), model.Gates.end(), old.Gates);
+        int speed = integer(-100, 100), angle = integer(-90, 90);
+        for (int pass = 0; pass < 200; ++pass) {
+            if (integer(0, 9) == 0)
+                speed = integer(-100, 100);
+            if (integer(0, 9) == 0)
+                angle = integer(-90, 90);
+            const long double dt = integer(0, 20) == 0 ? uniform(0, 1) : uniform(0.0095L, 0.0125L);
+            old.Speed = speed;
+            old.Angle = angle;
+            const int beepsBefore = old.Beeps;
+            old.Stopped = false;
+            reference::Pass(old, course, dt);
+            const TPassResult r = RacePass(model, speed, angle, course, dt);
+            const TBugState& m = model.Bug;
+            const bool same = SameBits(m.BodyX, old.BodyX) && SameBits(m.BodyY, old.BodyY) && SameBits(m.HeadX, old.HeadX)
+                && SameBits(m.HeadY, old.HeadY) && SameBits(m.Step, old.Step) && SameBits(m.StepX, old.StepX)
+                && SameBits(m.StepY, old.StepY) && SameBits(m.C, old.C) && SameBits(m.S, old.S)
+                && SameBits(model.Heading, old.Heading) && SameBits(model.Distance, old.Distance);
+            QVERIFY2(same, qPrintable(QString("race %1, pass %2").arg(race).arg(pass)));
+            QCOMPARE(r.Bounces(), old.Beeps - beepsBefore);
+            if (r.Bounces() != 0) {
+                QCOMPARE(r.Speed, old.Speed);
+                speed = r.Speed;
+                angle = 0;
+            }
+            for (int g = 0; g < GateCount; ++g)
+                QCOMPARE(model.Gates[g].Crossed, old.Gates[g].Crossed);
+            QCOMPARE(r.Finished, old.Stopped);
+            if (r.Finished)
+                QCOMPARE(r.AllGatesPassed, old.Finished);
+            bounces += r.Bounces() != 0;
+            doubles += r.Bounces() == 2;
+            crossings += std::count_if(model.Gates.begin(), model.Gates.end(), [](const TGate& g) { return g.Crossed; });
+            finishes += r.Finished;
+        }
+    }
+    // The random races reach every rule.
+    QVERIFY(bounces > 100);
+    QVERIFY(doubles > 0);
+    QVERIFY(crossings > 100);
+    QVERIFY(finishes > 0);
+}
+
+QTEST_MAIN(RaceModelTest)
+#include "test_racemodel.moc"
