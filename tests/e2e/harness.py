@@ -416,8 +416,8 @@ class Game:
 
     def __init__(self, xserver, binary=None, args=(), env=None):
         self.xserver = xserver
-        self.env = xserver.env()
-        self.game_env = {**xserver.game_env(), **(env or {})}
+        self.env = {**xserver.game_env(), **(env or {})}  # the game's; set more before start()
+        self.tool_env = xserver.env()
         self.binary = binary or os.environ["TARNWICK_BIN"]
         self.args = list(args)
         self.process = None
@@ -427,7 +427,7 @@ class Game:
         self.stderr = tempfile.TemporaryFile()
 
     def start(self):
-        self.process = subprocess.Popen([self.binary, *self.args], env=self.game_env, stdin=subprocess.DEVNULL,
+        self.process = subprocess.Popen([self.binary, *self.args], env=self.env, stdin=subprocess.DEVNULL,
                                         stdout=self.stdout, stderr=self.stderr)
         self.window = self._find_window()
         return self
@@ -445,7 +445,7 @@ class Game:
         raise RuntimeError(f"no visible window named {WINDOW_NAME!r} within {START_TIMEOUT} s")
 
     def xdotool(self, *args, check=True):
-        done = run(["xdotool", *map(str, args)], self.env, check=check)
+        done = run(["xdotool", *map(str, args)], self.tool_env, check=check)
         done.stdout = done.stdout.decode(errors="replace")
         return done
 
@@ -467,7 +467,7 @@ class Game:
     def screenshot(self):
         """The whole screen now, addressed in the window's client coordinates."""
         g = self.geometry()
-        data = run(["import", "-window", "root", "-depth", "8", "ppm:-"], self.env).stdout
+        data = run(["import", "-window", "root", "-depth", "8", "ppm:-"], self.tool_env).stdout
         return Picture.from_ppm(data, origin=(g.x, g.y), scale=self.xserver.scale)
 
     def watch_dark(self, left, top, width, height, seconds):
@@ -475,7 +475,7 @@ class Game:
         x, y = self.screen_point(left, top)
         scale = self.xserver.scale
         return DarkWatch([os.environ["XSAMPLE"], str(x), str(y), str(width * scale), str(height * scale),
-                          str(seconds)], self.env)
+                          str(seconds)], self.tool_env)
 
     def wait_for(self, condition, what, timeout=10.0):
         """Screenshots until condition(picture) holds; the last picture, or failure naming what."""
@@ -529,7 +529,7 @@ class Game:
 
     def property(self, name):
         """xprop's text for one property of the window, e.g. "_NET_WM_ICON(CARDINAL) = ..." or "...: not found."."""
-        return run(["xprop", "-id", str(self.window), name], self.env).stdout.decode(errors="replace")
+        return run(["xprop", "-id", str(self.window), name], self.tool_env).stdout.decode(errors="replace")
 
     def focus(self):
         self.xdotool("windowfocus", "--sync", self.window)
