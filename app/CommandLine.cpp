@@ -1,9 +1,7 @@
 #include "CommandLine.h"
-#include <cstdio>
 #include <functional>
 #include <vector>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include "AppInfo.h"
 #include "RecordsTable.h"
