@@ -136,6 +136,9 @@ private slots:
     void memoLines();
     void memoIsReadOnlyButSelectable();
     void labelsSizeToTheirText();
+    void drawnFaces_data();
+    void drawnFaces();
+    void turnAngleClearsItsSlider();
     void creditLineStaysAtTheBottom();
     void sliderClamping_data();
     void sliderClamping();
@@ -355,6 +358,45 @@ void TestWindow::labelsSizeToTheirText()
     l->SetCaption("Finished!");
     QVERIFY(l->Width() < wide);
     QCOMPARE(QPoint(l->Left(), l->Top()), QPoint(24, 600));
+}
+
+void TestWindow::drawnFaces_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("face");
+    // The installed look-alikes of the stored faces, not whatever fontconfig falls back to.
+    QTest::newRow("Turn Angle label, MS Sans Serif") << "Label1" << "Liberation Sans";
+    QTest::newRow("instructions, Arial") << "Memo1" << "Liberation Sans";
+    QTest::newRow("race clock") << "RaceClock" << "Liberation Sans";
+    QTest::newRow("message, Comic Sans MS") << "MsgLbl" << "Comic Neue";
+}
+
+// The face Qt resolves for the font a control is drawn with.
+void TestWindow::drawnFaces()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, face);
+    Game g;
+    QVERIFY(g.Show());
+    TForm1* f = g.f;
+    QFont drawn;
+    if (control == "Memo1")
+        drawn = f->Memo1->Handle()->font();
+    else if (control == "RaceClock")
+        drawn = f->RaceClock->Font()->ToQFont();
+    else
+        drawn = (control == "Label1" ? f->Label1 : f->MsgLbl)->Font()->ToQFont();
+    QCOMPARE(QFontInfo(drawn).family(), face);
+}
+
+void TestWindow::turnAngleClearsItsSlider()
+{
+    Game g;
+    QVERIFY(g.Show());
+    TForm1* f = g.f;
+    const int width = QFontMetrics(f->Label1->Font()->ToQFont()).horizontalAdvance(f->Label1->Caption());
+    QCOMPARE(f->AngleBar->Left(), 108);
+    QVERIFY2(f->Label1->Left() + width < f->AngleBar->Left(), qPrintable(QString("ends at %1").arg(f->Label1->Left() + width)));
 }
 
 void TestWindow::creditLineStaysAtTheBottom()
