@@ -38,6 +38,9 @@ protected:
     void showEvent(QShowEvent* e) override
     {
         QWidget::showEvent(e);
+        // The style frames the focused control only in a window whose focus the keyboard moved, and showing
+        // the window forgets that: a keyboard player sees the focus from the start.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         if (!form->shownOnce) {
             form->shownOnce = true;
             if (!CompositorPlacesWindows()) {
@@ -284,17 +287,12 @@ bool TForm::FilterKey(QObject* Receiver, QKeyEvent* Event)
     }
 
     WORD key = VirtualKeyOf(Event->key(), Event->modifiers());
+    // Only the press of an arrow moves the focus: its release, like every other, goes on to OnKeyUp.
     const bool arrow = key >= vk::Left && key <= vk::Down;
-    if (arrow) {
-        const TWinControl* focused = nullptr;
-        for (QWidget* w = focus; w && !focused; w = w->parentWidget())
-            focused = TWinControl::FromHandle(w);
-        const bool takesArrows = focused && focused != this && focused->WantsArrows();
-        if (!takesArrows && focus && focus != Handle()) {
-            if (press)
-                WidgetOf(this)->Navigate(key == vk::Right || key == vk::Down);
-            return true;
-        }
+    const TWinControl* focused = FocusedControl();
+    if (press && arrow && focus && focus != Handle() && !(focused && focused->WantsArrows())) {
+        WidgetOf(this)->Navigate(key == vk::Right || key == vk::Down);
+        return true;
     }
     if (!keyPreview && target != Handle())
         return false;
@@ -305,5 +303,17 @@ bool TForm::FilterKey(QObject* Receiver, QKeyEvent* Event)
     const TKeyEvent& handler = press ? OnKeyDown : OnKeyUp;
     if (handler)
         Dispatch([&] { handler(this, key, shift); });
-    return key == 0;
+    if (key != 0)
+        return false;
+    // Consumed; but a control still sees the release of a press it began (Space clicks a button on release).
+    focused = press ? nullptr : FocusedControl();
+    return !(focused && focused->FinishesKeyPress(Event->key()));
+}
+
+const TWinControl* TForm::FocusedControl() const
+{
+    const TWinControl* focused = nullptr;
+    for (const QWidget* w = QApplication::focusWidget(); w && !focused; w = w->parentWidget())
+        focused = TWinControl::FromHandle(w);
+    return focused && focused != this && focused->Handle()->window() == Handle() ? focused : nullptr;
 }
