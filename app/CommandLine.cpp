@@ -1,9 +1,7 @@
 #include "CommandLine.h"
-#include <cstdio>
 #include <functional>
 #include <vector>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include "AppInfo.h"
 #include "RecordsTable.h"
@@ -26,11 +24,7 @@ std::vector<AnsweringOption> AnsweringOptions()
 {
     return {
         {QCommandLineOption({"v", "version"}, "Show the version and exit."), PrintVersion},
-        {QCommandLineOption("records", "Print the best laps and exit."),
-         [](QTextStream& Out) {
-             Out.flush();
-             return PrintRecords();
-         }},
+        {QCommandLineOption("records", "Print the best laps and exit."), PrintRecords},
     };
 }
 

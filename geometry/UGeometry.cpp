@@ -14,17 +14,16 @@ long double IntDiff(int A, int B)
     return static_cast<int>(static_cast<unsigned>(A) - static_cast<unsigned>(B));
 }
 
-/* positive strictly between the two end values, zero at one, negative outside */
-bool WithinEnds(long double V, int End1, int End2)
-{
-    return (V - End2) * (End1 - V) >= CrossTolerance;
-}
-
 bool IsVertical(const TSegment& S)
 {
     return S.P1.X == S.P2.X;
 }
 
+}
+
+bool WithinEnds(long double V, int End1, int End2)
+{
+    return (V - End2) * (End1 - V) >= CrossTolerance;
 }
 
 long double DegreesToRadians(long double Degrees)

@@ -19,6 +19,10 @@ inline constexpr long double VerticalSlope = 1e100L;
 /* a crossing test passes while its product is at least this */
 inline constexpr long double CrossTolerance = -0.00001L;
 
+/* (V - End2) * (End1 - V): positive strictly between the end values, zero at one, negative outside;
+   V passes down to a product of CrossTolerance */
+bool WithinEnds(long double V, int End1, int End2);
+
 long double DegreesToRadians(long double Degrees);
 long double RadiansToDegrees(long double Radians);
 

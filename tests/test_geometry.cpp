@@ -9,6 +9,7 @@
 
 Q_DECLARE_METATYPE(TSegment)
 Q_DECLARE_METATYPE(TFloatPoint)
+Q_DECLARE_METATYPE(long double)
 
 namespace {
 
@@ -76,6 +77,9 @@ private slots:
     void pointInBounds();
     void intersectLines_data();
     void intersectLines();
+    void equalSlopesTakeYFromTheSecondLine();
+    void crossingTolerance_data();
+    void crossingTolerance();
     void verticalSegmentsOnOneLine_data();
     void verticalSegmentsOnOneLine();
     void randomPairsAgreeWithExactGeometry();
@@ -196,6 +200,42 @@ void TestGeometry::intersectLines()
     }
     if (!extendedLines)
         QCOMPARE(SegmentsIntersect(s1, s2), expected);
+}
+
+void TestGeometry::equalSlopesTakeYFromTheSecondLine()
+{
+    // Slopes 7 and -7: the two lines give the crossing's y a last bit apart.
+    const TSegment Rising = Seg(1, 0, 2, 7), Falling = Seg(1, 1, 2, -6);
+    for (const auto& [S1, S2] : {std::pair{Rising, Falling}, std::pair{Falling, Rising}}) {
+        TFloatPoint P{Unwritten, Unwritten};
+        QVERIFY(IntersectLines(S1, S2, false, P));
+        long double M1, B1, M2, B2;
+        LineCoefficients(S1, M1, B1);
+        LineCoefficients(S2, M2, B2);
+        QVERIFY(M1 == -M2);
+        QVERIFY2(M1 * P.X + B1 != M2 * P.X + B2, "the lines disagree in the last bit");
+        QVERIFY(P.Y == M2 * P.X + B2);
+    }
+}
+
+void TestGeometry::crossingTolerance_data()
+{
+    QTest::addColumn<long double>("v");
+    QTest::addColumn<bool>("within");
+    // Against the ends -1 and 0 the product is -v - v^2; this v makes it exactly CrossTolerance.
+    const long double AtTolerance = 0xa.7c53e542bfcb607p-20L;
+    QTest::newRow("strictly between") << -0.5L << true;
+    QTest::newRow("at an end") << 0.0L << true;
+    QTest::newRow("product exactly the tolerance") << AtTolerance << true;
+    QTest::newRow("one step further out") << std::nextafter(AtTolerance, 1.0L) << false;
+}
+
+void TestGeometry::crossingTolerance()
+{
+    QFETCH(long double, v);
+    QFETCH(bool, within);
+    QCOMPARE(WithinEnds(v, -1, 0), within);
+    QCOMPARE(WithinEnds(v, 0, -1), within);
 }
 
 void TestGeometry::verticalSegmentsOnOneLine_data()

@@ -31,6 +31,8 @@ private slots:
     void anyReleaseClearsBothSteps_data();
     void anyReleaseClearsBothSteps();
     void upThenLeftWhileUpIsHeld();
+    void qtKeysOnTheFocusedSlider_data();
+    void qtKeysOnTheFocusedSlider();
     void stepsStopAtTheSlidersEnds();
     void arrowsOnTheSliderSteerOnly();
 };
@@ -168,6 +170,52 @@ void KeysTest::arrowsOnTheSliderSteerOnly()
     QTest::keyPress(f->StartBtn->Handle(), Qt::Key_Up);
     QCOMPARE(f->SpeedStep, 0);
     QVERIFY2(!f->StartBtn->Focused(), "the arrow moved the focus instead");
+}
+
+struct KeyEvent {
+    bool Press;
+    int Key;
+    bool Keypad, AutoRepeat;
+};
+Q_DECLARE_METATYPE(QList<KeyEvent>)
+
+void KeysTest::qtKeysOnTheFocusedSlider_data()
+{
+    QTest::addColumn<QList<KeyEvent>>("events");
+    QTest::addColumn<int>("speedStep");
+    QTest::addColumn<int>("angle");
+    // Before the events: both steps 0, turn angle 40.
+    const KeyEvent up{true, Qt::Key_Up, false, false}, upAgain{true, Qt::Key_Up, false, true};
+    QTest::newRow("keypad 5 without Num Lock") << QList<KeyEvent>{{true, Qt::Key_Clear, true, false}} << 0 << 0;
+    QTest::newRow("keypad 5 with Num Lock") << QList<KeyEvent>{{true, Qt::Key_5, true, false}} << 0 << 40;
+    // A pass may come between a repeated release and its press: the step must hold through it.
+    QTest::newRow("Up held: repeated releases pass by")
+        << QList<KeyEvent>{up, {false, Qt::Key_Up, false, true}, upAgain, {false, Qt::Key_Up, false, true}} << 1 << 40;
+    QTest::newRow("Up released") << QList<KeyEvent>{up, upAgain, {false, Qt::Key_Up, false, false}} << 0 << 40;
+}
+
+// Qt's own key events through the window's key routing, as the keyboard sends them while a slider has the focus.
+void KeysTest::qtKeysOnTheFocusedSlider()
+{
+    QFETCH(QList<KeyEvent>, events);
+    QFETCH(int, speedStep);
+    QFETCH(int, angle);
+    f->Handle()->activateWindow();
+    f->AngleBar->SetFocus();
+    QTRY_VERIFY(f->AngleBar->Focused());
+    f->AngleBar->SetPosition(40);
+    for (const KeyEvent& e : events) {
+        const Qt::KeyboardModifiers modifiers = e.Keypad ? Qt::KeypadModifier : Qt::NoModifier;
+        if (!e.AutoRepeat) {
+            QTest::keyEvent(e.Press ? QTest::Press : QTest::Release, f->AngleBar->Handle(), Qt::Key(e.Key), modifiers);
+            continue;
+        }
+        QKeyEvent event(e.Press ? QEvent::KeyPress : QEvent::KeyRelease, e.Key, modifiers, QString(), true);
+        QApplication::sendEvent(f->AngleBar->Handle(), &event);
+    }
+    QCOMPARE(f->SpeedStep, speedStep);
+    QCOMPARE(f->TurnStep, 0);
+    QCOMPARE(f->AngleBar->Position(), angle);
 }
 
 QTEST_MAIN(KeysTest)

@@ -216,18 +216,16 @@ void PaintingTest::everyPassShowsWhatAFullRepaintShows()
         f->BugSizeGrp->SetItemIndex(2);
         f->BugSizeGrpClick(f->BugSizeGrp);
     }
-    int pass = 0;
     QString fault;
-    fakes.Clock.OnSleep = [&] {
-        if (f->Flashing)
-            return;
+    RaceDriver driver(fakes.Clock, f);
+    driver.OnPass = [&](int pass) {
         QWidget* w = f->Handle();
         const QRect wrong = Differences(OnScreen(f), w->grab().toImage().convertToFormat(QImage::Format_RGB32));
         if (!wrong.isEmpty() && fault.isEmpty())
             fault = QString("after pass %1 the window differs in %2,%3 %4x%5")
-                        .arg(pass).arg(wrong.x()).arg(wrong.y()).arg(wrong.width()).arg(wrong.height());
-        if (++pass > passes || !fault.isEmpty()) {
-            f->SetTag(1);
+                        .arg(pass - 1).arg(wrong.x()).arg(wrong.y()).arg(wrong.width()).arg(wrong.height());
+        if (pass > passes || !fault.isEmpty()) {
+            driver.Stop();
             return;
         }
         if (pass % 50 == 0)
@@ -252,7 +250,7 @@ void PaintingTest::everyPassShowsWhatAFullRepaintShows()
             break;
         }
     };
-    f->StartBtnClick(f->StartBtn);
+    driver.Run();
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     if (script == Script::ReversingOverTheEndLine)
         QCOMPARE(f->MsgLbl->Caption(), QString("Missed a gate, 10 minute penalty"));

@@ -97,9 +97,11 @@ private slots:
     void gates_data();
     void gates();
     void reversingThroughTheEndLine();
+    void bugSizeClickDuringARace();
     void autopilotLap();
     void reset_data();
     void reset();
+    void resetServesWaitingKeysFirst();
     void startDuringARace_data();
     void startDuringARace();
     void resetDuringTheFlashStillRaces();
@@ -406,6 +408,29 @@ void RaceTest::reversingThroughTheEndLine()
     QCOMPARE(f->DistanceLbl->Caption(), QString("    25 pixels traveled"));
 }
 
+void RaceTest::bugSizeClickDuringARace()
+{
+    QList<int> tops;
+    driver->OnPass = [&](int n) {
+        if (n == 1)
+            setPass(HalfPi, 50, 0);
+        if (n == 10)
+            QTest::mouseClick(f->BugSizeGrp->ItemButton(2), Qt::LeftButton);     // Expert
+        if (n > 10)
+            tops << f->Body->Top();
+        if (n == 30)
+            stop();
+    };
+    race();
+    QCOMPARE(driver->Pass, 30);
+    QCOMPARE(f->BugSizeGrp->ItemIndex(), 2);
+    QCOMPARE(f->Body->Width(), 70);
+    QCOMPARE(f->Head->Width(), 35);
+    QCOMPARE(f->MsgLbl->Caption(), QString());
+    QVERIFY2(tops.first() > tops.last() && tops.last() < f->BodyHome.Y, "the bug runs on up the screen");
+    QCOMPARE(fakes.Sound.Beeps, 0);
+}
+
 void RaceTest::autopilotLap()
 {
     // Clockwise along the course oval, then straight up over the middle of the End line.
@@ -497,6 +522,17 @@ void RaceTest::reset()
     QCOMPARE(f->RaceClock->Caption(), QString("00:00"));
     QCOMPARE(f->DistanceLbl->Caption(), QString("0 pixels traveled"));
     QCOMPARE(f->MsgLbl->Caption(), QString());
+}
+
+void RaceTest::resetServesWaitingKeysFirst()
+{
+    // Up pressed on the speed slider just before the click on Reset: Reset serves it, then clears its step.
+    f->Handle()->activateWindow();
+    f->VBar->SetFocus();
+    QTRY_VERIFY(f->VBar->Focused());
+    QCoreApplication::postEvent(f->VBar->Handle(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
+    f->ResetBtnClick(f->ResetBtn);
+    QCOMPARE(f->SpeedStep, 0);
 }
 
 void RaceTest::startDuringARace_data()

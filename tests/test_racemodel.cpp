@@ -126,11 +126,24 @@ void Pass(Race& b, const TRaceCourse& c, long double dt)
 }
 }
 
-Q_DECLARE_METATYPE(long double)
+Q_DECLARE_METATYPE(TRaceState)
+Q_DECLARE_METATYPE(TRaceCourse)
+
+// What one pass should do: the bounces, the speed slider after them, where the body ends up, the gates.
+struct Expected {
+    bool Post, Edge;
+    int Speed;
+    long double BodyX, BodyY;
+    unsigned Crossed;                 // bit g for gate g
+    bool Finished = false, AllGatesPassed = false;
+};
+Q_DECLARE_METATYPE(Expected)
 
 class RaceModelTest : public QObject {
     Q_OBJECT
 private slots:
+    void pass_data();
+    void pass();
     void agreesWithTheFormerPassBitForBit_data();
     void agreesWithTheFormerPassBitForBit();
 };
@@ -222,6 +235,94 @@ void RaceModelTest::agreesWithTheFormerPassBitForBit()
     QVERIFY(doubles > 0);
     QVERIFY(crossings > 100);
     QVERIFY(finishes > 0);
+}
+
+void RaceModelTest::pass_data()
+{
+    QTest::addColumn<TRaceState>("race");
+    QTest::addColumn<TRaceCourse>("course");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<Expected>("expected");
+    const TRaceCourse design = DesignCourse();
+    const long double up = HalfPi, down = -HalfPi, right = 0, left = ExtendedPi;
+    // Standing still (speed 0) the bug stays put; a bounce then only sets the slider to -2.
+    auto standing = [&](const char* Name, long double X, long double Y, long double Heading, bool Edge) {
+        QTest::newRow(Name) << BugAt(X, Y, Heading) << design << 0 << Expected{false, Edge, Edge ? -2 : 0, X, Y, 0};
+    };
+    // The play area is 0..1468 x 0..761; the Easy body's radius is 28, the head's 14, 31 px ahead.
+    standing("body on the right edge", 1440, 400, left, true);
+    standing("body just inside the right edge", 1439.99L, 400, left, false);
+    standing("head on the right edge", 1423, 400, right, true);
+    standing("body on the left edge", 28, 400, right, true);
+    standing("head on the left edge", 45, 400, left, true);
+    standing("head just inside the left edge", 45.01L, 400, left, false);
+    standing("body on the top edge", 700, 28, down, true);
+    standing("head on the top edge", 700, 45, up, true);
+    standing("body on the bottom edge", 700, 733, up, true);
+    standing("head on the bottom edge", 700, 716, down, true);
+
+    // Shape5's centre is (967, 344), 19 px wide: the Easy body touches it nearer than (56 + 19) div 2 = 37.
+    QTest::newRow("body 37 from a post") << BugAt(930, 344, left) << design << 0 << Expected{false, false, 0, 930, 344, 0};
+    QTest::newRow("body 36.9 from a post") << BugAt(930.1L, 344, left) << design << 0
+                                           << Expected{true, false, -2, 930.1L, 344, 0};
+    // Reversing 5 px into two posts at once: backed off once, to where the pass began, forwards at 2 px/s.
+    TRaceCourse twoPosts = design;
+    twoPosts.Posts[0] = twoPosts.Posts[1] = {{700, 450}, 20};
+    QTest::newRow("two posts touched at once") << BugAt(700, 420, up) << twoPosts << -50
+                                               << Expected{true, false, 2, 700, 420, 0};
+    // Reversing 5 px to the right into a post by the edge, with the body already over it: the post's
+    // bounce undoes the move, the edge's undoes it again and turns the speed back.
+    TRaceCourse postByTheEdge = design;
+    postByTheEdge.Posts[5] = {{1460, 400}, 20};
+    QTest::newRow("a post, then the edge") << BugAt(1441, 400, left) << postByTheEdge << -50
+                                           << Expected{true, true, -2, 1436, 400, 0};
+
+    // The axis's ends are cut toward zero: x 699.6 is 699, left of a gate from x 700; y 299.6 likewise.
+    TRaceState acrossAnEnd = BugAt(699.6L, 270, up);
+    acrossAnEnd.Gates[1].Segment = {{700, 250}, {800, 250}};
+    QTest::newRow("axis x cut short of a gate's end") << acrossAnEnd << design << 0 << Expected{false, false, 0, 699.6L, 270, 0};
+    acrossAnEnd.Bug.BodyX = acrossAnEnd.Bug.HeadX = 700.4L;
+    QTest::newRow("axis x cut onto a gate's end") << acrossAnEnd << design << 0
+                                                  << Expected{false, false, 0, 700.4L, 270, 1u << 1};
+    TRaceState alongAnEnd = BugAt(680, 299.6L, right);
+    alongAnEnd.Gates[1].Segment = {{700, 300}, {700, 400}};
+    QTest::newRow("axis y cut short of a gate's end") << alongAnEnd << design << 0 << Expected{false, false, 0, 680, 299.6L, 0};
+
+    // The End line runs from (485, 423) to (583, 423).
+    TRaceState atTheEnd = BugAt(534, 440, up);
+    for (int g = 0; g < EndGate; ++g)
+        atTheEnd.Gates[g].Crossed = true;
+    QTest::newRow("End line after every gate") << atTheEnd << design << 0
+                                               << Expected{false, false, 0, 534, 440, 0b11111, true, true};
+    atTheEnd.Gates[2].Crossed = false;
+    QTest::newRow("End line, right gate missed") << atTheEnd << design << 0
+                                                 << Expected{false, false, 0, 534, 440, 0b11011, true, false};
+    TRaceState endOverTheEdge = atTheEnd;
+    TRaceCourse shortArea = design;
+    shortArea.Bottom = 460;
+    QTest::newRow("End line beyond the edge is not tested") << endOverTheEdge << shortArea << 0
+                                                            << Expected{false, true, -2, 534, 440, 0b01011};
+}
+
+void RaceModelTest::pass()
+{
+    QFETCH(TRaceState, race);
+    QFETCH(TRaceCourse, course);
+    QFETCH(int, speed);
+    QFETCH(Expected, expected);
+    const TPassResult r = RacePass(race, speed, 0, course, 0.1L);
+    QCOMPARE(r.TouchedPost, expected.Post);
+    QCOMPARE(r.LeftPlayArea, expected.Edge);
+    QCOMPARE(r.Speed, expected.Speed);
+    QCOMPARE(double(race.Bug.BodyX), double(expected.BodyX));
+    QCOMPARE(double(race.Bug.BodyY), double(expected.BodyY));
+    unsigned crossed = 0;
+    for (int g = 0; g < GateCount; ++g)
+        crossed |= unsigned(race.Gates[g].Crossed) << g;
+    QCOMPARE(crossed, expected.Crossed);
+    QCOMPARE(r.Finished, expected.Finished);
+    QCOMPARE(r.AllGatesPassed, expected.AllGatesPassed);
+    QCOMPARE(double(race.Distance), std::fabs(speed * 0.1));
 }
 
 QTEST_MAIN(RaceModelTest)
