@@ -29,7 +29,7 @@ public:
 bool ownToolkitUp = false;     // from our toolkit object's creation to its deletion at the end of Run
 
 // The toolkit calls exit() when its connection to the display breaks (X11 or Wayland). Static destruction
-// would then free the forms over a toolkit without a display; end at once instead, as exit() was asked to.
+// would then free the forms over a toolkit without a display: end at once instead, failing as it asked.
 void EndAtOnceIfTheToolkitIsUp()
 {
     if (!ownToolkitUp)
