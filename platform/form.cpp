@@ -22,7 +22,7 @@ protected:
         form->PaintForm(p, e->region());
     }
     void resizeEvent(QResizeEvent*) override { form->Resized(); }
-    void moveEvent(QMoveEvent*) override { form->Moved(); }
+    void moveEvent(QMoveEvent*) override { form->CentreFramed(); }
     void closeEvent(QCloseEvent* e) override
     {
         if (form->CloseRequested())
@@ -89,27 +89,40 @@ TForm::~TForm()
 
 void TForm::Show()
 {
-    if (position == poScreenCenter && !shownOnce && !CompositorPlacesWindows())
-        CentreOnScreen();
+    const bool centre = position == poScreenCenter && !shownOnce && !CompositorPlacesWindows();
+    if (centre)
+        Handle()->setGeometry(CentredGeometry(FrameExtents(Handle()).value_or(QMargins())));
     Handle()->show();
+    if (centre)
+        WatchFrameExtents(Handle(), [this] { CentreFramed(); });
 }
 
-void TForm::CentreOnScreen()
+QRect TForm::CentredGeometry(const QMargins& Frame) const
 {
-    QWidget* w = Handle();
+    const QWidget* w = Handle();
     const QRect screen = (w->screen() ? w->screen() : QGuiApplication::primaryScreen())->geometry();
-    const TPoint origin = CenteredOrigin(screen.width(), screen.height(), Width(), Height());
-    w->move(screen.left() + origin.X, screen.top() + origin.Y);
+    const QSize outer = w->size().grownBy(Frame);
+    const TPoint origin = CenteredOrigin(screen.width(), screen.height(), outer.width(), outer.height());
+    return {screen.topLeft() + QPoint(origin.X + Frame.left(), origin.Y + Frame.top()), w->size()};
 }
 
-void TForm::Moved()
+void TForm::CentreFramed()
 {
-    // A window manager's frame is known only once the window is mapped: centre the framed window once then.
-    const bool framed = Handle()->frameGeometry().size() != Handle()->size();
-    if (position != poScreenCenter || centredFramed || !framed || CompositorPlacesWindows())
+    // A window manager's frame is known only once the window is mapped: centre the framed window then. Its
+    // own placement may still arrive after that request, so try again a few times until the window stays.
+    constexpr int Tries = 3;
+    if (position != poScreenCenter || centreTries >= Tries || CompositorPlacesWindows())
         return;
-    centredFramed = true;
-    CentreOnScreen();
+    const std::optional<QMargins> frame = FrameExtents(Handle());
+    if (!frame)
+        return;
+    const QRect centred = CentredGeometry(*frame);
+    if (Handle()->geometry() == centred && centreTries > 0) {
+        centreTries = Tries;
+        return;
+    }
+    ++centreTries;
+    Handle()->setGeometry(centred);
 }
 
 void TForm::Close()

@@ -60,8 +60,8 @@ protected:
 private:
     void PaintForm(QPainter& Painter, const QRegion& Area);
     void Resized();
-    void Moved();
-    void CentreOnScreen();
+    void CentreFramed();     // once the frame is known
+    QRect CentredGeometry(const QMargins& Frame) const;   // the client area's place that centres the framed window
     bool CloseRequested();
     bool ContextPopup(TPoint MousePos);
     bool FilterKey(QObject* Receiver, QKeyEvent* Event);
@@ -73,7 +73,7 @@ private:
     bool doubleBuffered = false;
     TPosition position = poDesigned;
     bool shownOnce = false;
-    bool centredFramed = false;   // centred again once a window manager's frame was known
+    int centreTries = 0;          // requests to centre the window with its frame, once that is known
     QObject* keyFilter = nullptr;
     std::tuple<const void*, unsigned long long, int, bool> lastKey{};
     friend class FormWidget;
