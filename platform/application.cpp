@@ -1,7 +1,7 @@
 #include "application.h"
 #include <QApplication>
+#include "dispatch.h"
 #include <QFileInfo>
-#include <QIcon>
 #include "form.h"
 #include "services.h"
 #include "sysutils.h"
@@ -48,7 +48,6 @@ void TApplication::Initialize(int& argc, char** argv)
     static QuitWatcher watcher;
     qApp->installEventFilter(&watcher);
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [this] { terminated = true; });
-    qApp->setWindowIcon(QIcon(":/ICON/MAINICON"));
 }
 
 void TApplication::Run()
@@ -88,4 +87,9 @@ void TApplication::ShowException(const std::exception& E)
 {
     const auto* known = dynamic_cast<const Exception*>(&E);
     CurrentServices().Errors->Show(Title(), known ? known->Message() : QString::fromUtf8(E.what()));
+}
+
+void ShowEscapedException(const std::exception& E)
+{
+    Application->ShowException(E);
 }

@@ -10,7 +10,12 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new Bridge<QPushButto
     QObject::connect(b, &QPushButton::clicked, [this] { Click(); });
 }
 
+QPushButton* TButton::Widget() const
+{
+    return static_cast<QPushButton*>(Handle());
+}
+
 void TButton::CaptionChanged()
 {
-    static_cast<QPushButton*>(Handle())->setText(caption);
+    Widget()->setText(caption);
 }
