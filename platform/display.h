@@ -1,4 +1,9 @@
 #pragma once
+#include <functional>
+#include <optional>
+#include <QMargins>
+
+class QWidget;
 
 // The connection to the display server, where X11 and Wayland differ.
 
@@ -10,3 +15,12 @@ bool CompositorPlacesWindows();
 // by itself; on Wayland its surface commit waits in the client's buffer until the event loop runs again,
 // so a repaint followed by a sleep would not be seen until the sleep is over.
 void FlushDisplay();
+
+// The frame a window manager put around a top-level window, in the window's own pixels, once it is known.
+// On X11 it is the window manager's own word (_NET_FRAME_EXTENTS): the toolkit's estimate may be taken from
+// a half-built frame while the window is being mapped. None on Wayland, where the frame is the toolkit's.
+std::optional<QMargins> FrameExtents(const QWidget* Window);
+
+// Calls Changed from the event loop whenever the window manager sets the window's frame extents: on X11 that
+// may come without any move of the window. Nothing on other platforms.
+void WatchFrameExtents(QWidget* Window, std::function<void()> Changed);

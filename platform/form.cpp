@@ -23,7 +23,7 @@ protected:
         form->PaintForm(p, e->region());
     }
     void resizeEvent(QResizeEvent*) override { form->Resized(); }
-    void moveEvent(QMoveEvent*) override { form->Moved(); }
+    void moveEvent(QMoveEvent*) override { form->CentreFramed(); }
     void closeEvent(QCloseEvent* e) override
     {
         if (form->CloseRequested())
@@ -39,6 +39,9 @@ protected:
     void showEvent(QShowEvent* e) override
     {
         QWidget::showEvent(e);
+        // The style frames the focused control only in a window whose focus the keyboard moved, and showing
+        // the window forgets that: a keyboard player sees the focus from the start.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         if (!form->shownOnce) {
             form->shownOnce = true;
             if (!CompositorPlacesWindows()) {
@@ -87,27 +90,40 @@ TForm::~TForm()
 
 void TForm::Show()
 {
-    if (position == poScreenCenter && !shownOnce && !CompositorPlacesWindows())
-        CentreOnScreen();
+    const bool centre = position == poScreenCenter && !shownOnce && !CompositorPlacesWindows();
+    if (centre)
+        Handle()->setGeometry(CentredGeometry(FrameExtents(Handle()).value_or(QMargins())));
     Handle()->show();
+    if (centre)
+        WatchFrameExtents(Handle(), [this] { CentreFramed(); });
 }
 
-void TForm::CentreOnScreen()
+QRect TForm::CentredGeometry(const QMargins& Frame) const
 {
-    QWidget* w = Handle();
+    const QWidget* w = Handle();
     const QRect screen = (w->screen() ? w->screen() : QGuiApplication::primaryScreen())->geometry();
-    const TPoint origin = CenteredOrigin(screen.width(), screen.height(), Width(), Height());
-    w->move(screen.left() + origin.X, screen.top() + origin.Y);
+    const QSize outer = w->size().grownBy(Frame);
+    const TPoint origin = CenteredOrigin(screen.width(), screen.height(), outer.width(), outer.height());
+    return {screen.topLeft() + QPoint(origin.X + Frame.left(), origin.Y + Frame.top()), w->size()};
 }
 
-void TForm::Moved()
+void TForm::CentreFramed()
 {
-    // A window manager's frame is known only once the window is mapped: centre the framed window once then.
-    const bool framed = Handle()->frameGeometry().size() != Handle()->size();
-    if (position != poScreenCenter || centredFramed || !framed || CompositorPlacesWindows())
+    // A window manager's frame is known only once the window is mapped: centre the framed window then. Its
+    // own placement may still arrive after that request, so try again a few times until the window stays.
+    constexpr int Tries = 3;
+    if (position != poScreenCenter || centreTries >= Tries || CompositorPlacesWindows())
         return;
-    centredFramed = true;
-    CentreOnScreen();
+    const std::optional<QMargins> frame = FrameExtents(Handle());
+    if (!frame)
+        return;
+    const QRect centred = CentredGeometry(*frame);
+    if (Handle()->geometry() == centred && centreTries > 0) {
+        centreTries = Tries;
+        return;
+    }
+    ++centreTries;
+    Handle()->setGeometry(centred);
 }
 
 void TForm::Close()
@@ -261,17 +277,12 @@ bool TForm::FilterKey(QObject* Receiver, QKeyEvent* Event)
     }
 
     WORD key = VirtualKeyOf(Event->key(), Event->modifiers());
+    // Only the press of an arrow moves the focus: its release, like every other, goes on to OnKeyUp.
     const bool arrow = key >= vk::Left && key <= vk::Down;
-    if (arrow) {
-        const TWinControl* focused = nullptr;
-        for (QWidget* w = focus; w && !focused; w = w->parentWidget())
-            focused = TWinControl::FromHandle(w);
-        const bool takesArrows = focused && focused != this && focused->WantsArrows();
-        if (!takesArrows && focus && focus != Handle()) {
-            if (press)
-                WidgetOf(this)->Navigate(key == vk::Right || key == vk::Down);
-            return true;
-        }
+    const TWinControl* focused = FocusedControl();
+    if (press && arrow && focus && focus != Handle() && !(focused && focused->WantsArrows())) {
+        WidgetOf(this)->Navigate(key == vk::Right || key == vk::Down);
+        return true;
     }
     if (!keyPreview && target != Handle())
         return false;
@@ -282,5 +293,17 @@ bool TForm::FilterKey(QObject* Receiver, QKeyEvent* Event)
     const TKeyEvent& handler = press ? OnKeyDown : OnKeyUp;
     if (handler)
         Dispatch([&] { handler(this, key, shift); });
-    return key == 0;
+    if (key != 0)
+        return false;
+    // Consumed; but a control still sees the release of a press it began (Space clicks a button on release).
+    focused = press ? nullptr : FocusedControl();
+    return !(focused && focused->FinishesKeyPress(Event->key()));
+}
+
+const TWinControl* TForm::FocusedControl() const
+{
+    const TWinControl* focused = nullptr;
+    for (const QWidget* w = QApplication::focusWidget(); w && !focused; w = w->parentWidget())
+        focused = TWinControl::FromHandle(w);
+    return focused && focused != this && focused->Handle()->window() == Handle() ? focused : nullptr;
 }

@@ -56,18 +56,19 @@ protected:
 private:
     void PaintForm(QPainter& Painter, const QRegion& Area);
     void Resized();
-    void Moved();
-    void CentreOnScreen();
+    void CentreFramed();     // once the frame is known
+    QRect CentredGeometry(const QMargins& Frame) const;   // the client area's place that centres the framed window
     bool CloseRequested();
     bool ContextPopup(TPoint MousePos);
     bool FilterKey(QObject* Receiver, QKeyEvent* Event);
+    const TWinControl* FocusedControl() const;   // the control of this form that has the focus, if any
     std::map<String, std::function<void(TComponent*)>> fields;
     std::map<String, TMethod> methods;
     TCanvas canvas;
     bool keyPreview = false;
     TPosition position = poDesigned;
     bool shownOnce = false;
-    bool centredFramed = false;   // centred again once a window manager's frame was known
+    int centreTries = 0;          // requests to centre the window with its frame, once that is known
     QObject* keyFilter = nullptr;
     std::tuple<const void*, unsigned long long, int, bool> lastKey{};
     friend class FormWidget;

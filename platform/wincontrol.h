@@ -24,6 +24,8 @@ public:
     void SetFocus();
     bool Focused() const;
     virtual bool WantsArrows() const { return false; }
+    // Takes the release of a key whose press it began although the form's key handler consumed the release.
+    virtual bool FinishesKeyPress(int /*QtKey*/) const { return false; }
     TNotifyEvent OnExit;
     const std::vector<TControl*>& Controls() const { return controls; }
     void PaintGraphics(QPainter& Painter, const QRegion& Area);   // only those meeting the dirty region

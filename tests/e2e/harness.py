@@ -1,5 +1,6 @@
-"""Drives the real game binary in a private X server: start it, find its window, read its pixels,
-click and type through XTEST, and close it the way a window manager does."""
+"""Drives the real game binary on a private desktop (a bare X server, one with openbox, weston on one, a HiDPI
+screen): start it, find its window, read its pixels, click and type through XTEST, and close it the way the
+desktop does."""
 
 import json
 import os
@@ -23,11 +24,12 @@ START_TIMEOUT = 20.0  # seconds from exec to a visible window
 CLOSE_TIMEOUT = 1.0  # seconds from WM_DELETE_WINDOW to the process's exit
 
 # Regular expressions of output lines judged harmless, each with its reason; every other line the game prints
-# fails its test. None so far: under Xvfb, with no sound device and a private XDG_RUNTIME_DIR, the game prints
-# nothing in any of these scenarios.
+# fails its test. None so far: on each desktop, with no sound device and a private XDG_RUNTIME_DIR, the game
+# prints nothing in any of these scenarios.
 HARMLESS = []
 
 TOOLS = ("Xvfb", "xdpyinfo", "xwininfo", "xdotool", "import", "xprop")
+GREEN = (128, 255, 0)  # the posts' fill, 65408 = 0x00FF80
 RED = (255, 0, 0)
 
 
@@ -97,7 +99,10 @@ def run(args, env, timeout=10.0, check=True):
 
 
 class XServer:
-    """A private Xvfb on the first free display of DISPLAYS."""
+    """A private Xvfb on the first free display of DISPLAYS: the bare desktop, without a window manager. Each
+    desktop says how the game runs on it, how its window is found, pointed at and closed."""
+
+    scale = 1  # device pixels per design pixel
 
     def __init__(self, size=SCREEN_SIZE):
         self.size = size
@@ -145,32 +150,210 @@ class XServer:
         return False
 
     def env(self):
+        """The environment of the tools that drive and read the screen."""
         env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime_dir,
                    XDG_DATA_HOME=self.data_dir)
         return env
 
+    def game_env(self):
+        """The game's environment: the desktop a player would give it."""
+        return self.env()
+
+    def find_window(self, game):
+        """The X window that shows the game: its own, on an X11 desktop."""
+        found = game.xdotool("search", "--onlyvisible", "--name", WINDOW_NAME, check=False)
+        ids = found.stdout.split()
+        return int(ids[0]) if ids else None
+
+    def client_geometry(self, game):
+        return Geometry(run(["xwininfo", "-id", str(game.window)], self.env()).stdout.decode(errors="replace"))
+
+    def pointer_to(self, game, x, y):
+        """Moves the pointer to screen pixel (x, y)."""
+        # mousemove --sync never returns when the pointer is already there, so poll the pointer instead.
+        target = f"x:{x} y:{y} "
+        game.xdotool("mousemove", x, y)
+        deadline = time.monotonic() + 5.0
+        while not game.xdotool("getmouselocation").stdout.startswith(target):
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"the pointer did not reach screen pixel ({x}, {y})")
+            time.sleep(0.01)
+
+    def request_close(self, game):
+        """Asks the game's window to close as the desktop's close button does."""
+        run([os.environ["XCLOSE"], str(game.window)], self.env())
+
     def stop(self):
-        if self.process:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-            self.process = None
+        stop_process(self.process)
+        self.process = None
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
         shutil.rmtree(self.data_dir, ignore_errors=True)
 
 
-class Picture:
-    """An RGB screenshot of the whole screen; pixel() takes client coordinates of the window at origin."""
+def stop_process(process):
+    if process and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
-    def __init__(self, width, height, rgb, origin=(0, 0)):
-        self.width, self.height, self.rgb, self.origin = width, height, rgb, origin
+
+def wait_until(condition, what, timeout=10.0, process=None, log=None):
+    """Polls condition() until it holds; fails naming what, or at once if process has died."""
+    deadline = time.monotonic() + timeout
+    while not condition():
+        if process is not None and process.poll() is not None:
+            raise RuntimeError(f"{what}: the process exited with {process.returncode}" + read_log(log))
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"{what}: not within {timeout} s" + read_log(log))
+        time.sleep(0.05)
+
+
+def read_log(log):
+    if log is None:
+        return ""
+    log.seek(0)
+    return "\n" + log.read().decode(errors="replace")
+
+
+class OpenboxServer(XServer):
+    """A private Xvfb with openbox: a real X11 window manager that frames, places and closes windows."""
+
+    def start(self):
+        super().start()
+        self.wm_log = tempfile.TemporaryFile()
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(), stdin=subprocess.DEVNULL,
+                                   stdout=self.wm_log, stderr=subprocess.STDOUT)
+        wait_until(lambda: "window id #" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env(),
+                                                check=False).stdout.decode(), "openbox managing the screen",
+                   process=self.wm, log=self.wm_log)
+        return self
+
+    def frame_extents(self, game):
+        """_NET_FRAME_EXTENTS of the game's window: left, right, top, bottom."""
+        text = game.property("_NET_FRAME_EXTENTS")
+        m = re.search(r"= (\d+), (\d+), (\d+), (\d+)", text)
+        return tuple(map(int, m.groups())) if m else None
+
+    def request_close(self, game):
+        run([os.environ["XCLOSE"], "--via-wm", str(game.window)], self.env())
+
+    def stop(self):
+        stop_process(getattr(self, "wm", None))
+        if hasattr(self, "wm_log"):
+            self.wm_log.close()
+        super().stop()
+
+
+class HiDpiServer(XServer):
+    """A 4K screen with the toolkit scaling everything by two, as a HiDPI desktop sets it."""
+
+    scale = 2
+
+    def game_env(self):
+        env = super().game_env()
+        env["QT_SCALE_FACTOR"] = "2"
+        return env
+
+
+class WestonServer(XServer):
+    """Weston, Debian's reference Wayland compositor, drawing into an X window of a private Xvfb; the game
+    runs on it as a native Wayland client. Screenshots and input go through the Xvfb."""
+
+    OUTPUT = (1600, 1000)  # the compositor's output, at the Xvfb's top left corner
+
+    def __init__(self, size=SCREEN_SIZE):
+        super().__init__(size)
+        self.origin = None
+
+    def start(self):
+        super().start()
+        self.socket = f"tarnwick-{self.display[1:]}"
+        self.compositor_log = tempfile.TemporaryFile()
+        args = ["weston", "--backend=x11-backend.so", "--use-pixman", f"--width={self.OUTPUT[0]}",
+                f"--height={self.OUTPUT[1]}", f"--socket={self.socket}", "--no-config"]
+        self.compositor = subprocess.Popen(args, env=self.env(), stdin=subprocess.DEVNULL,
+                                           stdout=self.compositor_log, stderr=subprocess.STDOUT)
+        wait_until(lambda: self.output_window() is not None, "weston's output window",
+                   process=self.compositor, log=self.compositor_log)
+        return self
+
+    def output_window(self):
+        found = run(["xdotool", "search", "--class", "^weston"], self.env(), check=False)
+        ids = found.stdout.split()
+        return int(ids[0]) if ids else None
+
+    def game_env(self):
+        env = {k: v for k, v in self.env().items() if k != "DISPLAY"}
+        env.update(WAYLAND_DISPLAY=self.socket, QT_QPA_PLATFORM="wayland")
+        return env
+
+    def find_window(self, game):
+        """The compositor's output window, once the game's posts show in it; the client area is located by
+        the posts' fill, whose top left corner lies one pixel inside the top and leftmost posts' boxes."""
+        data = run(["import", "-window", "root", "-depth", "8", "ppm:-"], self.env()).stdout
+        corner = green_corner(Picture.from_ppm(data))
+        if corner is None:
+            return None
+        posts = [c for name, c in layout()["controls"].items() if re.fullmatch(r"Shape\d+", name)]
+        design = (min(c["left"] for c in posts) + 1, min(c["top"] for c in posts) + 1)
+        self.origin = (corner[0] - design[0], corner[1] - design[1])
+        return self.output_window()
+
+    def client_geometry(self, game):
+        g = Geometry.__new__(Geometry)
+        form = layout()["form"]
+        g.x, g.y, g.width, g.height = *self.origin, form["clientWidth"], form["clientHeight"]
+        return g
+
+    def pointer_to(self, game, x, y):
+        # Weston turns the X pointer's motion into relative motion: pin its cursor in the corner first.
+        for point in ((self.OUTPUT[0] - 1, self.OUTPUT[1] - 1), (0, 0), (x, y)):
+            super().pointer_to(game, *point)
+
+    def request_close(self, game):
+        """Clicks the close button of the frame the toolkit draws: weston never asks a client to close."""
+        x, y = self.origin
+        game.xdotool("mousemove", 0, 0)  # a fresh pointer path, whatever was clicked before
+        self.pointer_to(game, x + layout()["form"]["clientWidth"] + CLOSE_BUTTON[0], y + CLOSE_BUTTON[1])
+        game.xdotool("click", 1)
+
+    def stop(self):
+        stop_process(getattr(self, "compositor", None))
+        if hasattr(self, "compositor_log"):
+            self.compositor_log.close()
+        super().stop()
+
+
+# The centre of the close button in the toolkit's own frame on Wayland, from the client area's top right corner.
+CLOSE_BUTTON = (-14, -15)
+
+
+def green_corner(picture):
+    """The top left corner of the box around every pure green pixel on the screen, or None without any."""
+    pattern = bytes(GREEN)
+    xs, ys = [], []
+    i = picture.rgb.find(pattern)
+    while i >= 0:
+        if i % 3 == 0:
+            xs.append(i // 3 % picture.width)
+            ys.append(i // 3 // picture.width)
+        i = picture.rgb.find(pattern, i + 1)
+    return (min(xs), min(ys)) if xs else None
+
+
+class Picture:
+    """An RGB screenshot of the whole screen; pixel() takes client coordinates of the window at origin, in
+    design pixels of which each is scale device pixels wide."""
+
+    def __init__(self, width, height, rgb, origin=(0, 0), scale=1):
+        self.width, self.height, self.rgb, self.origin, self.scale = width, height, rgb, origin, scale
 
     @classmethod
-    def from_ppm(cls, data, origin=(0, 0)):
+    def from_ppm(cls, data, origin=(0, 0), scale=1):
         fields, pos = [], 0
         while len(fields) < 4:
             m = re.compile(rb"\s*(?:#[^\n]*\n\s*)*(\S+)").match(data, pos)
@@ -182,10 +365,10 @@ class Picture:
         pixels = data[pos + 1:pos + 1 + width * height * 3]
         if len(pixels) != width * height * 3:
             raise ValueError("truncated PPM")
-        return cls(width, height, pixels, origin)
+        return cls(width, height, pixels, origin, scale)
 
     def pixel(self, x, y):
-        sx, sy = x + self.origin[0], y + self.origin[1]
+        sx, sy = x * self.scale + self.origin[0], y * self.scale + self.origin[1]
         if not (0 <= sx < self.width and 0 <= sy < self.height):
             raise IndexError(f"client pixel ({x}, {y}) lies off the screen")
         i = (sy * self.width + sx) * 3
@@ -231,9 +414,10 @@ class Geometry:
 class Game:
     """One run of the binary in an X server, its output captured in files."""
 
-    def __init__(self, xserver, binary=None, args=()):
+    def __init__(self, xserver, binary=None, args=(), env=None):
         self.xserver = xserver
-        self.env = xserver.env()
+        self.env = {**xserver.game_env(), **(env or {})}  # the game's; set more before start()
+        self.tool_env = xserver.env()
         self.binary = binary or os.environ["TARNWICK_BIN"]
         self.args = list(args)
         self.process = None
@@ -254,15 +438,14 @@ class Game:
             if self.process.poll() is not None:
                 raise RuntimeError(f"the game exited with {self.process.returncode} before showing a window:\n"
                                    + "\n".join(self.output()))
-            found = self.xdotool("search", "--onlyvisible", "--name", WINDOW_NAME, check=False)
-            ids = found.stdout.split()
-            if ids:
-                return int(ids[0])
+            window = self.xserver.find_window(self)
+            if window is not None:
+                return window
             time.sleep(0.05)
         raise RuntimeError(f"no visible window named {WINDOW_NAME!r} within {START_TIMEOUT} s")
 
     def xdotool(self, *args, check=True):
-        done = run(["xdotool", *map(str, args)], self.env, check=check)
+        done = run(["xdotool", *map(str, args)], self.tool_env, check=check)
         done.stdout = done.stdout.decode(errors="replace")
         return done
 
@@ -273,13 +456,26 @@ class Game:
         return self.xdotool("getwindowname", self.window).stdout.rstrip("\n")
 
     def geometry(self):
-        return Geometry(run(["xwininfo", "-id", str(self.window)], self.env).stdout.decode(errors="replace"))
+        """The client area on the screen, in device pixels."""
+        return self.xserver.client_geometry(self)
+
+    def screen_point(self, x, y):
+        """Client pixel (x, y) in design pixels as a screen pixel."""
+        g, scale = self.geometry(), self.xserver.scale
+        return g.x + x * scale, g.y + y * scale
 
     def screenshot(self):
         """The whole screen now, addressed in the window's client coordinates."""
         g = self.geometry()
-        data = run(["import", "-window", "root", "-depth", "8", "ppm:-"], self.env).stdout
-        return Picture.from_ppm(data, origin=(g.x, g.y))
+        data = run(["import", "-window", "root", "-depth", "8", "ppm:-"], self.tool_env).stdout
+        return Picture.from_ppm(data, origin=(g.x, g.y), scale=self.xserver.scale)
+
+    def watch_dark(self, left, top, width, height, seconds):
+        """Starts watching a client rectangle for dark pixels; finish() gives [(milliseconds, dark)]."""
+        x, y = self.screen_point(left, top)
+        scale = self.xserver.scale
+        return DarkWatch([os.environ["XSAMPLE"], str(x), str(y), str(width * scale), str(height * scale),
+                          str(seconds)], self.tool_env)
 
     def wait_for(self, condition, what, timeout=10.0):
         """Screenshots until condition(picture) holds; the last picture, or failure naming what."""
@@ -311,15 +507,7 @@ class Game:
         self.xdotool("click", button)
 
     def move(self, x, y):
-        # mousemove --sync never returns when the pointer is already there, so poll the pointer instead.
-        g = self.geometry()
-        target = f"x:{g.x + x} y:{g.y + y} "
-        self.xdotool("mousemove", g.x + x, g.y + y)
-        deadline = time.monotonic() + 5.0
-        while not self.xdotool("getmouselocation").stdout.startswith(target):
-            if time.monotonic() > deadline:
-                raise RuntimeError(f"the pointer did not reach client pixel ({x}, {y})")
-            time.sleep(0.01)
+        self.xserver.pointer_to(self, *self.screen_point(x, y))
 
     def move_window(self, x, y):
         # --sync never returns when nothing changes, so poll the geometry instead.
@@ -341,7 +529,7 @@ class Game:
 
     def property(self, name):
         """xprop's text for one property of the window, e.g. "_NET_WM_ICON(CARDINAL) = ..." or "...: not found."."""
-        return run(["xprop", "-id", str(self.window), name], self.env).stdout.decode(errors="replace")
+        return run(["xprop", "-id", str(self.window), name], self.tool_env).stdout.decode(errors="replace")
 
     def focus(self):
         self.xdotool("windowfocus", "--sync", self.window)
@@ -359,11 +547,12 @@ class Game:
         self.xdotool("keyup", name)
 
     def close(self, timeout=CLOSE_TIMEOUT):
-        """Sends WM_DELETE_WINDOW and waits for the exit; the exit code, or None if still running."""
+        """Closes the window as the desktop's close button does and waits for the exit; the exit code, or None
+        if still running."""
         sent = time.monotonic()
-        run([os.environ["XCLOSE"], str(self.window)], self.env)
+        self.xserver.request_close(self)
         code = self.wait(timeout)
-        print(f"exit code {code} {time.monotonic() - sent:.3f} s after WM_DELETE_WINDOW", file=sys.stderr)
+        print(f"exit code {code} {time.monotonic() - sent:.3f} s after the close request", file=sys.stderr)
         return code
 
     def wait(self, timeout):
@@ -392,22 +581,50 @@ class Game:
         return [line for line in self.output() if not any(re.search(p, line) for p in HARMLESS)]
 
 
+class DarkWatch:
+    """A running xsample: the moments a screen rectangle started and stopped holding a dark pixel."""
+
+    def __init__(self, args, env):
+        self.process = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE)
+
+    def finish(self, timeout=30.0):
+        out, err = self.process.communicate(timeout=timeout)
+        if self.process.returncode != 0:
+            raise RuntimeError(f"xsample failed: {err.decode(errors='replace')}")
+        return [(float(ms), dark == "1") for ms, dark in (line.split() for line in out.decode().splitlines())]
+
+
+def dark_phases(changes):
+    """The (start, length) in milliseconds of each phase with a dark pixel that began and ended in changes."""
+    phases, since = [], None
+    for ms, dark in changes:
+        if dark:
+            since = ms
+        elif since is not None:
+            phases.append((since, ms - since))
+            since = None
+    return phases
+
+
 class GameTestCase(unittest.TestCase):
-    """Each test gets a fresh X server of SCREEN size and a freshly started game in self.game."""
+    """Each test gets a fresh DESKTOP of SCREEN size and a freshly started game in self.game."""
 
     SCREEN = SCREEN_SIZE
+    DESKTOP = XServer
+    GAME_ENV = {}
 
     @classmethod
     def setUpClass(cls):
         missing = [t for t in TOOLS if not shutil.which(t)]
-        missing += [v for v in ("TARNWICK_BIN", "XCLOSE") if not os.environ.get(v)]
+        missing += [v for v in ("TARNWICK_BIN", "XCLOSE", "XSAMPLE") if not os.environ.get(v)]
         if missing:
             raise RuntimeError(f"the real-window tests need: {', '.join(missing)}")
 
     def setUp(self):
-        self.xserver = XServer(self.SCREEN).start()
+        self.xserver = self.DESKTOP(self.SCREEN).start()
         self.addCleanup(self.xserver.stop)
-        self.game = Game(self.xserver)
+        self.game = Game(self.xserver, env=self.GAME_ENV)
         self.addCleanup(self.game.stop)
         self.game.start()
 
