@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <QApplication>
+#include "dispatch.h"
 #include <QFileInfo>
-#include <QIcon>
 #include "form.h"
 #include "services.h"
 #include "sysutils.h"
@@ -64,7 +64,6 @@ void TApplication::Initialize(int& argc, char** argv)
     static QuitWatcher watcher;
     qApp->installEventFilter(&watcher);
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [this] { terminated = true; });
-    qApp->setWindowIcon(QIcon(":/ICON/MAINICON"));
 }
 
 void TApplication::Run()
@@ -105,4 +104,9 @@ void TApplication::ShowException(const std::exception& E)
 {
     const auto* known = dynamic_cast<const Exception*>(&E);
     CurrentServices().Errors->Show(Title(), known ? known->Message() : QString::fromUtf8(E.what()));
+}
+
+void ShowEscapedException(const std::exception& E)
+{
+    Application->ShowException(E);
 }
