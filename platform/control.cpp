@@ -1,5 +1,5 @@
 #include "control.h"
-#include "application.h"
+#include "dispatch.h"
 #include "wincontrol.h"
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner)

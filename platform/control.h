@@ -28,7 +28,6 @@ public:
     TAlign Align() const { return align; }
     void SetAlign(TAlign Value);
     TFont* Font() { return &font; }
-    bool ParentFont() const { return parentFont; }
     TColor Color() const { return color; }
     virtual void SetColor(TColor Value);
     const String& Caption() const { return caption; }

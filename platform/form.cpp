@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <tuple>
 #include "application.h"
+#include "dispatch.h"
 #include "bridge.h"
 #include "display.h"
 #include "sysutils.h"
@@ -153,21 +154,10 @@ void TForm::SetClientSize(int AWidth, int AHeight)
     }
 }
 
-void TForm::SetOuterSize(int AWidth, int AHeight)
-{
-    const QSize frame = Handle()->frameGeometry().size() - Handle()->geometry().size();
-    SetClientSize(AWidth - frame.width(), AHeight - frame.height());
-}
-
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     Handle()->move(ALeft, ATop);
     SetClientSize(AWidth, AHeight);
-}
-
-void TForm::SetFormCaption(const String& Value)
-{
-    SetCaption(Value);
 }
 
 void TForm::CaptionChanged()

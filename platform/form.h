@@ -23,18 +23,14 @@ public:
     int Height() const;
     int ClientWidth() const { return width; }
     int ClientHeight() const { return height; }
-    TRect ClientRect() const { return {0, 0, width, height}; }
     void SetClientSize(int AWidth, int AHeight);
-    void SetOuterSize(int AWidth, int AHeight);
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     bool KeyPreview() const { return keyPreview; }
     void SetKeyPreview(bool Value) { keyPreview = Value; }
-    bool DoubleBuffered() const { return doubleBuffered; }
-    void SetDoubleBuffered(bool Value) { doubleBuffered = Value; }
+    void SetDoubleBuffered(bool) {}     // Qt paints every window through a back buffer already
     TPosition Position() const { return position; }
     void SetPosition(TPosition Value) { position = Value; }
     TCanvas* Canvas() { return &canvas; }
-    void SetFormCaption(const String& Value);
 
     TNotifyEvent OnCreate, OnResize, OnPaint;
     TKeyEvent OnKeyDown, OnKeyUp;
@@ -73,7 +69,6 @@ private:
     std::map<String, TMethod> methods;
     TCanvas canvas;
     bool keyPreview = false;
-    bool doubleBuffered = false;
     TPosition position = poDesigned;
     bool shownOnce = false;
     std::function<QIcon()> iconSource;
