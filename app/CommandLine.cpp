@@ -24,11 +24,7 @@ std::vector<AnsweringOption> AnsweringOptions()
 {
     return {
         {QCommandLineOption({"v", "version"}, "Show the version and exit."), PrintVersion},
-        {QCommandLineOption("records", "Print the best laps and exit."),
-         [](QTextStream& Out) {
-             Out.flush();
-             return PrintRecords();
-         }},
+        {QCommandLineOption("records", "Print the best laps and exit."), PrintRecords},
     };
 }
 

@@ -1,5 +1,5 @@
 #include "RecordsTable.h"
-#include <cstdio>
+#include <QTextStream>
 #include "RecordStore.h"
 
 namespace {
@@ -46,11 +46,11 @@ QString RecordsText(const std::vector<TLap>& Laps)
     return text;
 }
 
-int PrintRecords()
+int PrintRecords(QTextStream& Out)
 {
     TRecordStore store(TRecordStore::DefaultFolder());
     store.Load(TRecordStore::LeaveBroken);    // only looks: a broken file is dealt with when the game starts
-    const QString text = RecordsText(store.Laps()) + "Kept in " + store.Path() + "\n";
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    Out << RecordsText(store.Laps()) << "Kept in " << store.Path() << '\n';
+    Out.flush();
+    return Out.status() == QTextStream::Ok ? 0 : 1;
 }

@@ -10,5 +10,7 @@ QStringList RecordHeaders();
 std::vector<QStringList> RecordRows(const std::vector<TLap>& Laps);
 QString RecordsText(const std::vector<TLap>& Laps);    // aligned plain text, a line per row, header first
 
-// Prints the table of the player's data folder on standard output without a display; the exit status.
-int PrintRecords();
+class QTextStream;
+
+// Prints the table of the player's data folder, and where it is, without a display; the exit status.
+int PrintRecords(QTextStream& Out);
