@@ -64,6 +64,7 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
     layout->addWidget(table);
     layout->addWidget(where);
     layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);     // the table's own size: nothing to gain from resizing
     return dialog;
 }
 

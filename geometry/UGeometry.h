@@ -1,11 +1,8 @@
 #ifndef UGEOMETRY_H
 #define UGEOMETRY_H
 
-#ifndef TPOINT_DEFINED
-#define TPOINT_DEFINED
 /* window client pixels, origin top left, y grows downwards */
 struct TPoint { int X; int Y; };
-#endif
 
 /* ends are unordered and may coincide */
 struct TSegment { TPoint P1, P2; };

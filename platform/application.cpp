@@ -1,7 +1,9 @@
 #include "application.h"
+#include <cstdio>
+#include <cstdlib>
 #include <QApplication>
+#include "dispatch.h"
 #include <QFileInfo>
-#include <QIcon>
 #include "form.h"
 #include "services.h"
 #include "sysutils.h"
@@ -23,6 +25,18 @@ public:
         return false;
     }
 };
+
+bool ownToolkitUp = false;     // from our toolkit object's creation to its deletion at the end of Run
+
+// The toolkit calls exit() when its connection to the display breaks (X11 or Wayland). Static destruction
+// would then free the forms over a toolkit without a display: end at once instead, failing as it asked.
+void EndAtOnceIfTheToolkitIsUp()
+{
+    if (!ownToolkitUp)
+        return;
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
 }
 
 TApplication* const Application = &Instance();
@@ -44,11 +58,12 @@ void TApplication::Initialize(int& argc, char** argv)
     if (!qApp) {
         ConfigureToolkit();
         ownQt = new QApplication(argc, argv);
+        ownToolkitUp = true;
+        std::atexit(EndAtOnceIfTheToolkitIsUp);
     }
     static QuitWatcher watcher;
     qApp->installEventFilter(&watcher);
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [this] { terminated = true; });
-    qApp->setWindowIcon(QIcon(":/ICON/MAINICON"));
 }
 
 void TApplication::Run()
@@ -63,6 +78,7 @@ void TApplication::Run()
     mainForm = nullptr;
     delete ownQt;
     ownQt = nullptr;
+    ownToolkitUp = false;
 }
 
 void TApplication::ProcessMessages()
@@ -88,4 +104,9 @@ void TApplication::ShowException(const std::exception& E)
 {
     const auto* known = dynamic_cast<const Exception*>(&E);
     CurrentServices().Errors->Show(Title(), known ? known->Message() : QString::fromUtf8(E.what()));
+}
+
+void ShowEscapedException(const std::exception& E)
+{
+    Application->ShowException(E);
 }

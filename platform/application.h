@@ -1,6 +1,6 @@
 #pragma once
 #include <exception>
-#include "controls.h"
+#include "component.h"
 
 class QApplication;
 class TForm;
@@ -34,15 +34,3 @@ private:
 };
 
 extern TApplication* const Application;
-
-// Runs an event handler; an exception that escapes it is shown and the loop goes on.
-template <class F> void Dispatch(F&& Handler)
-{
-    try {
-        Handler();
-    } catch (const std::exception& e) {
-        Application->ShowException(e);
-    } catch (...) {
-        Application->ShowException(std::runtime_error("Unknown exception"));
-    }
-}

@@ -25,13 +25,18 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new ButtonWidget())
     QObject::connect(b, &QPushButton::clicked, [this] { Click(); });
 }
 
+QPushButton* TButton::Widget() const
+{
+    return static_cast<QPushButton*>(Handle());
+}
+
 bool TButton::FinishesKeyPress(int QtKey) const
 {
     // Space pushes the button down on its press and clicks it on its release.
-    return QtKey == Qt::Key_Space && static_cast<QPushButton*>(Handle())->isDown();
+    return QtKey == Qt::Key_Space && Widget()->isDown();
 }
 
 void TButton::CaptionChanged()
 {
-    static_cast<QPushButton*>(Handle())->setText(caption);
+    Widget()->setText(caption);
 }

@@ -4,9 +4,11 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QSlider>
 #include <tuple>
 #include "application.h"
+#include "dispatch.h"
 #include "bridge.h"
 #include "display.h"
 #include "sysutils.h"
@@ -20,6 +22,8 @@ protected:
     {
         QPainter p(this);
         form->PaintForm(p, e->region());
+        if (form->iconSource)
+            QTimer::singleShot(0, this, [this, make = std::exchange(form->iconSource, nullptr)] { setWindowIcon(make()); });
     }
     void resizeEvent(QResizeEvent*) override { form->Resized(); }
     void moveEvent(QMoveEvent*) override { form->CentreFramed(); }
@@ -160,21 +164,10 @@ void TForm::SetClientSize(int AWidth, int AHeight)
     }
 }
 
-void TForm::SetOuterSize(int AWidth, int AHeight)
-{
-    const QSize frame = OuterSize() - Handle()->size();
-    SetClientSize(AWidth - frame.width(), AHeight - frame.height());
-}
-
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     Handle()->move(ALeft, ATop);
     SetClientSize(AWidth, AHeight);
-}
-
-void TForm::SetFormCaption(const String& Value)
-{
-    SetCaption(Value);
 }
 
 void TForm::CaptionChanged()

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <QIcon>
 #include <tuple>
 #include <variant>
 #include "controls.h"
@@ -22,23 +23,21 @@ public:
     int Height() const;
     int ClientWidth() const { return width; }
     int ClientHeight() const { return height; }
-    TRect ClientRect() const { return {0, 0, width, height}; }
     void SetClientSize(int AWidth, int AHeight);
-    void SetOuterSize(int AWidth, int AHeight);
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     bool KeyPreview() const { return keyPreview; }
     void SetKeyPreview(bool Value) { keyPreview = Value; }
-    bool DoubleBuffered() const { return doubleBuffered; }
-    void SetDoubleBuffered(bool Value) { doubleBuffered = Value; }
+    void SetDoubleBuffered(bool) {}     // Qt paints every window through a back buffer already
     TPosition Position() const { return position; }
     void SetPosition(TPosition Value) { position = Value; }
     TCanvas* Canvas() { return &canvas; }
-    void SetFormCaption(const String& Value);
 
     TNotifyEvent OnCreate, OnResize, OnPaint;
     TKeyEvent OnKeyDown, OnKeyUp;
     TCloseQueryEvent OnCloseQuery;
     TContextPopupEvent OnContextPopup;    // a right-click on the background: the form or a graphic control
+    // The window's icon, made and set just after the window first painted itself: start-up does not wait for it.
+    void SetIconSource(std::function<QIcon()> Source) { iconSource = std::move(Source); }
 
     // The form publishes its controls and handlers by name; the stored layout refers to them.
     template <class T> void Publish(const char* FieldName, T*& Field)
@@ -71,9 +70,9 @@ private:
     std::map<String, TMethod> methods;
     TCanvas canvas;
     bool keyPreview = false;
-    bool doubleBuffered = false;
     TPosition position = poDesigned;
     bool shownOnce = false;
+    std::function<QIcon()> iconSource;
     int centreTries = 0;          // requests to centre the window with its frame, once that is known
     QObject* keyFilter = nullptr;
     std::tuple<const void*, unsigned long long, int, bool> lastKey{};

@@ -154,17 +154,6 @@ void TCanvas::FillRect(const TRect& Rect)
     });
 }
 
-void TCanvas::TextOut(int X, int Y, const String& Text)
-{
-    WithPainter([&](QPainter& p) {
-        p.setFont(Font.ToQFont());
-        p.setPen(ToQColor(Font.Color()));
-        const QFontMetrics m(p.font());
-        p.drawText(X, Y + m.ascent(), Text);
-    });
-    penPos = {X + TextWidth(Text), Y};
-}
-
 int TCanvas::TextWidth(const String& Text) const
 {
     return QFontMetrics(Font.ToQFont()).horizontalAdvance(Text);

@@ -73,10 +73,8 @@ public:
     void LineTo(int X, int Y);
     void Ellipse(int X1, int Y1, int X2, int Y2);   // inscribed in the box, right and bottom excluded
     void FillRect(const TRect& Rect);
-    void TextOut(int X, int Y, const String& Text);
     int TextWidth(const String& Text) const;
     int TextHeight(const String& Text) const;
-    TPoint PenPos() const { return penPos; }
 private:
     template <class Draw> void WithPainter(Draw draw);
     bool Misses(int X1, int Y1, int X2, int Y2) const;

@@ -2,7 +2,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include "application.h"
+#include "dispatch.h"
 #include "form.h"
 #include "sysutils.h"
 
@@ -29,18 +29,81 @@ void ReadFont(TFont& font, const QJsonObject& o)
         font.SetColor(ColorOf(o["color"]));
 }
 
-TControl* MakeControl(const QString& kind, TComponent* owner)
+void ReadShape(TShape& shape, const QJsonObject& o)
 {
-    if (kind == "TShape") return new TShape(owner);
-    if (kind == "TLabel") return new TLabel(owner);
-    if (kind == "TButton") return new TButton(owner);
-    if (kind == "TTrackBar") return new TTrackBar(owner);
-    if (kind == "TMemo") return new TMemo(owner);
-    if (kind == "TPanel") return new TPanel(owner);
-    if (kind == "TStaticText") return new TStaticText(owner);
-    if (kind == "TRadioGroup") return new TRadioGroup(owner);
-    if (kind == "TImage") return new TImage(owner);
-    throw Exception("Class " + kind + " not found");
+    shape.SetShape(o["shape"].toString() == "stCircle" ? stCircle : stRectangle);
+    if (o.contains("brushColor"))
+        shape.Brush()->Color = ColorOf(o["brushColor"]);
+    if (o.contains("penColor"))
+        shape.Pen()->Color = ColorOf(o["penColor"]);
+}
+
+void ReadTrackBar(TTrackBar& bar, const QJsonObject& o)
+{
+    bar.SetRange(o["min"].toInt(), o["max"].toInt());
+    bar.SetPosition(o["position"].toInt());
+}
+
+void ReadMemo(TMemo& memo, const QJsonObject& o)
+{
+    QStringList lines;
+    for (const QJsonValue& l : o["lines"].toArray())
+        lines << l.toString();
+    memo.SetLines(lines);
+    memo.SetReadOnly(o["readOnly"].toBool());
+    memo.SetWordWrap(o["wordWrap"].toBool(true));
+    memo.SetScrollBars(o["scrollBars"].toString("ssNone") != "ssNone");
+}
+
+void ReadStaticText(TStaticText& text, const QJsonObject& o)
+{
+    const QString a = o["alignment"].toString();
+    text.SetAlignment(a == "taCenter" ? taCenter : a == "taRightJustify" ? taRightJustify : taLeftJustify);
+    text.SetCursor(o["cursor"].toString() == "crHandPoint" ? crHandPoint : crDefault);
+}
+
+void ReadRadioGroup(TRadioGroup& group, const QJsonObject& o)
+{
+    QStringList items;
+    for (const QJsonValue& i : o["items"].toArray())
+        items << i.toString();
+    group.SetItems(items, o["columns"].toInt(1));
+    group.SetItemIndex(o["itemIndex"].toInt(-1));
+}
+
+template <class T> void ReadNothing(T&, const QJsonObject&) {}
+
+// A kind of control the layout may hold: how to make one, and what it reads beyond the common properties.
+struct ControlKind {
+    const char* Name;
+    TControl* (*Make)(TComponent* Owner);
+    void (*Read)(TControl& Control, const QJsonObject& Stored);
+};
+
+template <class T, void (*ReadAs)(T&, const QJsonObject&)> constexpr ControlKind Kind(const char* Name)
+{
+    return {Name, [](TComponent* Owner) -> TControl* { return new T(Owner); },
+            [](TControl& C, const QJsonObject& O) { ReadAs(static_cast<T&>(C), O); }};
+}
+
+constexpr ControlKind Kinds[] = {
+    Kind<TShape, ReadShape>("TShape"),
+    Kind<TLabel, ReadNothing<TLabel>>("TLabel"),
+    Kind<TButton, ReadNothing<TButton>>("TButton"),
+    Kind<TTrackBar, ReadTrackBar>("TTrackBar"),
+    Kind<TMemo, ReadMemo>("TMemo"),
+    Kind<TPanel, ReadNothing<TPanel>>("TPanel"),
+    Kind<TStaticText, ReadStaticText>("TStaticText"),
+    Kind<TRadioGroup, ReadRadioGroup>("TRadioGroup"),
+    Kind<TImage, ReadNothing<TImage>>("TImage"),
+};
+
+const ControlKind& KindNamed(const QString& Name)
+{
+    for (const ControlKind& k : Kinds)
+        if (Name == QLatin1String(k.Name))
+            return k;
+    throw Exception("Class " + Name + " not found");
 }
 
 template <class Event> void Bind(const TForm& form, const QJsonObject& events, const char* name, Event& target)
@@ -56,9 +119,11 @@ template <class Event> void Bind(const TForm& form, const QJsonObject& events, c
 
 void ReadControl(TForm& form, const QJsonObject& o)
 {
-    TControl* c = MakeControl(o["kind"].toString(), &form);
+    const ControlKind& kind = KindNamed(o["kind"].toString());
+    TControl* c = kind.Make(&form);
     c->SetName(o["name"].toString());
     c->SetBounds(o["left"].toInt(), o["top"].toInt(), o["width"].toInt(), o["height"].toInt());
+    c->BeginLoad();     // the inherited font, then the stored one: each control sets up only its last
     c->SetParent(&form);
     if (o.contains("font"))
         ReadFont(*c->Font(), o["font"].toObject());
@@ -66,36 +131,10 @@ void ReadControl(TForm& form, const QJsonObject& o)
         c->SetColor(ColorOf(o["color"]));
     if (o.contains("caption"))
         c->SetCaption(o["caption"].toString());
+    c->Loaded();
     if (auto* w = dynamic_cast<TWinControl*>(c); w && o.contains("tabOrder"))
         w->SetTabOrder(o["tabOrder"].toInt());
-    if (auto* shape = dynamic_cast<TShape*>(c)) {
-        shape->SetShape(o["shape"].toString() == "stCircle" ? stCircle : stRectangle);
-        if (o.contains("brushColor"))
-            shape->Brush()->Color = ColorOf(o["brushColor"]);
-        if (o.contains("penColor"))
-            shape->Pen()->Color = ColorOf(o["penColor"]);
-    } else if (auto* bar = dynamic_cast<TTrackBar*>(c)) {
-        bar->SetRange(o["min"].toInt(), o["max"].toInt());
-        bar->SetPosition(o["position"].toInt());
-    } else if (auto* memo = dynamic_cast<TMemo*>(c)) {
-        QStringList lines;
-        for (const QJsonValue& l : o["lines"].toArray())
-            lines << l.toString();
-        memo->SetLines(lines);
-        memo->SetReadOnly(o["readOnly"].toBool());
-        memo->SetWordWrap(o["wordWrap"].toBool(true));
-        memo->SetScrollBars(o["scrollBars"].toString("ssNone") != "ssNone");
-    } else if (auto* text = dynamic_cast<TStaticText*>(c)) {
-        const QString a = o["alignment"].toString();
-        text->SetAlignment(a == "taCenter" ? taCenter : a == "taRightJustify" ? taRightJustify : taLeftJustify);
-        text->SetCursor(o["cursor"].toString() == "crHandPoint" ? crHandPoint : crDefault);
-    } else if (auto* group = dynamic_cast<TRadioGroup*>(c)) {
-        QStringList items;
-        for (const QJsonValue& i : o["items"].toArray())
-            items << i.toString();
-        group->SetItems(items, o["columns"].toInt(1));
-        group->SetItemIndex(o["itemIndex"].toInt(-1));
-    }
+    kind.Read(*c, o);
     const QString align = o["align"].toString();
     if (align == "alBottom") c->SetAlign(alBottom);
     else if (align == "alClient") c->SetAlign(alClient);
@@ -114,7 +153,9 @@ void TForm::LoadFromResource(const String& ClassName)
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     const QJsonObject f = root["form"].toObject();
     SetName(f["name"].toString());
+    BeginLoad();
     ReadFont(font, f["font"].toObject());
+    Loaded();
     SetColor(ColorOf(f["color"]));
     SetCaption(f["caption"].toString());
     SetKeyPreview(f["keyPreview"].toBool());

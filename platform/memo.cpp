@@ -10,24 +10,29 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner, new Bridge<QPlainTextEdit
     e->setFrameShape(QFrame::StyledPanel);
 }
 
+QPlainTextEdit* TMemo::Widget() const
+{
+    return static_cast<QPlainTextEdit*>(Handle());
+}
+
 QStringList TMemo::Lines() const
 {
-    return static_cast<QPlainTextEdit*>(Handle())->toPlainText().split('\n');
+    return Widget()->toPlainText().split('\n');
 }
 
 void TMemo::SetLines(const QStringList& Value)
 {
-    static_cast<QPlainTextEdit*>(Handle())->setPlainText(Value.join('\n'));
+    Widget()->setPlainText(Value.join('\n'));
 }
 
 bool TMemo::ReadOnly() const
 {
-    return static_cast<QPlainTextEdit*>(Handle())->isReadOnly();
+    return Widget()->isReadOnly();
 }
 
 void TMemo::SetReadOnly(bool Value)
 {
-    auto* e = static_cast<QPlainTextEdit*>(Handle());
+    auto* e = Widget();
     e->setReadOnly(Value);
     if (Value)
         e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -35,12 +40,12 @@ void TMemo::SetReadOnly(bool Value)
 
 void TMemo::SetWordWrap(bool Value)
 {
-    static_cast<QPlainTextEdit*>(Handle())->setLineWrapMode(Value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    Widget()->setLineWrapMode(Value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 void TMemo::SetScrollBars(bool Value)
 {
-    auto* e = static_cast<QPlainTextEdit*>(Handle());
+    auto* e = Widget();
     const auto policy = Value ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     e->setVerticalScrollBarPolicy(policy);
     e->setHorizontalScrollBarPolicy(policy);
@@ -48,7 +53,7 @@ void TMemo::SetScrollBars(bool Value)
 
 void TMemo::ApplyColor()
 {
-    auto* e = static_cast<QPlainTextEdit*>(Handle());
+    auto* e = Widget();
     QPalette p = e->palette();
     p.setColor(QPalette::Base, ToQColor(color));
     e->setPalette(p);

@@ -2,9 +2,12 @@
 #include <QStringList>
 #include "wincontrol.h"
 
+class QPlainTextEdit;
+
 class TMemo : public TWinControl {
 public:
     explicit TMemo(TComponent* AOwner);
+    QPlainTextEdit* Widget() const;     // the control's own widget
     QStringList Lines() const;
     void SetLines(const QStringList& Value);
     bool ReadOnly() const;

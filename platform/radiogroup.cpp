@@ -13,14 +13,19 @@ TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner, new Bridge<QG
     new QGridLayout(g);
 }
 
+QGroupBox* TRadioGroup::Widget() const
+{
+    return static_cast<QGroupBox*>(Handle());
+}
+
 void TRadioGroup::CaptionChanged()
 {
-    static_cast<QGroupBox*>(Handle())->setTitle(caption);
+    Widget()->setTitle(caption);
 }
 
 void TRadioGroup::SetItems(const QStringList& Value, int Columns)
 {
-    auto* g = static_cast<QGroupBox*>(Handle());
+    auto* g = Widget();
     auto* grid = static_cast<QGridLayout*>(g->layout());
     for (QRadioButton* b : g->findChildren<QRadioButton*>())
         delete b;
@@ -45,13 +50,13 @@ void TRadioGroup::SetItems(const QStringList& Value, int Columns)
 void TRadioGroup::SetItemIndex(int Value)
 {
     itemIndex = Value >= 0 && Value < items.size() ? Value : -1;
-    auto* g = static_cast<QGroupBox*>(Handle());
+    auto* g = Widget();
     const auto buttons = g->findChildren<QRadioButton*>();
     for (int i = 0; i < buttons.size(); ++i)
         buttons[i]->setChecked(i == itemIndex);
 }
 
-QWidget* TRadioGroup::ItemButton(int Index) const
+QRadioButton* TRadioGroup::ItemButton(int Index) const
 {
     const auto buttons = Handle()->findChildren<QRadioButton*>();
     return Index >= 0 && Index < buttons.size() ? buttons[Index] : nullptr;

@@ -9,10 +9,15 @@ TStaticText::TStaticText(TComponent* AOwner) : TWinControl(AOwner, new Bridge<QL
     l->clicked = [this] { Click(); };
 }
 
+QLabel* TStaticText::Widget() const
+{
+    return static_cast<QLabel*>(Handle());
+}
+
 void TStaticText::SetAlignment(TAlignment Value)
 {
     const Qt::Alignment h = Value == taCenter ? Qt::AlignHCenter : Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
-    static_cast<QLabel*>(Handle())->setAlignment(h | Qt::AlignTop);
+    Widget()->setAlignment(h | Qt::AlignTop);
 }
 
 void TStaticText::SetCursor(TCursor Value)
@@ -22,7 +27,7 @@ void TStaticText::SetCursor(TCursor Value)
 
 void TStaticText::CaptionChanged()
 {
-    static_cast<QLabel*>(Handle())->setText(caption);
+    Widget()->setText(caption);
 }
 
 void TStaticText::FontChanged()

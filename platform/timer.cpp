@@ -1,6 +1,6 @@
 #include "timer.h"
 #include <QTimer>
-#include "application.h"
+#include "dispatch.h"
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer(new QTimer)
 {

@@ -13,11 +13,16 @@ TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner, new Bridge<QSlide
     QObject::connect(s, &QSlider::valueChanged, [this](int v) { position = v; });
 }
 
+QSlider* TTrackBar::Widget() const
+{
+    return static_cast<QSlider*>(Handle());
+}
+
 void TTrackBar::SetRange(int AMin, int AMax)
 {
     min = AMin;
     max = std::max(AMin, AMax);
-    auto* s = static_cast<QSlider*>(Handle());
+    auto* s = Widget();
     const QSignalBlocker quiet(s);
     s->setRange(min, max);
     s->setTickInterval(std::max(1, (max - min) / 10));
@@ -27,7 +32,7 @@ void TTrackBar::SetRange(int AMin, int AMax)
 void TTrackBar::SetPosition(int Value)
 {
     position = std::clamp(Value, min, max);
-    auto* s = static_cast<QSlider*>(Handle());
+    auto* s = Widget();
     if (s->value() != position) {
         const QSignalBlocker quiet(s);
         s->setValue(position);

@@ -1,10 +1,13 @@
 #pragma once
 #include "wincontrol.h"
 
+class QSlider;
+
 // Every assignment to Position is clamped into Min..Max before it is stored.
 class TTrackBar : public TWinControl {
 public:
     explicit TTrackBar(TComponent* AOwner);
+    QSlider* Widget() const;     // the control's own widget
     int Min() const { return min; }
     int Max() const { return max; }
     int Position() const { return position; }

@@ -11,7 +11,7 @@ run_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev li
 package_packages=(dpkg-dev file)
 # openbox and weston: the desktops the real-window tests run on besides a bare X server.
 test_packages=(xvfb xdotool imagemagick x11-utils libx11-dev python3 desktop-file-utils
-  libbenchmark-dev valgrind openbox weston appstream lintian man-db)
+  libbenchmark-dev openbox weston appstream lintian man-db)
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;

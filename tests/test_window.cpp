@@ -176,7 +176,10 @@ void TestWindow::window()
     QVERIFY(f->KeyPreview());
     QCOMPARE(f->Position(), poScreenCenter);
     QCOMPARE(f->Tag(), 0);
-    // The window carries every size of the rendered set; the program's own icon resource stays 32 x 32.
+    // The window carries every size of the rendered set, set just after its first paint; the program's own
+    // icon resource stays 32 x 32.
+    QVERIFY(g.Show());
+    QTRY_VERIFY(f->Handle()->testAttribute(Qt::WA_SetWindowIcon));
     std::set<int> iconSizes;
     for (const QSize& size : f->Handle()->windowIcon().availableSizes())
         iconSizes.insert(size.width() == size.height() ? size.width() : -1);
@@ -247,20 +250,20 @@ void TestWindow::controls()
         QCOMPARE(s->Pen()->Color, bug ? clRed : clBlack);
         QCOMPARE(s->Pen()->Width, 1);
     } else if (auto* b = dynamic_cast<TButton*>(c)) {
-        QCOMPARE(static_cast<QPushButton*>(b->Handle())->text(), QString(r.text));
+        QCOMPARE(b->Widget()->text(), QString(r.text));
         QVERIFY(b->OnClick);
     } else if (auto* t = dynamic_cast<TTrackBar*>(c)) {
         QCOMPARE(t->Min(), name == "VBar" ? -100 : -90);
         QCOMPARE(t->Max(), name == "VBar" ? 100 : 90);
         QCOMPARE(t->Position(), 0);
-        auto* slider = static_cast<QSlider*>(t->Handle());
+        auto* slider = t->Widget();
         QCOMPARE(slider->orientation(), Qt::Horizontal);
         QCOMPARE(slider->minimum(), t->Min());
         QCOMPARE(slider->maximum(), t->Max());
         QCOMPARE(slider->value(), 0);
         QVERIFY(!t->OnClick);
     } else if (auto* m = dynamic_cast<TMemo*>(c)) {
-        auto* edit = static_cast<QPlainTextEdit*>(m->Handle());
+        auto* edit = m->Widget();
         QCOMPARE(m->Color(), MemoYellow);
         QCOMPARE(edit->palette().color(QPalette::Base), QColor(255, 255, 221));
         QVERIFY(m->ReadOnly());
@@ -268,7 +271,7 @@ void TestWindow::controls()
         QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     } else if (auto* s = dynamic_cast<TStaticText*>(c)) {
-        auto* label = static_cast<QLabel*>(s->Handle());
+        auto* label = s->Widget();
         QCOMPARE(label->text(), QString(CreditText));
         QVERIFY(label->alignment() & Qt::AlignHCenter);
         QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
@@ -281,7 +284,7 @@ void TestWindow::controls()
         QCOMPARE(group->ItemIndex(), 0);
         auto* grid = static_cast<QGridLayout*>(group->Handle()->layout());
         for (int i = 0; i < 3; ++i) {
-            auto* button = static_cast<QRadioButton*>(group->ItemButton(i));
+            auto* button = group->ItemButton(i);
             QCOMPARE(button->text(), group->Items()[i]);
             QCOMPARE(button->isChecked(), i == 0);
             int gridRow, column, rowSpan, columnSpan;
@@ -319,7 +322,7 @@ void TestWindow::firstLayout()
     QCOMPARE(g.f->BugSizeGrp->ItemIndex(), 0);
     QCOMPARE(g.f->VBar->Position(), 0);
     QCOMPARE(g.f->AngleBar->Position(), 0);
-    QVERIFY(static_cast<QRadioButton*>(g.f->BugSizeGrp->ItemButton(0))->isChecked());
+    QVERIFY(g.f->BugSizeGrp->ItemButton(0)->isChecked());
 }
 
 void TestWindow::memoLines()
@@ -337,7 +340,7 @@ void TestWindow::memoIsReadOnlyButSelectable()
 {
     Game g;
     QVERIFY(g.Activate());
-    auto* edit = static_cast<QPlainTextEdit*>(g.f->Memo1->Handle());
+    auto* edit = g.f->Memo1->Widget();
     const QString before = edit->toPlainText();
     g.f->Memo1->SetFocus();
     QTest::keyClick(edit, Qt::Key_X);
@@ -437,9 +440,9 @@ void TestWindow::sliderClamping()
     auto* t = static_cast<TTrackBar*>(g.f->FindComponent(bar));
     t->SetPosition(value);
     QCOMPARE(t->Position(), stored);
-    QCOMPARE(static_cast<QSlider*>(t->Handle())->value(), stored);
+    QCOMPARE(t->Widget()->value(), stored);
     // The user's own moves of the thumb reach the stored position.
-    auto* slider = static_cast<QSlider*>(t->Handle());
+    auto* slider = t->Widget();
     slider->triggerAction(stored > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(t->Position(), slider->value());
     QCOMPARE(qAbs(t->Position() - stored), 1);
@@ -467,7 +470,7 @@ void TestWindow::radioGroupClicksOnlyOnChange()
     QCOMPARE(clicks, 1);
     QCOMPARE(group->ItemIndex(), 2);
     QVERIFY(g.f->Body->Width() > easyBody);
-    QVERIFY(static_cast<QRadioButton*>(group->ItemButton(2))->isChecked());
+    QVERIFY(group->ItemButton(2)->isChecked());
 
     QTest::mouseClick(group->ItemButton(2), Qt::LeftButton);
     QCOMPARE(clicks, 1);
@@ -519,7 +522,7 @@ void TestWindow::creditClickDuringARace()
     Game g;
     QVERIFY(g.Show());
     TForm1* f = g.f;
-    QLabel* credit = static_cast<QLabel*>(f->StaticText1->Handle());
+    QLabel* credit = f->StaticText1->Widget();
     const QPointF at(credit->width() / 2.0, credit->height() / 2.0);
     std::size_t openedDuringRace = 0;
     bool runningAfterClick = false;
@@ -607,8 +610,8 @@ void TestWindow::keyboardRouting()
         // The window consumed the key: the slider's thumb did not move by itself.
         QCOMPARE(f->VBar->Position(), 0);
         QCOMPARE(f->AngleBar->Position(), 0);
-        QCOMPARE(static_cast<QSlider*>(f->VBar->Handle())->value(), 0);
-        QCOMPARE(static_cast<QSlider*>(f->AngleBar->Handle())->value(), 0);
+        QCOMPARE(f->VBar->Widget()->value(), 0);
+        QCOMPARE(f->AngleBar->Widget()->value(), 0);
         QTest::keyRelease(start, Qt::Key(key));
         QCOMPARE(ups, 1);
         QCOMPARE(f->TurnStep, 0);
@@ -623,7 +626,7 @@ void TestWindow::keyboardRouting()
         QCOMPARE(f->TurnStep, 0);
         QCOMPARE(f->SpeedStep, 0);
         QCOMPARE(f->BugSizeGrp->ItemIndex(), groupIndex);
-        QVERIFY(static_cast<QRadioButton*>(f->BugSizeGrp->ItemButton(groupIndex))->isChecked());
+        QVERIFY(f->BugSizeGrp->ItemButton(groupIndex)->isChecked());
     }
     QCOMPARE(f->VBar->Position(), 0);
     QCOMPARE(f->AngleBar->Position(), 0);
@@ -730,7 +733,7 @@ void TestWindow::buttonsFromTheKeyboard()
     QCOMPARE(driver.Races, starts);
     QCOMPARE(f->VBar->Position(), 0);
     QCOMPARE(f->SpeedStep, 0);
-    QVERIFY2(!static_cast<QPushButton*>(button->Handle())->isDown(), "the button stays down");
+    QVERIFY2(!button->Widget()->isDown(), "the button stays down");
     QVERIFY(g.fakes.Errors.Boxes.empty());
 }
 
