@@ -134,14 +134,24 @@ void TForm::Close()
     Handle()->close();
 }
 
+QSize TForm::OuterSize() const
+{
+    // The window manager's word on its frame where it gave one; the toolkit's estimate may be taken from a
+    // half-built frame while the window is mapped.
+    const QWidget* w = Handle();
+    if (const std::optional<QMargins> frame = FrameExtents(w))
+        return w->size().grownBy(*frame);
+    return w->frameGeometry().size();
+}
+
 int TForm::Width() const
 {
-    return Handle()->frameGeometry().width();
+    return OuterSize().width();
 }
 
 int TForm::Height() const
 {
-    return Handle()->frameGeometry().height();
+    return OuterSize().height();
 }
 
 void TForm::SetClientSize(int AWidth, int AHeight)

@@ -60,6 +60,7 @@ private:
     void PaintForm(QPainter& Painter, const QRegion& Area);
     void Resized();
     void CentreFramed();     // once the frame is known
+    QSize OuterSize() const;
     QRect CentredGeometry(const QMargins& Frame) const;   // the client area's place that centres the framed window
     bool CloseRequested();
     bool ContextPopup(TPoint MousePos);
