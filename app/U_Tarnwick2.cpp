@@ -121,7 +121,9 @@ void TForm1::FormCreate(TObject* Sender)
     BodyDesign = {Body->Left(), Body->Top(), Body->Width(), Body->Height()};
     HeadDesign = {Head->Left(), Head->Top(), Head->Width(), Head->Height()};
     BugSizeGrpClick(Sender);
-    CourseShapes = {nullptr, Shape1, Shape2, Shape3, Shape4, Shape5, Shape6, Shape7, Shape8, Shape9, Shape10, Body, Head};
+    CourseShapes = {nullptr, Shape1, Shape2, Shape3, Shape4, Shape5, Shape6, Shape7, Shape8, Shape9, Shape10};
+    CourseShapes[BodyEntry] = Body;
+    CourseShapes[HeadEntry] = Head;
     for (int i = 1; i <= HeadEntry; ++i)
         ShapeCenters[i] = CenterOf(CourseShapes[i]);
     RecordBaseSize();

@@ -50,7 +50,7 @@ HRSRC FindResourceA(HMODULE Module, const char* Name, const char* Type)
     static std::map<QString, std::unique_ptr<FoundResource>> found;
     static std::mutex guard;
     if (Module != HInstance || Name == nullptr || Type == nullptr) {
-        SetLastError(6);
+        SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
     const QString type = QString(Type).toUpper();
@@ -82,23 +82,26 @@ HRSRC FindResourceA(HMODULE Module, const char* Name, const char* Type)
 DWORD SizeofResource(HMODULE, HRSRC Resource)
 {
     if (Resource == nullptr) {
-        SetLastError(6);
+        SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
-    return static_cast<const FoundResource*>(Resource)->size;
+    const DWORD size = static_cast<const FoundResource*>(Resource)->size;
+    if (size == 0)
+        SetLastError(ERROR_INVALID_DATA);     // an empty resource fails to size, and says why
+    return size;
 }
 
 HGLOBAL LoadResource(HMODULE, HRSRC Resource)
 {
     if (Resource == nullptr)
-        SetLastError(6);
+        SetLastError(ERROR_INVALID_HANDLE);
     return Resource;
 }
 
 const void* LockResource(HGLOBAL Loaded)
 {
     if (Loaded == nullptr) {
-        SetLastError(6);
+        SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
     return static_cast<const FoundResource*>(Loaded)->bytes;

@@ -100,6 +100,7 @@ String SysErrorMessage(DWORD ErrorCode)
     case 0: return "The operation completed successfully.";
     case 6: return "The handle is invalid.";
     case 8: return "Not enough memory resources are available to process this command.";
+    case 13: return "The data is invalid.";
     case 87: return "The parameter is incorrect.";
     case 1812: return "The specified image file did not contain a resource section.";
     case 1813: return "The specified resource type cannot be found in the image file.";

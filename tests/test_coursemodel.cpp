@@ -85,8 +85,8 @@ void CourseModelTest::centresOfThePosts()
     QVERIFY(f->CourseShapes == expected);
     QCOMPARE(f->ShapeCenters[1], (TPoint{475, 344}));     // 20 x 19 at 465, 335
     QCOMPARE(f->ShapeCenters[4], (TPoint{770, 145}));     // 19 x 20 at 761, 135
-    QCOMPARE(f->ShapeCenters[11], (TPoint{532, 374}));    // the Easy body, not the design body
-    QCOMPARE(f->ShapeCenters[12], (TPoint{532, 343}));
+    QCOMPARE(f->ShapeCenters[BodyEntry], (TPoint{532, 374}));    // the Easy body, not the design body
+    QCOMPARE(f->ShapeCenters[HeadEntry], (TPoint{532, 343}));
 }
 
 void CourseModelTest::baseSizeIsTheOuterSizeAtCreation()

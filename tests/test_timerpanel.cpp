@@ -45,6 +45,8 @@ private slots:
     void resourceFoundRegardlessOfCase();
     void missingResourceRaisesTheSystemText_data();
     void missingResourceRaisesTheSystemText();
+    void resourceStepsRejectAnInvalidHandle_data();
+    void resourceStepsRejectAnInvalidHandle();
     void createOnPanelWithoutTheSoundFailsCleanly();
     void playingWithoutASoundDeviceFailsQuietly();
     void clickPlaysOnANullDevice();
@@ -450,8 +452,33 @@ void TestTimerPanel::missingResourceRaisesTheSystemText_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("message");
-    QTest::newRow("name") << "NoSuchSound" << "wave" << "The specified resource name cannot be found in the image file.";
-    QTest::newRow("type") << "ClickSound" << "midi" << "The specified resource type cannot be found in the image file.";
+    QTest::addColumn<int>("sizeAfter");
+    QTest::newRow("name") << "NoSuchSound" << "wave" << "The specified resource name cannot be found in the image file." << -7;
+    QTest::newRow("type") << "ClickSound" << "midi" << "The specified resource type cannot be found in the image file." << -7;
+    QTest::newRow("empty, no size") << "Empty" << "testdata" << "The data is invalid." << 0;     // the test's own
+}
+
+void TestTimerPanel::resourceStepsRejectAnInvalidHandle_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("size") << "size";
+    QTest::newRow("load") << "load";
+    QTest::newRow("lock") << "lock";
+}
+
+void TestTimerPanel::resourceStepsRejectAnInvalidHandle()
+{
+    QFETCH(QString, step);
+    SetLastError(0);
+    bool failed = false;
+    if (step == "size")
+        failed = SizeofResource(HInstance, nullptr) == 0;
+    else if (step == "load")
+        failed = LoadResource(HInstance, nullptr) == nullptr;
+    else
+        failed = LockResource(nullptr) == nullptr;
+    QVERIFY(failed);
+    QCOMPARE(SysErrorMessage(GetLastError()), QString("The handle is invalid."));
 }
 
 void TestTimerPanel::missingResourceRaisesTheSystemText()
@@ -459,6 +486,7 @@ void TestTimerPanel::missingResourceRaisesTheSystemText()
     QFETCH(QString, name);
     QFETCH(QString, type);
     QFETCH(QString, message);
+    QFETCH(int, sizeAfter);
 
     int size = -7;
     try {
@@ -467,7 +495,7 @@ void TestTimerPanel::missingResourceRaisesTheSystemText()
     } catch (const Exception& e) {
         QCOMPARE(e.Message(), message);
     }
-    QCOMPARE(size, -7);
+    QCOMPARE(size, sizeAfter);
 }
 
 void TestTimerPanel::createOnPanelWithoutTheSoundFailsCleanly()
