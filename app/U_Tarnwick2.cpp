@@ -111,7 +111,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     PublishMethod("FormKeyUp", key(&TForm1::FormKeyUp));
     PublishMethod("FormCloseQuery", TCloseQueryEvent([this](TObject* s, bool& c) { FormCloseQuery(s, c); }));
     OnContextPopup = [this](TObject* s, TPoint p, bool& h) { FormContextPopup(s, p, h); };
-    Handle()->setWindowIcon(WindowIcon());
+    SetIconSource(WindowIcon);
     LoadFromResource("TForm1");
 }
 

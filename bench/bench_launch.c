@@ -1,7 +1,8 @@
-/* bench_launch [-r RACE_MS] [-t TIMEOUT_S] -- PROGRAM ARGS...
-   Starts PROGRAM, reports the time from fork to its window's first picture showing a post and the bug,
-   optionally clicks Start, drags the speed slider and lets the race run RACE_MS, then closes the window with
-   WM_DELETE_WINDOW and reports the exit status, the time to exit, peak RSS and CPU time of the process. */
+/* bench_launch [-c] [-r RACE_MS] [-t TIMEOUT_S] -- PROGRAM ARGS...
+   Starts PROGRAM, reports the time from fork to its window's first picture showing a post and the bug (with -c:
+   the red circle alone, as the reference program paints it), optionally clicks Start, drags the speed slider and
+   lets the race run RACE_MS, reporting the CPU it used meanwhile, then closes the window with WM_DELETE_WINDOW
+   and reports the exit status, the time to exit, peak RSS and CPU time of the process. */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -73,11 +74,27 @@ static int pixel(Display *dpy, Window w, int x, int y, int *r, int *g, int *b) {
 }
 
 /* The first picture is there when the post is its green and the bug its red. */
-static int painted(Display *dpy, Window w) {
+static int painted(Display *dpy, Window w, int circle_only) {
   int r, g, b;
-  if (!pixel(dpy, w, PostX, PostY, &r, &g, &b) || !(r > 100 && r < 160 && g > 220 && b < 60))
+  if (!circle_only && (!pixel(dpy, w, PostX, PostY, &r, &g, &b) || !(r > 100 && r < 160 && g > 220 && b < 60)))
     return 0;
   return pixel(dpy, w, BodyX, BodyY, &r, &g, &b) && r > 220 && g < 40 && b < 40;
+}
+
+/* utime + stime of process PID in seconds, from /proc; a negative value when it cannot be read. */
+static double process_cpu(pid_t pid) {
+  char path[64], line[1024];
+  snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
+  FILE *f = fopen(path, "r");
+  if (!f)
+    return -1;
+  const int got = fgets(line, sizeof line, f) != NULL;
+  fclose(f);
+  const char *at = got ? strrchr(line, ')') : NULL;
+  unsigned long utime = 0, stime = 0;
+  if (!at || sscanf(at + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2)
+    return -1;
+  return (double)(utime + stime) / (double)sysconf(_SC_CLK_TCK);
 }
 
 static void xdotool(const char *command) {
@@ -113,9 +130,11 @@ static void close_window(Display *dpy, Window w) {
 }
 
 int main(int argc, char **argv) {
-  int race_ms = 0, timeout_s = 20, opt;
-  while ((opt = getopt(argc, argv, "r:t:")) != -1) {
-    if (opt == 'r')
+  int race_ms = 0, timeout_s = 20, circle_only = 0, opt;
+  while ((opt = getopt(argc, argv, "cr:t:")) != -1) {
+    if (opt == 'c')
+      circle_only = 1;
+    else if (opt == 'r')
       race_ms = atoi(optarg);
     else if (opt == 't')
       timeout_s = atoi(optarg);
@@ -123,7 +142,7 @@ int main(int argc, char **argv) {
       return 2;
   }
   if (optind >= argc) {
-    fprintf(stderr, "usage: bench_launch [-r RACE_MS] [-t TIMEOUT_S] -- PROGRAM ARGS...\n");
+    fprintf(stderr, "usage: bench_launch [-c] [-r RACE_MS] [-t TIMEOUT_S] -- PROGRAM ARGS...\n");
     return 2;
   }
   Display *dpy = XOpenDisplay(NULL);
@@ -145,7 +164,7 @@ int main(int argc, char **argv) {
   while (now_ms() - start < timeout_s * 1e3) {
     if (w == None && (w = find_window(dpy, pid)) != None)
       mapped = now_ms() - start;
-    if (w != None && painted(dpy, w)) {
+    if (w != None && painted(dpy, w, circle_only)) {
       shown = now_ms() - start;
       break;
     }
@@ -165,7 +184,12 @@ int main(int argc, char **argv) {
     click(w, StartX, StartY);
     usleep(2000 * 1000);   /* the start flash */
     drag_speed(w, 40);
+    const double cpu0 = process_cpu(pid), wall0 = now_ms();
     usleep(race_ms * 1000);
+    const double cpu1 = process_cpu(pid), wall1 = now_ms();
+    if (cpu0 >= 0 && cpu1 >= 0)
+      printf("CPU during the race        %.2f %% of one core over %.1f s (from /proc, %ld ticks a second)\n",
+             100 * (cpu1 - cpu0) / ((wall1 - wall0) / 1e3), (wall1 - wall0) / 1e3, sysconf(_SC_CLK_TCK));
   } else {
     usleep(500 * 1000);
   }

@@ -37,6 +37,18 @@ double CpuSeconds()
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// Bytes this process has written with write(2) and writev(2): here, the requests sent to the X server.
+double BytesWritten()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    double value = 0;
+    while (io >> key >> value)
+        if (key == "wchar:")
+            return value;
+    return 0;
+}
+
 // utime + stime of another process, in seconds; 0 when it cannot be read.
 double ProcessCpuSeconds(long Pid)
 {
@@ -211,7 +223,7 @@ int main(int argc, char* argv[])
     // The scripted race: full speed up from home, then circling clockwise at 45 degrees, clear of every post.
     int pass = 0;
     bool circling = false;
-    double cpuAtFirst = 0, cpuAtLast = 0, xAtFirst = 0, xAtLast = 0;
+    double cpuAtFirst = 0, cpuAtLast = 0, xAtFirst = 0, xAtLast = 0, sentAtFirst = 0, sentAtLast = 0;
     SteadyClock::time_point wallAtFirst, wallAtLast;
     clock.OnPass = [&] {
         if (f->Tag() != 0)
@@ -219,6 +231,7 @@ int main(int argc, char* argv[])
         if (++pass == 1) {
             app.Counting = true;
             cpuAtFirst = CpuSeconds();
+            sentAtFirst = BytesWritten();
             xAtFirst = ProcessCpuSeconds(xserverPid);
             wallAtFirst = SteadyClock::now();
         }
@@ -227,6 +240,7 @@ int main(int argc, char* argv[])
         f->AngleBar->SetPosition(circling ? 45 : 0);
         if (pass == passes + 1) {
             cpuAtLast = CpuSeconds();
+            sentAtLast = BytesWritten();
             xAtLast = ProcessCpuSeconds(xserverPid);
             wallAtLast = SteadyClock::now();
             app.Counting = false;
@@ -246,6 +260,9 @@ int main(int argc, char* argv[])
     clock.OnPass = nullptr;
     std::vector<double> racePeriod, raceWork;
     Periods(clock.Marks, racePeriod, raceWork);
+    const auto monotonic = [](SteadyClock::time_point t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); };
+    const double raceFrom = clock.Marks.empty() ? 0 : monotonic(clock.Marks.front().Enter);
+    const double raceTo = clock.Marks.empty() ? 0 : monotonic(clock.Marks.back().Enter);
     const double raceWall = std::chrono::duration<double>(wallAtLast - wallAtFirst).count();
 
     bareLoop(-2);
@@ -275,8 +292,10 @@ int main(int argc, char* argv[])
                 work.P99, work.Max);
     std::printf("  of which window updates  %.3f ms per pass (%.2f updates per pass), form paint events %.3f ms per pass\n",
                 app.UpdateMs / passes, double(app.Updates) / passes, app.PaintMs / passes);
+    std::printf("  sent to the X server     %.1f KB per pass\n", (sentAtLast - sentAtFirst) / 1000 / passes);
     std::printf("toolkit floor per pass     median %.3f ms  p99 %.3f ms (a plain widget moving one circle)\n", floor.Median,
                 floor.P99);
+    std::printf("race window                %.6f %.6f s of CLOCK_MONOTONIC, first to last pass\n", raceFrom, raceTo);
     std::printf("CPU during the race        %.2f %% of one core over %.1f s (target 5)\n",
                 raceWall > 0 ? 100 * (cpuAtLast - cpuAtFirst) / raceWall : 0.0, raceWall);
     std::printf("CPU between races          %.2f %% of one core over %.1f s (target 0)\n", 100 * idleCpu / idleWall,

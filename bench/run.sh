@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build/bench (Release) and prints every figure with the command that reproduces it.
+# Builds the benchmarks in build/bench (Release), prints every figure with the command that reproduces it, and
+# ends with the table of figures, each as a ratio against its floor measured in the same run.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -50,8 +51,4 @@ show() {
 
 echo "Tarnwick benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, Xvfb $DISPLAY"
 show "$bin/bench/bench_micro" --benchmark_min_time=0.5
-show "$bin/bench/bench_race" "$passes" "$xvfb_pid"
-for i in $(seq "$starts"); do
-  show "$bin/bench/bench_launch" -- "$bin/app/tarnwick"
-done
-show "$bin/bench/bench_launch" -r 5000 -- "$bin/app/tarnwick"
+python3 bench/figures.py "$bin" "$xvfb_pid" "$passes" "$starts"

@@ -7,8 +7,20 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
     font.OnChange = [this] {
         if (!inheritingFont)
             parentFont = false;
-        FontChanged();
+        if (loading)
+            fontPending = true;
+        else
+            FontChanged();
     };
+}
+
+void TControl::Loaded()
+{
+    loading = false;
+    if (fontPending) {
+        fontPending = false;
+        FontChanged();
+    }
 }
 
 void TControl::InheritFont(const TFont& Source)

@@ -36,6 +36,10 @@ public:
     virtual void SetVisible(bool Value);
     TNotifyEvent OnClick;
     virtual void Invalidate() = 0;
+    // Between BeginLoad and Loaded, as while the stored layout is read, font changes are only noted; Loaded
+    // applies the last one once.
+    void BeginLoad() { loading = true; }
+    virtual void Loaded();
 protected:
     virtual void BoundsChanged(const TRect& Old) { (void)Old; Invalidate(); }
     virtual void FontChanged() { Invalidate(); }
@@ -48,6 +52,8 @@ protected:
     TFont font;
     bool parentFont = true;
     bool inheritingFont = false;
+    bool loading = false;
+    bool fontPending = false;      // the font changed while loading
     TColor color = clBtnFace;
     String caption;
     bool visible = true;

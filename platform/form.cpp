@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QSlider>
 #include <tuple>
 #include "application.h"
@@ -21,6 +22,8 @@ protected:
     {
         QPainter p(this);
         form->PaintForm(p, e->region());
+        if (form->iconSource)
+            QTimer::singleShot(0, this, [this, make = std::exchange(form->iconSource, nullptr)] { setWindowIcon(make()); });
     }
     void resizeEvent(QResizeEvent*) override { form->Resized(); }
     void moveEvent(QMoveEvent*) override { form->CentreFramed(); }
@@ -131,14 +134,24 @@ void TForm::Close()
     Handle()->close();
 }
 
+QSize TForm::OuterSize() const
+{
+    // The window manager's word on its frame where it gave one; the toolkit's estimate may be taken from a
+    // half-built frame while the window is mapped.
+    const QWidget* w = Handle();
+    if (const std::optional<QMargins> frame = FrameExtents(w))
+        return w->size().grownBy(*frame);
+    return w->frameGeometry().size();
+}
+
 int TForm::Width() const
 {
-    return Handle()->frameGeometry().width();
+    return OuterSize().width();
 }
 
 int TForm::Height() const
 {
-    return Handle()->frameGeometry().height();
+    return OuterSize().height();
 }
 
 void TForm::SetClientSize(int AWidth, int AHeight)

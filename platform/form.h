@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <QIcon>
 #include <tuple>
 #include <variant>
 #include "controls.h"
@@ -35,6 +36,8 @@ public:
     TKeyEvent OnKeyDown, OnKeyUp;
     TCloseQueryEvent OnCloseQuery;
     TContextPopupEvent OnContextPopup;    // a right-click on the background: the form or a graphic control
+    // The window's icon, made and set just after the window first painted itself: start-up does not wait for it.
+    void SetIconSource(std::function<QIcon()> Source) { iconSource = std::move(Source); }
 
     // The form publishes its controls and handlers by name; the stored layout refers to them.
     template <class T> void Publish(const char* FieldName, T*& Field)
@@ -57,6 +60,7 @@ private:
     void PaintForm(QPainter& Painter, const QRegion& Area);
     void Resized();
     void CentreFramed();     // once the frame is known
+    QSize OuterSize() const;
     QRect CentredGeometry(const QMargins& Frame) const;   // the client area's place that centres the framed window
     bool CloseRequested();
     bool ContextPopup(TPoint MousePos);
@@ -68,6 +72,7 @@ private:
     bool keyPreview = false;
     TPosition position = poDesigned;
     bool shownOnce = false;
+    std::function<QIcon()> iconSource;
     int centreTries = 0;          // requests to centre the window with its frame, once that is known
     QObject* keyFilter = nullptr;
     std::tuple<const void*, unsigned long long, int, bool> lastKey{};

@@ -107,6 +107,24 @@ void TLabel::AdjustSize(bool Restyled)
     }
 }
 
+void TLabel::CaptionChanged()
+{
+    if (loading)
+        captionPending = true;
+    else
+        AdjustSize(false);
+}
+
+// Measured once, with the font and caption the layout ends with.
+void TLabel::Loaded()
+{
+    const bool pending = fontPending || captionPending;
+    fontPending = captionPending = false;
+    TGraphicControl::Loaded();
+    if (pending)
+        AdjustSize(true);
+}
+
 void TLabel::BoundsChanged(const TRect& Old)
 {
     if (!sizing)

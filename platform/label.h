@@ -9,13 +9,15 @@ public:
     explicit TLabel(TComponent* AOwner);
     ~TLabel() override;
     void Paint(QPainter& Painter) override;
+    void Loaded() override;
 protected:
     void FontChanged() override { AdjustSize(true); }
-    void CaptionChanged() override { AdjustSize(false); }
+    void CaptionChanged() override;
     void BoundsChanged(const TRect& Old) override;
 private:
     void AdjustSize(bool Restyled);
     std::unique_ptr<QTextLayout> text;     // the caption shaped once per change: measured and drawn from it
     int lineHeight = -1;                   // the font's line height in pixels; -1 until measured for this font
     bool sizing = false;                   // AdjustSize invalidates what changed itself
+    bool captionPending = false;           // the caption changed while loading
 };

@@ -123,6 +123,7 @@ void ReadControl(TForm& form, const QJsonObject& o)
     TControl* c = kind.Make(&form);
     c->SetName(o["name"].toString());
     c->SetBounds(o["left"].toInt(), o["top"].toInt(), o["width"].toInt(), o["height"].toInt());
+    c->BeginLoad();     // the inherited font, then the stored one: each control sets up only its last
     c->SetParent(&form);
     if (o.contains("font"))
         ReadFont(*c->Font(), o["font"].toObject());
@@ -130,6 +131,7 @@ void ReadControl(TForm& form, const QJsonObject& o)
         c->SetColor(ColorOf(o["color"]));
     if (o.contains("caption"))
         c->SetCaption(o["caption"].toString());
+    c->Loaded();
     if (auto* w = dynamic_cast<TWinControl*>(c); w && o.contains("tabOrder"))
         w->SetTabOrder(o["tabOrder"].toInt());
     kind.Read(*c, o);
@@ -151,7 +153,9 @@ void TForm::LoadFromResource(const String& ClassName)
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     const QJsonObject f = root["form"].toObject();
     SetName(f["name"].toString());
+    BeginLoad();
     ReadFont(font, f["font"].toObject());
+    Loaded();
     SetColor(ColorOf(f["color"]));
     SetCaption(f["caption"].toString());
     SetKeyPreview(f["keyPreview"].toBool());

@@ -1,5 +1,7 @@
 #include "shape.h"
 #include <algorithm>
+#include <cmath>
+#include <QPainter>
 #include <QWidget>
 #include "wincontrol.h"
 
@@ -23,6 +25,27 @@ QRect TShape::FigureBox() const
 }
 
 void TShape::Paint(QPainter& Painter)
+{
+    // The copy equals drawing in place only where one pixel here is one pixel of the device, at whole offsets.
+    const QTransform device = Painter.deviceTransform();
+    const bool wholePixels = device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx())
+                             && device.dy() == std::floor(device.dy());
+    if (shape != stCircle || !wholePixels) {
+        Draw(Painter);
+        return;
+    }
+    const Look look{width, height, pen.Color, pen.Width, brush.Color, brush.Style};
+    if (sprite.isNull() || spriteFor != look) {
+        sprite = QImage(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+        sprite.fill(Qt::transparent);
+        QPainter p(&sprite);
+        Draw(p);
+        spriteFor = look;
+    }
+    Painter.drawImage(0, 0, sprite);
+}
+
+void TShape::Draw(QPainter& Painter) const
 {
     TCanvas canvas;
     canvas.Attach(&Painter);

@@ -1,5 +1,7 @@
 #pragma once
+#include <QImage>
 #include <QRegion>
+#include <tuple>
 #include "graphiccontrol.h"
 
 enum TShapeType { stRectangle, stCircle };
@@ -16,6 +18,7 @@ protected:
     void BoundsChanged(const TRect& Old) override;
 private:
     QRect FigureBox() const;     // where Paint draws the figure, in the shape's own pixels
+    void Draw(QPainter& Painter) const;
     TShapeType shape = stRectangle;
     TPen pen;
     TBrush brush;
@@ -23,4 +26,8 @@ private:
     // differ after a move; both are kept for the size and pen they were made for.
     QRegion outer, inner;
     std::pair<QSize, int> outlineFor{};
+    // A circle drawn once into a transparent picture and copied from there while nothing of it changes.
+    using Look = std::tuple<int, int, TColor, int, TColor, TBrushStyle>;
+    QImage sprite;
+    Look spriteFor{};
 };

@@ -176,7 +176,10 @@ void TestWindow::window()
     QVERIFY(f->KeyPreview());
     QCOMPARE(f->Position(), poScreenCenter);
     QCOMPARE(f->Tag(), 0);
-    // The window carries every size of the rendered set; the program's own icon resource stays 32 x 32.
+    // The window carries every size of the rendered set, set just after its first paint; the program's own
+    // icon resource stays 32 x 32.
+    QVERIFY(g.Show());
+    QTRY_VERIFY(f->Handle()->testAttribute(Qt::WA_SetWindowIcon));
     std::set<int> iconSizes;
     for (const QSize& size : f->Handle()->windowIcon().availableSizes())
         iconSizes.insert(size.width() == size.height() ? size.width() : -1);

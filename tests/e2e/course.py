@@ -45,18 +45,16 @@ def bug_position(picture):
 
 
 def watch_flash(game, timeout=10.0):
-    """Screenshots from a Start click until the oval has been gone for longer than one 250 ms off phase:
-    the screenshots that showed it, with the gates it passed, and the first picture after the flash."""
-    seen, clear_since = [], None
+    """Screenshots from a Start click until the flash is over: the oval gone and the End line back, which no
+    phase of the flash shows (an off phase wipes both), however slowly the screenshots come. The screenshots
+    that showed the oval, with the gates it passed, and the first picture after the flash."""
+    seen = []
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         picture = game.screenshot()
         gates = oval_through_gates(picture)
         if any(gates.values()):
             seen.append((picture, gates))
-            clear_since = None
-        elif seen:
-            clear_since = clear_since or time.monotonic()
-            if time.monotonic() - clear_since > 0.4:
-                return seen, picture
+        elif seen and picture.pixel(*END_LINE) == BLACK:
+            return seen, picture
     raise AssertionError(f"no start flash that ended within {timeout} s")

@@ -180,6 +180,10 @@ class XServer:
                 raise RuntimeError(f"the pointer did not reach screen pixel ({x}, {y})")
             time.sleep(0.01)
 
+    def focus(self, game):
+        """Gives the game's window the keyboard focus."""
+        game.xdotool("windowfocus", "--sync", game.window)
+
     def request_close(self, game):
         """Asks the game's window to close as the desktop's close button does."""
         run([os.environ["XCLOSE"], str(game.window)], self.env())
@@ -279,7 +283,13 @@ class WestonServer(XServer):
                                            stdout=self.compositor_log, stderr=subprocess.STDOUT)
         wait_until(lambda: self.output_window() is not None, "weston's output window",
                    process=self.compositor, log=self.compositor_log)
+        # The keyboard stays with the output window whatever the pointer does: weston takes the keyboard focus
+        # from its clients whenever its window loses the X focus.
+        run(["xdotool", "windowfocus", "--sync", str(self.output_window())], self.env())
         return self
+
+    def focus(self, game):
+        """Nothing: weston gives the keyboard to the window it shows or that was clicked last."""
 
     def output_window(self):
         found = run(["xdotool", "search", "--class", "^weston"], self.env(), check=False)
@@ -319,6 +329,7 @@ class WestonServer(XServer):
         x, y = self.origin
         game.xdotool("mousemove", 0, 0)  # a fresh pointer path, whatever was clicked before
         self.pointer_to(game, x + layout()["form"]["clientWidth"] + CLOSE_BUTTON[0], y + CLOSE_BUTTON[1])
+        time.sleep(0.2)  # as a hand rests before it clicks: the frame has seen the pointer arrive
         game.xdotool("click", 1)
 
     def stop(self):
@@ -532,7 +543,7 @@ class Game:
         return run(["xprop", "-id", str(self.window), name], self.tool_env).stdout.decode(errors="replace")
 
     def focus(self):
-        self.xdotool("windowfocus", "--sync", self.window)
+        self.xserver.focus(self)
 
     def key(self, *names):
         """Presses and releases keys (xdotool names: Up, z, KP_Begin) in the focused window."""

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Runs the race, start-up and memory benchmarks beside their floors in one run and prints each figure as a
+ratio against its floor.  Usage: figures.py BIN_DIR XSERVER_PID PASSES STARTS"""
+import math
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+
+bin_dir, xserver_pid, passes, starts = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+game, reference = f"{bin_dir}/app/tarnwick", f"{bin_dir}/bench/bench_minimal"
+
+
+def run(*command):
+    """Runs a benchmark, echoes its command and output, returns the output."""
+    print(f"\n$ {' '.join(command)}", flush=True)
+    out = subprocess.run(command, check=True, stdout=subprocess.PIPE, text=True).stdout
+    print(out, end="", flush=True)
+    return out
+
+
+def number(pattern, text):
+    found = re.search(pattern, text)
+    if not found:
+        sys.exit(f"figures.py: no '{pattern}' in the output above")
+    return float(found.group(1))
+
+
+def p99(values):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, math.ceil(0.99 * len(ordered)) - 1)]
+
+
+def spread(values, unit, digits=1):
+    return f"{statistics.median(values):.{digits}f} {unit} ({min(values):.{digits}f}-{max(values):.{digits}f})"
+
+
+# The race and, in the same seconds, the bare sleep loop in a process of its own.
+with tempfile.NamedTemporaryFile("r", suffix=".txt") as stamps:
+    sleeper = subprocess.Popen([f"{bin_dir}/bench/bench_sleep", "600"], stdout=stamps)
+    try:
+        race = run(f"{bin_dir}/bench/bench_race", str(passes), xserver_pid)
+    finally:
+        sleeper.terminate()
+        sleeper.wait()
+    starts_at = [float(line) for line in open(stamps.name) if line.strip()]
+window = re.search(r"race window\s+([\d.]+) ([\d.]+)", race)
+first, last = float(window.group(1)), float(window.group(2))
+floor_periods = [1e3 * (b - a) for a, b in zip(starts_at, starts_at[1:]) if a >= first and b <= last]
+if len(floor_periods) < 10:
+    sys.exit("figures.py: the sleep loop did not run beside the race")
+floor_median, floor_p99 = statistics.median(floor_periods), p99(floor_periods)
+race_median = number(r"race pass period\s+median ([\d.]+)", race)
+race_p99 = number(r"race pass period\s+median [\d.]+ ms\s+p99 ([\d.]+)", race)
+race_cpu = number(r"CPU during the race\s+([\d.]+)", race)
+print(f"bare sleep loop beside it  median {floor_median:.3f} ms  p99 {floor_p99:.3f} ms "
+      f"({len(floor_periods)} sleeps of bench_sleep within the race window, timestamps taken by the loop)")
+
+# Start-up and idle memory, the reference program and the game in turn.
+shown = {reference: [], game: []}
+idle_rss = {reference: [], game: []}
+for _ in range(starts):
+    for program in (reference, game):
+        out = run(f"{bin_dir}/bench/bench_launch", *(["-c"] if program == reference else []), "--", program)
+        shown[program].append(number(r"first painted window\s+([\d.]+)", out))
+        idle_rss[program].append(number(r"ru_maxrss (\d+) KiB", out) / 1024)
+
+# Peak memory and CPU of the real binary in a race driven from outside.
+raced = run(f"{bin_dir}/bench/bench_launch", "-r", "5000", "--", game)
+race_rss = number(r"ru_maxrss (\d+) KiB", raced) / 1024
+outside_cpu = number(r"CPU during the race\s+([\d.]+)", raced)
+
+startup_ratio = statistics.median(shown[game]) / statistics.median(shown[reference])
+memory_ratio = race_rss / statistics.median(idle_rss[reference])
+rows = [
+    ("race pass period, median", f"bare 10 ms sleep loop {floor_median:.3f} ms", f"{race_median:.3f} ms",
+     race_median / floor_median, 1.02),
+    ("race pass period, p99", f"the same, p99 {floor_p99:.3f} ms", f"{race_p99:.3f} ms", race_p99 / floor_p99, 1.06),
+    ("CPU during a race (bench_race: steering, captions changing every pass)", "one core", f"{race_cpu:.2f} %",
+     race_cpu / 100, 0.02),
+    ("CPU during a race (the binary, speed dragged, from /proc)", "one core", f"{outside_cpu:.2f} %",
+     outside_cpu / 100, 0.02),
+    ("process start to first painted window, median", f"minimal Qt program {spread(shown[reference], 'ms')}",
+     spread(shown[game], "ms"), startup_ratio, 1.3),
+    ("peak memory (VmHWM) in a 5 s race", f"minimal Qt program {spread(idle_rss[reference], 'MiB')}",
+     f"{race_rss:.1f} MiB (idle {spread(idle_rss[game], 'MiB')})", memory_ratio, 1.10),
+]
+print("\n| figure | floor | measured | ratio | goal |\n|---|---|---|---|---|")
+for name, floor, measured, ratio, goal in rows:
+    mark = "" if ratio <= goal else " (missed)"
+    shown_ratio = f"{100 * ratio:.2f} %" if goal < 1 else f"{ratio:.3f} x"
+    shown_goal = f"<= {100 * goal:.0f} %" if goal < 1 else f"<= {goal:.2f} x"
+    print(f"| {name} | {floor} | {measured} | {shown_ratio}{mark} | {shown_goal} |")
