@@ -1,6 +1,7 @@
 #include "shape.h"
 #include <algorithm>
 #include <cmath>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 #include "wincontrol.h"
@@ -42,7 +43,12 @@ void TShape::Paint(QPainter& Painter)
         Draw(p);
         spriteFor = look;
     }
-    Painter.drawImage(0, 0, sprite);
+    // Piece by piece where the painted area meets it: one run of pixels a row, which the toolkit copies at once
+    // instead of handing a ragged area to worker threads.
+    const QPoint at(int(device.dx()), int(device.dy()));
+    const QRegion area = Painter.paintEngine()->systemClip() & QRect(at, sprite.size());
+    for (const QRect& r : area)
+        Painter.drawImage(r.topLeft() - at, sprite, r.translated(-at));
 }
 
 void TShape::Draw(QPainter& Painter) const

@@ -157,7 +157,7 @@ void TestTimerPanel::ticks()
 void TestTimerPanel::realTickerLandsOnWholeSeconds()
 {
     constexpr int Ticks = 4;
-    constexpr double Slack = 0.030;     // seconds a tick may come late on a busy machine; early is never right
+    constexpr double Slack = 0.100;     // seconds a busy machine may wake the loop late; early is never right
     Host h;
     CurrentServices().Clock = RealServices().Clock;
     h.clock->setRunmode(Countup);

@@ -329,6 +329,7 @@ class WestonServer(XServer):
         x, y = self.origin
         game.xdotool("mousemove", 0, 0)  # a fresh pointer path, whatever was clicked before
         self.pointer_to(game, x + layout()["form"]["clientWidth"] + CLOSE_BUTTON[0], y + CLOSE_BUTTON[1])
+        time.sleep(0.2)  # as a hand rests before it clicks: the frame has seen the pointer arrive
         game.xdotool("click", 1)
 
     def stop(self):

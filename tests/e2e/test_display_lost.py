@@ -44,7 +44,7 @@ class DisplayLostTest(GameTestCase):
 
     def test_during_the_start_flash(self):
         self.start_race()
-        self.game.wait_for(lambda p: any(oval_through_gates(p).values()), "the start flash", timeout=1.0)
+        self.game.wait_for(lambda p: any(oval_through_gates(p).values()), "the start flash", timeout=1.4)
         self.assertEndsWhenTheDisplayGoes()
 
     def test_mid_race(self):

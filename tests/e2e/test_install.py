@@ -10,7 +10,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Game, XServer  # noqa: E402
+from harness import Game, XServer, wait_until  # noqa: E402
 from installed import FILES, HOME_PAGE, PROGRAM, InstalledTreeChecks, files_under  # noqa: E402
 from opener import Opener  # noqa: E402
 
@@ -41,7 +41,9 @@ class InstallTest(InstalledTreeChecks, unittest.TestCase):
         opener.install(game)
         game.start()
         self.assertEqual(game.title(), "Tarnwick  Version 2.0")
-        # The window carries the rendered set; Qt's X11 backend sends the sizes up to 128 pixels.
+        # The window carries the rendered set, set just after the first paint; Qt's X11 backend sends the sizes
+        # up to 128 pixels.
+        wait_until(lambda: "Icon (" in game.property("_NET_WM_ICON"), "the window's icon", timeout=5.0)
         self.assertEqual(re.findall(r"Icon \((\d+) x \1\)", game.property("_NET_WM_ICON")),
                          ["16", "22", "24", "32", "48", "64", "128"])
         self.assertEqual(opener.click_credit(game), "file://" + os.path.realpath(self.path(HOME_PAGE)))

@@ -9,7 +9,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from course import bug_position, oval_through_gates, watch_flash  # noqa: E402
 from harness import GameTestCase, centre, dark_mask, layout  # noqa: E402
 
-FLASH_SEEN = 0.8  # seconds from the key to the flash on screen: its first on phase lasts 250 ms
+FLASH_SEEN = 0.9  # seconds from the key to the flash on screen: its on phases are 0-0.25 and 0.5-0.75 s
 FOCUS_BLUE = 60  # the style's focus frame is this much bluer than red; the plain outline is grey
 
 

@@ -7,7 +7,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from course import (BLACK, BUG_COLUMNS, CLOCK, EASY_BODY_CENTRE, END_LINE, GREEN, clock_digits,  # noqa: E402
                     oval_through_gates)
-from harness import RED, SCREEN_SIZE, GameTestCase, centre, dark_mask, layout, near, widest_red_run  # noqa: E402
+from harness import (RED, SCREEN_SIZE, GameTestCase, centre, dark_mask, layout, near, wait_until,  # noqa: E402
+                     widest_red_run)
 
 MEMO = (255, 255, 221)  # 14548991 = 0xDDFFFF
 BLUE = (0, 0, 255)
@@ -92,6 +93,8 @@ class StartupTest(GameTestCase):
         self.assertColour(shot.pixel(569, 381), (240, 240, 240), "right of the Expert body", tolerance=40)
 
     def test_window_icon_for_title_bar_and_task_switcher(self):
+        # Set just after the first paint, which may have reached the screen a moment before.
+        wait_until(lambda: "Icon (" in self.game.property("_NET_WM_ICON"), "the window's icon", timeout=5.0)
         icon = self.game.property("_NET_WM_ICON")
         self.assertRegex(icon, r"^_NET_WM_ICON\(CARDINAL\) = ", "the window has no _NET_WM_ICON")
         self.assertIn("Icon (32 x 32)", icon)
