@@ -10,12 +10,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include "AppInfo.h"
 
 namespace {
 constexpr const char* FileName = "records.json";
+constexpr int LockWaitMs = 2000;     // another copy holds the lock only while it reads and writes the file
 constexpr const char* MomentFormat = "yyyy-MM-ddTHH:mm:ss";
 constexpr double LargestWhole = 9007199254740992.0;     // 2^53: every whole number below is exact in JSON
 
@@ -116,16 +118,22 @@ void TRecordStore::WarnOnStandardError(const QString& Line)
 void TRecordStore::Load(TBroken Broken)
 {
     laps.clear();
+    unsaved.clear();
+    Read(laps, Broken, "the game starts with no best laps");
+}
+
+void TRecordStore::Read(std::vector<TLap>& Laps, TBroken Broken, const QString& Then)
+{
     const QFileInfo info(Path());
     if (!info.exists() && !info.isSymLink())
         return;
     if (info.isDir()) {
-        SetBroken("is a folder, not a file", Broken);
+        SetBroken("is a folder, not a file", Broken, Then);
         return;
     }
     QFile file(Path());
     if (!file.open(QIODevice::ReadOnly)) {
-        SetBroken("cannot be read (" + file.errorString() + ")", Broken);
+        SetBroken("cannot be read (" + file.errorString() + ")", Broken, Then);
         return;
     }
     const QByteArray data = file.readAll();
@@ -133,13 +141,13 @@ void TRecordStore::Load(TBroken Broken)
     QString why;
     std::vector<TLap> read;
     switch (Parse(data, read, why)) {
-    case Parsed::Laps: laps = std::move(read); break;
-    case Parsed::Newer: SetBroken("was " + why, Broken); break;
-    case Parsed::Unreadable: SetBroken("cannot be understood (" + why + ")", Broken); break;
+    case Parsed::Laps: Laps = std::move(read); break;
+    case Parsed::Newer: SetBroken("was " + why, Broken, Then); break;
+    case Parsed::Unreadable: SetBroken("cannot be understood (" + why + ")", Broken, Then); break;
     }
 }
 
-void TRecordStore::SetBroken(const QString& Why, TBroken Broken)
+void TRecordStore::SetBroken(const QString& Why, TBroken Broken, const QString& Then)
 {
     const QString file = "the best laps file " + Path() + " " + Why;
     if (Broken == LeaveBroken) {
@@ -153,7 +161,7 @@ void TRecordStore::SetBroken(const QString& Why, TBroken Broken)
     for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = stem + "-" + QString::number(n);
     if (QDir().rename(Path(), aside)) {
-        warn(file + "; it was kept as " + aside + " and the game starts with no best laps");
+        warn(file + "; it was kept as " + aside + " and " + Then);
     } else {
         untouchable = true;
         warnedUnwritable = true;
@@ -164,8 +172,9 @@ void TRecordStore::SetBroken(const QString& Why, TBroken Broken)
 void TRecordStore::Add(const TLap& Lap)
 {
     laps.push_back(Lap);
+    unsaved.push_back(Lap);
     QString error;
-    if (!Save(error) && !warnedUnwritable) {
+    if (!Save(KeepSaved, error) && !warnedUnwritable) {
         warnedUnwritable = true;
         warn("the best laps cannot be saved to " + Path() + " (" + error + "); this run's laps are kept until the game closes");
     }
@@ -173,15 +182,18 @@ void TRecordStore::Add(const TLap& Lap)
 
 bool TRecordStore::Forget()
 {
-    laps.clear();
+    unsaved.clear();
     QString error;
-    if (Save(error))
-        return true;
-    warn("the best laps in " + Path() + " could not be forgotten (" + error + ")");
-    return false;
+    const bool forgotten = Save(ForgetSaved, error);
+    laps.clear();
+    if (!forgotten)
+        warn("the best laps in " + Path() + " could not be forgotten (" + error + ")");
+    return forgotten;
 }
 
-bool TRecordStore::Save(QString& Error)
+// Other copies of the game write the same file: under the lock, what is on disk now is the base, so no
+// copy's laps are lost and a forget holds for all.
+bool TRecordStore::Save(TSaved Saved, QString& Error)
 {
     if (untouchable) {
         Error = "an unreadable file is in its place";
@@ -191,16 +203,33 @@ bool TRecordStore::Save(QString& Error)
         Error = "the folder " + folder + " cannot be made";
         return false;
     }
+    QLockFile lock(Path() + ".lock");
+    if (!lock.tryLock(LockWaitMs)) {
+        Error = lock.error() == QLockFile::LockFailedError ? "another copy of the game holds " + Path() + ".lock"
+                                                           : "the lock " + Path() + ".lock cannot be made";
+        return false;
+    }
+    std::vector<TLap> merged;
+    Read(merged, MoveBrokenAside, "a new file is started");
+    if (untouchable) {
+        Error = "an unreadable file is in its place";
+        return false;
+    }
+    if (Saved == ForgetSaved)
+        merged.clear();
+    merged.insert(merged.end(), unsaved.begin(), unsaved.end());
     QSaveFile file(Path());
     if (!file.open(QIODevice::WriteOnly)) {
         Error = file.errorString();
         return false;
     }
-    const QByteArray data = Serialize(laps);
+    const QByteArray data = Serialize(merged);
     if (file.write(data) != data.size() || !file.commit()) {
         Error = file.errorString();
         return false;     // an uncommitted file leaves the previous one as it was
     }
+    laps = std::move(merged);
+    unsaved.clear();
     return true;
 }
 

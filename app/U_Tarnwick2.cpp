@@ -323,8 +323,11 @@ TRaceCourse TForm1::CourseNow() const
 // appeared or changed since the last layout is no change of size, so the base size takes it on.
 void TForm1::AdoptFrame()
 {
-    BaseWidth += Width() - ClientWidth() - baseFrameWidth;
-    BaseHeight += Height() - ClientHeight() - baseFrameHeight;
+    const int frameWidth = Width() - ClientWidth(), frameHeight = Height() - ClientHeight();
+    BaseWidth += frameWidth - baseFrameWidth;
+    BaseHeight += frameHeight - baseFrameHeight;
+    baseFrameWidth = frameWidth;
+    baseFrameHeight = frameHeight;
 }
 
 void TForm1::RecordBaseSize()

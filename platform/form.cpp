@@ -23,7 +23,11 @@ protected:
         QPainter p(this);
         form->PaintForm(p, e->region());
         if (form->iconSource)
-            QTimer::singleShot(0, this, [this, make = std::exchange(form->iconSource, nullptr)] { setWindowIcon(make()); });
+            QTimer::singleShot(0, this, [this, make = std::exchange(form->iconSource, nullptr)] {
+                const QIcon icon = make();
+                setWindowIcon(icon);
+                QApplication::setWindowIcon(icon);     // after the window's own, so the display gets that once
+            });
     }
     void resizeEvent(QResizeEvent*) override { form->Resized(); }
     void moveEvent(QMoveEvent*) override { form->CentreFramed(); }

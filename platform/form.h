@@ -36,7 +36,8 @@ public:
     TKeyEvent OnKeyDown, OnKeyUp;
     TCloseQueryEvent OnCloseQuery;
     TContextPopupEvent OnContextPopup;    // a right-click on the background: the form or a graphic control
-    // The window's icon, made and set just after the window first painted itself: start-up does not wait for it.
+    // The window's icon, and the application's for its dialogs and message boxes: made and set just after the
+    // window first painted itself, so start-up does not wait for it.
     void SetIconSource(std::function<QIcon()> Source) { iconSource = std::move(Source); }
 
     // The form publishes its controls and handlers by name; the stored layout refers to them.

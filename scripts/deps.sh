@@ -9,9 +9,9 @@ run_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev li
   libasound2-dev fonts-liberation2 fonts-comic-neue librsvg2-bin)
 # dpkg-dev and file: CPack works out the package's dependencies with dpkg-shlibdeps.
 package_packages=(dpkg-dev file)
-# openbox and weston: the desktops the real-window tests run on besides a bare X server.
+# openbox, weston and xwayland: the desktops the real-window tests run on besides a bare X server.
 test_packages=(xvfb xdotool imagemagick x11-utils libx11-dev python3 desktop-file-utils
-  libbenchmark-dev openbox weston appstream lintian man-db)
+  libbenchmark-dev openbox weston xwayland appstream lintian man-db)
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;

@@ -94,6 +94,7 @@ private slots:
     void postBounce();
     void edgeBounceSkipsGatesAndShapes();
     void overlapKeepsBeepingUntilClear();
+    void postAndEdgeInOnePassBeepTwice();
     void gates_data();
     void gates();
     void reversingThroughTheEndLine();
@@ -340,6 +341,33 @@ void RaceTest::overlapKeepsBeepingUntilClear()
     QCOMPARE(beeps, (QList<int>{1, 2, 3, 4, 5, 6, 6}));
     QCOMPARE(f->Body->Left(), 900 - 28);
     QCOMPARE(fakes.Sound.Beeps, 6);
+}
+
+void RaceTest::postAndEdgeInOnePassBeepTwice()
+{
+    // Standing on Shape5 (centre 967, 344) while a tall credit line puts the bottom edge through the bug.
+    driver->OnFlash = [&](int n) {
+        if (n == 6) {
+            placeBug(950, 344);
+            f->Head->SetLeft(950 - BugLength - 14);
+            f->Head->SetTop(344 - 14);
+        }
+    };
+    int beepsInPass = -1;
+    driver->OnPass = [&](int n) {
+        if (n == 1) {
+            f->StaticText1->SetHeight(f->ClientHeight() - 360);
+            setPass(ExtendedPi, 0, 0);
+            beepsInPass = fakes.Sound.Beeps;
+        } else {
+            beepsInPass = fakes.Sound.Beeps - beepsInPass;
+            stop();
+        }
+    };
+    race();
+    QCOMPARE(beepsInPass, 2);
+    QCOMPARE(f->VBar->Position(), 2);     // to -2 by the post, back to +2 by the edge
+    QCOMPARE(f->DistanceLbl->Caption(), QString("0 pixels traveled"));
 }
 
 void RaceTest::gates_data()

@@ -47,6 +47,12 @@ class RecordsTest : public QObject {
     QStringList warnings;
     QString folder() const { return dir.path() + "/tarnwick"; }
     TRecordStore store() { return TRecordStore(folder(), [this](const QString& Line) { warnings << Line; }); }
+    std::vector<TLap> onDisk()
+    {
+        TRecordStore s = store();
+        s.Load(TRecordStore::LeaveBroken);
+        return s.Laps();
+    }
 
 private slots:
     void init()
@@ -70,6 +76,10 @@ private slots:
     void unwritableFolder();
     void leftoverTemporaryFileKeepsEveryLap();
     void forget();
+    void twoCopiesKeepEachOthersLaps();
+    void forgetInOneCopyHoldsForTheOther();
+    void fileBrokenBetweenTwoLaps();
+    void lapWrittenWhileAnotherCopyHoldsTheLock();
 };
 
 void RecordsTest::bestPerBugSize_data()
@@ -281,6 +291,72 @@ void RecordsTest::forget()
     again.Load();
     QVERIFY(again.Laps().empty());
     QCOMPARE(QJsonDocument::fromJson(Contents(folder() + "/records.json")).object().value("version").toInt(), 1);
+}
+
+void RecordsTest::twoCopiesKeepEachOthersLaps()
+{
+    TRecordStore a = store(), b = store();
+    a.Load();
+    b.Load();
+    const std::vector<TLap> laps{Lap(0, 20000, 1400), Lap(1, 30000, 1500), Lap(2, 40000, 1600, true), Lap(0, 21000, 1300)};
+    a.Add(laps[0]);
+    b.Add(laps[1]);
+    a.Add(laps[2]);
+    b.Add(laps[3]);
+    QCOMPARE(onDisk(), laps);
+    QCOMPARE(b.Laps(), laps);
+    QCOMPARE(a.Laps(), std::vector<TLap>(laps.begin(), laps.begin() + 3));
+    QCOMPARE(warnings, QStringList());
+}
+
+void RecordsTest::forgetInOneCopyHoldsForTheOther()
+{
+    TRecordStore a = store(), b = store();
+    a.Load();
+    b.Load();
+    a.Add(Lap(0, 20000, 1400));
+    b.Add(Lap(1, 30000, 1500));
+    a.Add(Lap(2, 40000, 1600));
+    QVERIFY(b.Forget());
+    QVERIFY(onDisk().empty());
+    a.Add(Lap(0, 19000, 1200));
+    QCOMPARE(onDisk(), std::vector<TLap>{Lap(0, 19000, 1200)});
+    QCOMPARE(a.Laps(), std::vector<TLap>{Lap(0, 19000, 1200)});
+    QCOMPARE(warnings, QStringList());
+}
+
+void RecordsTest::fileBrokenBetweenTwoLaps()
+{
+    const QString path = folder() + "/records.json";
+    TRecordStore s = store();
+    s.Load();
+    s.Add(Lap(0, 20000, 1400));
+    Write(path, "{\"version\": 1, \"laps\": [");
+    s.Add(Lap(1, 30000, 1500));
+    const QStringList aside = AsideFiles(folder());
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(Contents(folder() + "/" + aside[0]), QByteArray("{\"version\": 1, \"laps\": ["));
+    QCOMPARE(onDisk(), std::vector<TLap>{Lap(1, 30000, 1500)});
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings[0].contains(path) && warnings[0].contains(folder() + "/" + aside[0]), qPrintable(warnings[0]));
+}
+
+void RecordsTest::lapWrittenWhileAnotherCopyHoldsTheLock()
+{
+    TRecordStore s = store();
+    s.Load();
+    s.Add(Lap(0, 20000, 1400));
+    {
+        QLockFile other(folder() + "/records.json.lock");
+        QVERIFY(other.tryLock(0));
+        s.Add(Lap(1, 30000, 1500));
+    }
+    QCOMPARE(s.Laps().size(), size_t(2));
+    QCOMPARE(onDisk(), std::vector<TLap>{Lap(0, 20000, 1400)});
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings[0].contains("records.json.lock"), qPrintable(warnings[0]));
+    s.Add(Lap(2, 40000, 1600));
+    QCOMPARE(onDisk(), (std::vector<TLap>{Lap(0, 20000, 1400), Lap(1, 30000, 1500), Lap(2, 40000, 1600)}));
 }
 
 QTEST_GUILESS_MAIN(RecordsTest)

@@ -1,6 +1,7 @@
 #include <set>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -176,14 +177,17 @@ void TestWindow::window()
     QVERIFY(f->KeyPreview());
     QCOMPARE(f->Position(), poScreenCenter);
     QCOMPARE(f->Tag(), 0);
-    // The window carries every size of the rendered set, set just after its first paint; the program's own
-    // icon resource stays 32 x 32.
+    // The window, and the application for its dialogs and message boxes, carry every size of the rendered
+    // set, set just after the first paint; the program's own icon resource stays 32 x 32.
     QVERIFY(g.Show());
     QTRY_VERIFY(f->Handle()->testAttribute(Qt::WA_SetWindowIcon));
-    std::set<int> iconSizes;
-    for (const QSize& size : f->Handle()->windowIcon().availableSizes())
-        iconSizes.insert(size.width() == size.height() ? size.width() : -1);
-    QCOMPARE(iconSizes, (std::set<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    QMessageBox parentless;
+    for (const QIcon& icon : {f->Handle()->windowIcon(), QApplication::windowIcon(), parentless.windowIcon()}) {
+        std::set<int> iconSizes;
+        for (const QSize& size : icon.availableSizes())
+            iconSizes.insert(size.width() == size.height() ? size.width() : -1);
+        QCOMPARE(iconSizes, (std::set<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    }
     QCOMPARE(QImage(":/ICON/MAINICON").size(), QSize(32, 32));
     const Qt::WindowFlags flags = f->Handle()->windowFlags();
     QVERIFY(!(flags & Qt::FramelessWindowHint));

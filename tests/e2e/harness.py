@@ -268,6 +268,7 @@ class WestonServer(XServer):
     runs on it as a native Wayland client. Screenshots and input go through the Xvfb."""
 
     OUTPUT = (1600, 1000)  # the compositor's output, at the Xvfb's top left corner
+    OPTIONS = ()  # more of weston's options
 
     def __init__(self, size=SCREEN_SIZE):
         super().__init__(size)
@@ -278,7 +279,7 @@ class WestonServer(XServer):
         self.socket = f"tarnwick-{self.display[1:]}"
         self.compositor_log = tempfile.TemporaryFile()
         args = ["weston", "--backend=x11-backend.so", "--use-pixman", f"--width={self.OUTPUT[0]}",
-                f"--height={self.OUTPUT[1]}", f"--socket={self.socket}", "--no-config"]
+                f"--height={self.OUTPUT[1]}", f"--socket={self.socket}", "--no-config", *self.OPTIONS]
         self.compositor = subprocess.Popen(args, env=self.env(), stdin=subprocess.DEVNULL,
                                            stdout=self.compositor_log, stderr=subprocess.STDOUT)
         wait_until(lambda: self.output_window() is not None, "weston's output window",
@@ -337,6 +338,37 @@ class WestonServer(XServer):
         if hasattr(self, "compositor_log"):
             self.compositor_log.close()
         super().stop()
+
+
+class XWaylandServer(WestonServer):
+    """Weston with XWayland: the game as an X11 client of a Wayland session, as when it is told to use X11.
+    Weston starts the X server when the first client connects; its own window manager frames the window."""
+
+    OPTIONS = ("--xwayland",)
+
+    def start(self):
+        super().start()
+
+        def display():
+            self.compositor_log.seek(0)
+            m = re.search(rb"xserver listening on display (:\d+)", self.compositor_log.read())
+            return m and m.group(1).decode()
+        wait_until(display, "weston's XWayland display", process=self.compositor, log=self.compositor_log)
+        self.xwayland = display()
+        return self
+
+    def game_env(self):
+        env = {k: v for k, v in self.env().items() if k != "WAYLAND_DISPLAY"}
+        env.update(DISPLAY=self.xwayland, QT_QPA_PLATFORM="xcb")
+        return env
+
+    def request_close(self, game):
+        """WM_DELETE_WINDOW to the game's window on the XWayland display, as weston's close button sends it."""
+        env = {**self.env(), "DISPLAY": self.xwayland}
+        # The toolkit's hidden helper windows carry the title too; the game's window is the one that takes it.
+        windows = run(["xdotool", "search", "--name", WINDOW_NAME], env).stdout.split()
+        if not any(run([os.environ["XCLOSE"], w.decode()], env, check=False).returncode == 0 for w in windows):
+            raise RuntimeError(f"no window named {WINDOW_NAME!r} on {self.xwayland} takes WM_DELETE_WINDOW")
 
 
 # The centre of the close button in the toolkit's own frame on Wayland, from the client area's top right corner.
