@@ -199,9 +199,8 @@ TPoint TForm::CenteredOrigin(int ScreenWidth, int ScreenHeight, int WindowWidth,
 
 void TForm::PaintForm(QPainter& Painter, const QRegion& Area)
 {
-    const QColor background = ToQColor(color);
-    for (const QRect& r : Area)
-        Painter.fillRect(r, background);
+    // One fill: the paint event's region is the painter's clip already.
+    Painter.fillRect(Area.boundingRect(), ToQColor(color));
     if (OnPaint) {
         canvas.Attach(&Painter, &Area);
         Painter.save();

@@ -1,7 +1,6 @@
 #include "shape.h"
 #include <algorithm>
 #include <cmath>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 #include "wincontrol.h"
@@ -43,12 +42,11 @@ void TShape::Paint(QPainter& Painter)
         Draw(p);
         spriteFor = look;
     }
-    // Piece by piece where the painted area meets it: one run of pixels a row, which the toolkit copies at once
-    // instead of handing a ragged area to worker threads.
-    const QPoint at(int(device.dx()), int(device.dy()));
-    const QRegion area = Painter.paintEngine()->systemClip() & QRect(at, sprite.size());
-    for (const QRect& r : area)
-        Painter.drawImage(r.topLeft() - at, sprite, r.translated(-at));
+    // In bands of a few rows: the toolkit hands a copy through a ragged clip of more than about a hundred
+    // runs of pixels to worker threads, which costs more than the copy.
+    constexpr int Band = 24;
+    for (int y = 0; y < sprite.height(); y += Band)
+        Painter.drawImage(QPoint(0, y), sprite, QRect(0, y, sprite.width(), std::min(Band, sprite.height() - y)));
 }
 
 void TShape::Draw(QPainter& Painter) const
