@@ -5,6 +5,35 @@
 #include <QWidget>
 #include "wincontrol.h"
 
+namespace {
+constexpr int BandRows = 4;     // rows per band of a circle's outline region: fewer, slightly larger rectangles
+
+// The circle inscribed in Box, grown (Margin > 0) or shrunk (Margin < 0) by Margin pixels, as bands of rows,
+// each as wide as the grown circle's widest row in it, or the shrunk circle's narrowest.
+QRegion Bands(const QRect& Box, int Margin)
+{
+    const double cx = Box.left() + Box.width() / 2.0, cy = Box.top() + Box.height() / 2.0;
+    const double a = Box.width() / 2.0 + Margin, b = Box.height() / 2.0 + Margin;
+    QRegion region;
+    if (a <= 0 || b <= 0)
+        return region;
+    const int top = int(std::floor(cy - b)), bottom = int(std::ceil(cy + b));
+    for (int y = top; y < bottom; y += BandRows) {
+        const int y2 = std::min(y + BandRows, bottom);
+        const double nearest = y <= cy && cy <= y2 ? 0 : std::min(std::abs(y - cy), std::abs(y2 - cy));
+        const double dy = Margin > 0 ? nearest : std::max(std::abs(y - cy), std::abs(y2 - cy));
+        if (dy >= b)
+            continue;
+        const double half = a * std::sqrt(1 - dy / b * (dy / b));
+        const int x1 = int(Margin > 0 ? std::floor(cx - half) : std::ceil(cx - half));
+        const int x2 = int(Margin > 0 ? std::ceil(cx + half) : std::floor(cx + half));
+        if (x2 > x1)
+            region += QRect(x1, y, x2 - x1, y2 - y);
+    }
+    return region;
+}
+}
+
 TShape::TShape(TComponent* AOwner) : TGraphicControl(AOwner)
 {
     width = height = 65;
@@ -73,8 +102,8 @@ void TShape::BoundsChanged(const TRect& Old)
     if (outlineFor != std::pair(now.size(), pen.Width)) {
         const QRect box = FigureBox();
         const int margin = pen.Width + 1;
-        outer = QRegion(box.adjusted(-margin, -margin, margin, margin), QRegion::Ellipse) & QRect(0, 0, width, height);
-        inner = QRegion(box.adjusted(margin, margin, -margin, -margin), QRegion::Ellipse);
+        outer = Bands(box, margin) & QRect(0, 0, width, height);
+        inner = Bands(box, -margin);
         outlineFor = {now.size(), pen.Width};
     }
     const QPoint from = was.topLeft(), to = now.topLeft();
