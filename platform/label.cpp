@@ -52,9 +52,8 @@ std::vector<PlacedGlyph> GlyphsOf(const QTextLayout& Layout)
 }
 
 // The ink of the glyphs that differ between two layouts of the same font: the common head and tail stay put.
-QRect ChangedInk(const QTextLayout& Old, const QTextLayout& New)
+QRect ChangedInk(const std::vector<PlacedGlyph>& a, const std::vector<PlacedGlyph>& b)
 {
-    const std::vector<PlacedGlyph> a = GlyphsOf(Old), b = GlyphsOf(New);
     size_t head = 0;
     while (head < a.size() && head < b.size() && a[head] == b[head])
         ++head;
@@ -74,6 +73,11 @@ QRect ChangedInk(const QTextLayout& Old, const QTextLayout& New)
 
 }
 
+struct TLabel::Shaped {
+    std::unique_ptr<QTextLayout> Layout;
+    std::vector<PlacedGlyph> Glyphs;     // where the layout puts each glyph, kept for the next change's comparison
+};
+
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {}
 
 TLabel::~TLabel() = default;
@@ -83,10 +87,12 @@ void TLabel::AdjustSize(bool Restyled)
     const QFont qfont = font.ToQFont();
     if (Restyled || lineHeight < 0)
         lineHeight = QFontMetrics(qfont).height();
-    std::unique_ptr<QTextLayout> shaped = LayOut(caption, qfont);
-    const int newWidth = AdvanceOf(*shaped);
+    auto shaped = std::make_unique<Shaped>();
+    shaped->Layout = LayOut(caption, qfont);
+    shaped->Glyphs = GlyphsOf(*shaped->Layout);
+    const int newWidth = AdvanceOf(*shaped->Layout);
     const bool whole = Restyled || !text || height != lineHeight || qfont.underline() || qfont.strikeOut();
-    const QRect ink = whole ? QRect() : ChangedInk(*text, *shaped);
+    const QRect ink = whole ? QRect() : ChangedInk(text->Glyphs, shaped->Glyphs);
     const TRect old = BoundsRect();
     const int oldWidth = width;
     text = std::move(shaped);
@@ -137,5 +143,5 @@ void TLabel::Paint(QPainter& Painter)
     if (!text)
         return;
     Painter.setPen(ToQColor(font.Color()));
-    text->draw(&Painter, QPointF(0, 0));
+    text->Layout->draw(&Painter, QPointF(0, 0));
 }

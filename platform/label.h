@@ -2,7 +2,6 @@
 #include <memory>
 #include "graphiccontrol.h"
 
-class QTextLayout;
 // Opaque, in its parent's colour, and as large as its text.
 class TLabel : public TGraphicControl {
 public:
@@ -16,7 +15,8 @@ protected:
     void BoundsChanged(const TRect& Old) override;
 private:
     void AdjustSize(bool Restyled);
-    std::unique_ptr<QTextLayout> text;     // the caption shaped once per change: measured and drawn from it
+    struct Shaped;
+    std::unique_ptr<Shaped> text;          // the caption shaped once per change: measured and drawn from it
     int lineHeight = -1;                   // the font's line height in pixels; -1 until measured for this font
     bool sizing = false;                   // AdjustSize invalidates what changed itself
     bool captionPending = false;           // the caption changed while loading
