@@ -59,6 +59,13 @@ QString HelpText(const QCommandLineParser& Parser, const QStringList& Arguments)
     return "Usage: " + ProgramName(Arguments) + " [options]" + text.mid(text.indexOf('\n')) + "\nQt's own options, such as -platform, -style and -geometry, are passed on to the toolkit.\n";
 }
 
+// Without a display the toolkit aborts with advice to reinstall: say what is missing instead.
+bool DisplayNamed(const QCommandLineParser& Parser)
+{
+    return Parser.isSet("platform") || Parser.isSet("display") || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 } // namespace
 
 std::optional<int> AnswerCommandLine(const QStringList& Arguments, QTextStream& Out, QTextStream& Err)
@@ -90,6 +97,10 @@ std::optional<int> AnswerCommandLine(const QStringList& Arguments, QTextStream& 
     for (const AnsweringOption& a : answering)
         if (parser.isSet(a.Option))
             return a.Answer(Out);
+    if (!DisplayNamed(parser)) {
+        Err << program << ": no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n";
+        return 1;
+    }
     return std::nullopt;
 }
 

@@ -5,7 +5,7 @@
 
 // Answers the options that need no window, before the toolkit's application object exists (so also where
 // there is no display). Returns the exit status once the command line has been answered: 0 for an answering
-// option, 2 for an unknown option or argument. Returns nothing when the game should start; Qt's own options
+// option, 2 for an unknown option or argument, 1 when no display is named at all. Returns nothing when the game should start; Qt's own options
 // (-platform, -style, -geometry, ...) are left in place for the toolkit.
 std::optional<int> AnswerCommandLine(const QStringList& Arguments, QTextStream& Out, QTextStream& Err);
 

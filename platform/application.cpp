@@ -45,12 +45,26 @@ TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() = default;
 
+namespace {
+bool mitShmOffByUs = false;
+}
+
 void TApplication::ConfigureToolkit()
 {
     // A race repaints a few small rectangles every 10 ms; as plain X requests they arrive without the
     // round trip to the server that shared-memory images wait for on every frame. The user's choice wins.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
+        mitShmOffByUs = true;
+    }
+}
+
+void TApplication::ToolkitConfigured()
+{
+    // The display connection has read it; programs started from the game (the browser) keep their own default.
+    if (mitShmOffByUs)
+        qunsetenv("QT_XCB_NO_MITSHM");
+    mitShmOffByUs = false;
 }
 
 void TApplication::Initialize(int& argc, char** argv)
@@ -58,6 +72,7 @@ void TApplication::Initialize(int& argc, char** argv)
     if (!qApp) {
         ConfigureToolkit();
         ownQt = new QApplication(argc, argv);
+        ToolkitConfigured();
         ownToolkitUp = true;
         std::atexit(EndAtOnceIfTheToolkitIsUp);
     }

@@ -12,6 +12,7 @@ public:
     ~TApplication() override;
     void Initialize(int& argc, char** argv);
     static void ConfigureToolkit();     // before the toolkit's application object exists; Initialize calls it
+    static void ToolkitConfigured();    // right after it exists
     template <class T> void CreateForm(T*& Reference)
     {
         Reference = new T(this);

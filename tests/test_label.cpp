@@ -36,7 +36,7 @@ void LabelTest::measuresAndDrawsAsTheFont()
     TLabel label(nullptr);
     label.Font()->SetName(face);
     label.Font()->SetHeight(-pixels);
-    label.Font()->SetStyle(bold ? fsBold : 0);
+    label.Font()->SetStyle(bold ? TFontStyles(fsBold) : TFontStyles(0));
     label.SetCaption("a caption before");
     label.SetCaption(caption);
     const QFont font = label.Font()->ToQFont();

@@ -219,7 +219,7 @@ void RecordsTest::asideNeverOverwritesAnEarlierOne()
 {
     const QString path = folder() + "/records.json";
     QVERIFY(QDir().mkpath(folder()));
-    for (const QByteArray broken : {QByteArray("first"), QByteArray("second"), QByteArray("third")}) {
+    for (const QByteArray& broken : {QByteArray("first"), QByteArray("second"), QByteArray("third")}) {
         Write(path, broken);
         TRecordStore s = store();
         s.Load();

@@ -13,9 +13,11 @@ class Opener:
     def __init__(self):
         self.dir = tempfile.mkdtemp(prefix="tarnwick-opener-")
         self.log = os.path.join(self.dir, "opened")
+        self.shm_log = os.path.join(self.dir, "mitshm")
         script = os.path.join(self.dir, "xdg-open")
         with open(script, "w", encoding="utf-8") as f:
-            f.write(f'#!/bin/sh\nprintf "%s\\n" "$*" >> "{self.log}"\n')
+            f.write(f'#!/bin/sh\nprintf "%s\\n" "${{QT_XCB_NO_MITSHM-unset}}" >> "{self.shm_log}"\n'
+                    f'printf "%s\\n" "$*" >> "{self.log}"\n')
         os.chmod(script, 0o755)
 
     def install(self, game):
@@ -27,6 +29,11 @@ class Opener:
             return []
         with open(self.log, encoding="utf-8") as f:
             return f.read().splitlines()
+
+    def mitshm_setting(self):
+        """QT_XCB_NO_MITSHM as the handler saw it, "unset" where it had none."""
+        with open(self.shm_log, encoding="utf-8") as f:
+            return f.read().strip()
 
     def click_credit(self, game, timeout=10.0):
         """Clicks the credit line and returns the one address handed to the handler."""

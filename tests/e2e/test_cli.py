@@ -1,5 +1,5 @@
-"""The real binary answers --help and --version without any display, refuses unknown options, and passes Qt's own
-options on to the toolkit."""
+"""The real binary answers --help and --version without any display, says so when it has none to start on, refuses
+unknown options, and passes Qt's own options on to the toolkit."""
 
 import os
 import re
@@ -28,6 +28,7 @@ class CommandLineTest(unittest.TestCase):
         cases = [
             (("--help",), 0, r"^Usage: tarnwick \[options\]\n(.|\n)*--version", ""),
             (("--version",), 0, rf"^tarnwick {re.escape(project_version())}\n$", ""),
+            ((), 1, "^$", r"^tarnwick: no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\.\n$"),
             (("--speed", "9"), 2, "^$", r"^tarnwick: Unknown option 'speed'\.\nTry 'tarnwick --help'"),
         ]
         for args, status, out, err in cases:
