@@ -58,3 +58,12 @@ def watch_flash(game, timeout=10.0):
         elif seen and picture.pixel(*END_LINE) == BLACK:
             return seen, picture
     raise AssertionError(f"no start flash that ended within {timeout} s")
+
+
+def hold_up_on_the_speed_slider(game, controls, seconds):
+    """Clicks the speed slider's thumb, which gives it the keys, and holds Up: the bug drives straight up."""
+    bar = controls["VBar"]
+    game.click(bar["left"] + bar["width"] // 2, bar["top"] + 11)
+    game.keydown("Up")
+    time.sleep(seconds)
+    game.keyup("Up")

@@ -1,9 +1,9 @@
 """What a player must see on every desktop: the course, a start flash of three quarter-second blinks, a race that
 runs under the held Up key, and a close that ends the program with 0. Mixed into each desktop's test case."""
 
-import time
 
-from course import BLACK, EASY_BODY_CENTRE, END_LINE, GREEN, TRACK_RECT, MIDDLE_ROW, bug_position, clock_digits
+from course import (BLACK, EASY_BODY_CENTRE, END_LINE, GREEN, TRACK_RECT, MIDDLE_ROW, bug_position, clock_digits,
+                    hold_up_on_the_speed_slider)
 from harness import RED, centre, dark_phases, layout, near
 
 FLASH_PHASE_MS = 250
@@ -43,11 +43,7 @@ class RaceOnDesktop:
             self.assertLess(abs(after - before - length - FLASH_PHASE_MS), PHASE_TOLERANCE_MS,
                             f"an off phase between two blinks: {phases}")
 
-        bar = self.controls["VBar"]
-        self.game.click(bar["left"] + bar["width"] // 2, bar["top"] + 11)  # the thumb: focus for the keys
-        self.game.keydown("Up")
-        time.sleep(2)
-        self.game.keyup("Up")
+        hold_up_on_the_speed_slider(self.game, self.controls, 2)
         shot = self.game.screenshot()
         shot.save(f"{type(self).__name__}-race")
         (x0, y0, _), (x1, y1, _) = bug_position(self.home), bug_position(shot)

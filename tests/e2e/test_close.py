@@ -6,7 +6,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from course import bug_position, clock_digits, oval_through_gates, watch_flash  # noqa: E402
+from course import (bug_position, clock_digits, hold_up_on_the_speed_slider, oval_through_gates,  # noqa: E402
+                    watch_flash)
 from harness import GameTestCase, centre, layout  # noqa: E402
 
 FLASH = 1.5  # seconds: six pauses of 250 ms, during which the window serves no messages
@@ -43,11 +44,7 @@ class CloseTest(GameTestCase):
         zero = clock_digits(self.home)
         self.start_race()
         watch_flash(self.game)
-        bar = self.controls["VBar"]
-        self.game.click(bar["left"] + bar["width"] // 2, bar["top"] + 11)  # the thumb: focus for the keys
-        self.game.keydown("Up")
-        time.sleep(2)
-        self.game.keyup("Up")
+        hold_up_on_the_speed_slider(self.game, self.controls, 2)
         shot = self.game.screenshot()
         shot.save("close-mid-race")
         (x0, y0, _), (x1, y1, _) = bug_position(self.home), bug_position(shot)

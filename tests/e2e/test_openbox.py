@@ -3,11 +3,10 @@ window manager scaled by the outer size, and a close through the window manager 
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from course import GREEN, bug_position, watch_flash  # noqa: E402
+from course import GREEN, bug_position, hold_up_on_the_speed_slider, watch_flash  # noqa: E402
 from harness import GameTestCase, OpenboxServer, centre, layout, near, wait_until  # noqa: E402
 from test_resize import scaled  # noqa: E402
 
@@ -72,11 +71,7 @@ class OpenboxTest(GameTestCase):
     def test_close_through_the_window_manager_mid_race(self):
         self.game.click(*centre(self.controls["StartBtn"]))
         watch_flash(self.game)
-        bar = self.controls["VBar"]
-        self.game.click(bar["left"] + bar["width"] // 2, bar["top"] + 11)  # the thumb: focus for the keys
-        self.game.keydown("Up")
-        time.sleep(1)
-        self.game.keyup("Up")
+        hold_up_on_the_speed_slider(self.game, self.controls, 1)
         (_, y0, _), (_, y1, _) = bug_position(self.home), bug_position(self.game.screenshot())
         self.assertGreater(y0 - y1, 10, "no race running: the bug did not move up with Up held")
         self.assertClosesCleanly()
