@@ -21,7 +21,7 @@ SCREEN_SIZE = (1920, 1080)
 DISPLAYS = range(90, 141)
 WINDOW_NAME = "^Tarnwick"
 START_TIMEOUT = 20.0  # seconds from exec to a visible window
-CLOSE_TIMEOUT = 1.0  # seconds from WM_DELETE_WINDOW to the process's exit
+CLOSE_TIMEOUT = 3.0  # seconds from the close request to the exit: a hang, not a speed (idle it takes 7-20 ms)
 
 # Regular expressions of output lines judged harmless, each with its reason; every other line the game prints
 # fails its test. None so far: on each desktop, with no sound device and a private XDG_RUNTIME_DIR, the game
