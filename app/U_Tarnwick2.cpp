@@ -182,6 +182,7 @@ void TForm1::StartBtnClick(TObject* Sender)
 
 void TForm1::ResetBtnClick(TObject*)
 {
+    ++resets;
     SetTag(1);
     Application->ProcessMessages();
     Head->SetLeft(HeadHome.X);
@@ -248,6 +249,7 @@ void TForm1::RunRace()
             SpeedStep = 0;
         }
         if (pass.Finished) {
+            const unsigned resetsAtFinish = resets;
             SetTag(1);
             RaceClock->Stop();
             if (pass.AllGatesPassed) {
@@ -256,7 +258,8 @@ void TForm1::RunRace()
                 RaceClock->setStarttime(TDateTime(RaceClock->currenttime() + PenaltyDays));
                 MsgLbl->SetCaption("Missed a gate, 10 minute penalty");
             }
-            lap = FinishedLap(race.Distance, !pass.AllGatesPassed);
+            if (resets == resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
+                lap = FinishedLap(race.Distance, !pass.AllGatesPassed);
         }
         if (!pass.LeftPlayArea) {
             const TBugState& bug = race.Bug;

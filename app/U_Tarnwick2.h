@@ -101,6 +101,7 @@ private:
     int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
     int raceDepth = 0;            // races on the stack: one at most
     unsigned raceSerial = 0;      // each Start makes the race before it stale
+    unsigned resets = 0;          // Resets so far: one served inside a finish makes it no lap
     bool starting = false;        // inside StartBtnClick
     bool startPending = false;    // a Start click arrived while a race was being reset, set up or run
     bool closing = false;         // the window was closed: no race may run in it again

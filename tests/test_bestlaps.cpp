@@ -161,6 +161,7 @@ void BestLapsTest::notALap_data()
     QTest::newRow("Reset") << "reset";
     QTest::newRow("Start again") << "start";
     QTest::newRow("a new size of the window") << "resize";
+    QTest::newRow("Reset served while the penalty is put on the clock") << "reset at the finish";
 }
 
 void BestLapsTest::notALap()
@@ -182,6 +183,10 @@ void BestLapsTest::notALap()
         }
         if (n == 2)
             setPass(HalfPi, -100, 0.05);     // on the way to the End line
+        if (n == 1 && how == "reset at the finish") {
+            setPass(HalfPi, -100, 0.25);     // tail first over the End line at once
+            QMetaObject::invokeMethod(qApp, [this] { f->ResetBtnClick(f->ResetBtn); }, Qt::QueuedConnection);
+        }
     };
     driver.Run();
     QVERIFY(store->Laps().empty());
