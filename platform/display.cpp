@@ -29,12 +29,19 @@ xcb_connection_t* X11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// An atom lasts as long as the server: asked once per connection, not at every look at the frame.
 xcb_atom_t FrameExtentsAtom(xcb_connection_t* Connection)
 {
     static const char Name[] = "_NET_FRAME_EXTENTS";
-    const Reply<xcb_intern_atom_reply_t> atom{
-        xcb_intern_atom_reply(Connection, xcb_intern_atom(Connection, 0, std::strlen(Name), Name), nullptr)};
-    return atom.value ? atom.value->atom : xcb_atom_t(XCB_ATOM_NONE);
+    static xcb_connection_t* askedOn = nullptr;
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    if (Connection != askedOn) {
+        const Reply<xcb_intern_atom_reply_t> reply{
+            xcb_intern_atom_reply(Connection, xcb_intern_atom(Connection, 0, std::strlen(Name), Name), nullptr)};
+        atom = reply.value ? reply.value->atom : xcb_atom_t(XCB_ATOM_NONE);
+        askedOn = Connection;
+    }
+    return atom;
 }
 
 // _NET_FRAME_EXTENTS of a window in device pixels: left, right, top, bottom.
