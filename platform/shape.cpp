@@ -120,6 +120,7 @@ void TShape::Paint(QPainter& Painter)
     const bool wholePixels = device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx())
                              && device.dy() == std::floor(device.dy());
     if (shape != stCircle || !wholePixels) {
+        Painter.setClipRect(0, 0, width, height);     // a pen's half beyond the figure's box stays in the bounds
         Draw(Painter);
         return;
     }

@@ -15,6 +15,7 @@ public:
     TPen* Pen() { return &pen; }
     TBrush* Brush() { return &brush; }
     void Paint(QPainter& Painter) override;
+    bool KeepsToBounds() const override { return true; }
 protected:
     void BoundsChanged(const TRect& Old) override;
 private:
