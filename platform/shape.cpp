@@ -9,10 +9,11 @@
 namespace {
 // A moved circle's outline region comes in bands of this many rows, on a grid of the parent's rows, so that the
 // bands of both circles and of consecutive moves line up instead of splitting each other into thinner ones.
-constexpr int BandRows = 4;
-// A band's two pieces of outline closer than this many pixels (of all its rows) are one rectangle: painting and
-// sending a few more pixels costs less than one more rectangle to clip to, copy and send.
-constexpr int JoinPixels = 128;
+constexpr int BandRows = 8;
+// A band's two pieces of outline less than this many pixels apart (of all its rows) are sent as one rectangle: each
+// rectangle is clipped to, copied and sent to the X server on its own, which costs about as much as painting and
+// sending a thousand pixels more; a wider gap stays out so that what is sent stays near the changed pixels.
+constexpr int JoinPixels = 192;
 
 int FloorToBand(int Y) { return Y >= 0 ? Y / BandRows * BandRows : -((-Y + BandRows - 1) / BandRows) * BandRows; }
 }
