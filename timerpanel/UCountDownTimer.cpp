@@ -97,15 +97,41 @@ void TCountDown::SetTimeHMS(int Hours, int Minutes, int Seconds)
 
 void TCountDown::FitFont(int Hours)
 {
+    // The rule: from size 6 up in steps of 2 until the text no longer fits inside the panel (or 100 is
+    // reached), then one step back. Every size tried loads a face, so the first size that fails is guessed
+    // from one measurement, scaled with the character height, and then confirmed on either side.
+    constexpr int FirstSize = 6, Step = 2, SizeLimit = 100;
     const String text = Hours == 0 ? "00:00" : "00:00:00";
     fTimeFormat = Hours == 0 ? "nn:ss" : "hh:nn:ss";
     TCanvas measure;
     measure.Font.Assign(*Font());
-    measure.Font.SetSize(6);
     measure.Font.SetStyle(fsBold);
-    while (measure.TextWidth(text) < Width() && measure.TextHeight(text) < Height() && measure.Font.Size() < 100)
-        measure.Font.SetSize(measure.Font.Size() + 2);
-    measure.Font.SetSize(measure.Font.Size() - 2);
+    auto fits = [&](int Size) {
+        if (Size >= SizeLimit)
+            return false;
+        measure.Font.SetSize(Size);
+        return measure.TextWidth(text) < Width() && measure.TextHeight(text) < Height();
+    };
+    measure.Font.SetSize(FirstSize);
+    const long long firstPixels = measure.Font.PixelHeight(), firstWidth = measure.TextWidth(text),
+                    firstHeight = measure.TextHeight(text);
+    int fails = FirstSize;
+    while (fails < SizeLimit) {
+        measure.Font.SetSize(fails);
+        const long long pixels = measure.Font.PixelHeight();
+        if (firstWidth * pixels >= Width() * firstPixels || firstHeight * pixels >= Height() * firstPixels)
+            break;
+        fails += Step;
+    }
+    if (fits(fails)) {
+        do
+            fails += Step;
+        while (fits(fails));
+    } else {
+        while (fails > FirstSize && !fits(fails - Step))
+            fails -= Step;
+    }
+    measure.Font.SetSize(fails - Step);
     Font()->Assign(measure.Font);
 }
 
