@@ -1,4 +1,5 @@
 #include "UCountDownTimer.h"
+#include <array>
 #include <cmath>
 #include "Rounding.h"
 #include "application.h"
@@ -97,29 +98,43 @@ void TCountDown::SetTimeHMS(int Hours, int Minutes, int Seconds)
 
 void TCountDown::FitFont(int Hours)
 {
-    // The rule: from size 6 up in steps of 2 until the text no longer fits inside the panel (or 100 is
-    // reached), then one step back. Every size tried loads a face, so the first size that fails is guessed
-    // from one measurement, scaled with the character height, and then confirmed on either side.
+    // The rule: from size 6 up in steps of 2 while the text fits inside the panel and the size is below 100,
+    // then one step back. Every size tried loads a face, so the first size that fails is guessed from one
+    // measurement, at the size the panel's height suggests, scaled with the character height, and then
+    // confirmed on either side.
     constexpr int FirstSize = 6, Step = 2, SizeLimit = 100;
+    constexpr double LinePerPixel = 1.15;     // a line's height per pixel of character height, about, in common faces
     const String text = Hours == 0 ? "00:00" : "00:00:00";
     fTimeFormat = Hours == 0 ? "nn:ss" : "hh:nn:ss";
     TCanvas measure;
     measure.Font.Assign(*Font());
     measure.Font.SetStyle(fsBold);
+    auto pixelsAt = [&](int Size) {
+        measure.Font.SetSize(Size);
+        return (long long)measure.Font.PixelHeight();
+    };
+    std::array<int, (SizeLimit - FirstSize) / Step> verdicts{};     // by size: 0 not measured, 1 fits, -1 does not
+    auto verdict = [&](int Size) -> int& { return verdicts[(Size - FirstSize) / Step]; };
     auto fits = [&](int Size) {
         if (Size >= SizeLimit)
             return false;
-        measure.Font.SetSize(Size);
-        return measure.TextWidth(text) < Width() && measure.TextHeight(text) < Height();
+        if (verdict(Size) == 0) {
+            measure.Font.SetSize(Size);
+            verdict(Size) = measure.TextWidth(text) < Width() && measure.TextHeight(text) < Height() ? 1 : -1;
+        }
+        return verdict(Size) > 0;
     };
-    measure.Font.SetSize(FirstSize);
-    const long long firstPixels = measure.Font.PixelHeight(), firstWidth = measure.TextWidth(text),
-                    firstHeight = measure.TextHeight(text);
+
+    int probe = FirstSize;
+    while (probe + Step < SizeLimit && pixelsAt(probe + Step) * LinePerPixel < Height())
+        probe += Step;
+    const long long probePixels = pixelsAt(probe), probeWidth = measure.TextWidth(text),
+                    probeHeight = measure.TextHeight(text);
+    verdict(probe) = probeWidth < Width() && probeHeight < Height() ? 1 : -1;
     int fails = FirstSize;
     while (fails < SizeLimit) {
-        measure.Font.SetSize(fails);
-        const long long pixels = measure.Font.PixelHeight();
-        if (firstWidth * pixels >= Width() * firstPixels || firstHeight * pixels >= Height() * firstPixels)
+        const long long pixels = pixelsAt(fails);
+        if (probeWidth * pixels >= Width() * probePixels || probeHeight * pixels >= Height() * probePixels)
             break;
         fails += Step;
     }
