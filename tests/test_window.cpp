@@ -130,6 +130,8 @@ class TestWindow : public QObject {
     Q_OBJECT
 private slots:
     void window();
+    void wholeWindowPaints_data();
+    void wholeWindowPaints();
     void controls_data();
     void controls();
     void creationOrder();
@@ -194,6 +196,42 @@ void TestWindow::window()
     QVERIFY(!(flags & Qt::MSWindowsFixedSizeDialogHint));
     QVERIFY(f->Handle()->minimumSize() != f->Handle()->maximumSize());
     QVERIFY(f->OnCreate && f->OnResize && f->OnPaint && f->OnKeyDown && f->OnKeyUp && f->OnCloseQuery);
+}
+
+void TestWindow::wholeWindowPaints_data()
+{
+    QTest::addColumn<bool>("now");
+    QTest::newRow("Repaint") << true;
+    QTest::newRow("Invalidate") << false;
+}
+
+void TestWindow::wholeWindowPaints()
+{
+    // Every part of the window is painted, the memo's opaque text area too: the toolkit then sends the
+    // window to the display as one image, without copying it into a buffer that would stay.
+    QFETCH(bool, now);
+    Game g;
+    QVERIFY(g.Show());
+    QWidget* text = g.f->Memo1->Widget()->viewport();
+    QTRY_VERIFY(!g.f->Handle()->windowIcon().isNull());     // the first paint and what it queued are done
+    QCoreApplication::processEvents();
+    struct Recorder : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } recorder;
+    text->installEventFilter(&recorder);
+    if (now) {
+        g.f->Repaint();
+    } else {
+        g.f->Invalidate();
+        QTRY_VERIFY(!recorder.painted.isEmpty());
+    }
+    QCOMPARE(recorder.painted, QRegion(text->rect()));
 }
 
 void TestWindow::controls_data()
