@@ -162,7 +162,10 @@ protected:
     }
 };
 
-std::vector<double> FloorWork(int Passes)
+// Work of each pass, and the CPU the process used per wall second over them.
+struct FloorRun { std::vector<double> Work; double Cpu = 0; };
+
+FloorRun FloorWork(int Passes)
 {
     FloorWidget w;
     w.resize(1468, 784);
@@ -170,6 +173,8 @@ std::vector<double> FloorWork(int Passes)
     while (!w.windowHandle() || !w.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     std::vector<double> work;
+    const double cpu0 = CpuSeconds();
+    const auto wall0 = SteadyClock::now();
     for (int i = 0; i < Passes; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(PassMs));
         const auto start = SteadyClock::now();
@@ -179,7 +184,7 @@ std::vector<double> FloorWork(int Passes)
         QCoreApplication::processEvents();
         work.push_back(Ms(SteadyClock::now() - start));
     }
-    return work;
+    return {work, (CpuSeconds() - cpu0) / std::chrono::duration<double>(SteadyClock::now() - wall0).count()};
 }
 
 void RunEventLoopFor(int Milliseconds)
@@ -279,26 +284,27 @@ int main(int argc, char* argv[])
     for (const auto& [type, count] : app.IdleEvents)
         idleEvents << QString("type %1 x%2").arg(type).arg(count);
 
-    const Stats floor = Summarise(FloorWork(passes / 2));
+    const FloorRun floorRun = FloorWork(passes / 2);
+    const Stats floor = Summarise(floorRun.Work);
 
     const Stats bare = Summarise(barePeriod), race = Summarise(racePeriod), work = Summarise(raceWork);
     std::printf("passes measured            %zu in %d race(s)\n", racePeriod.size(), races);
     std::printf("bare 10 ms sleep period    median %.3f ms  p99 %.3f ms  max %.3f ms (%zu, before and after the race)\n",
                 bare.Median, bare.P99, bare.Max, barePeriod.size());
     std::printf("race pass period           median %.3f ms  p99 %.3f ms  max %.3f ms\n", race.Median, race.P99, race.Max);
-    std::printf("ratio race/bare            median %.3f x   p99 %.3f x   (targets 1.03, 1.10)\n",
+    std::printf("ratio race/bare            median %.3f x   p99 %.3f x   (goals 1.02, 1.06)\n",
                 race.Median / bare.Median, race.P99 / bare.P99);
-    std::printf("work per pass (no sleep)   median %.3f ms  p99 %.3f ms  max %.3f ms (target median 0.3)\n", work.Median,
+    std::printf("work per pass (no sleep)   median %.3f ms  p99 %.3f ms  max %.3f ms\n", work.Median,
                 work.P99, work.Max);
     std::printf("  of which window updates  %.3f ms per pass (%.2f updates per pass), form paint events %.3f ms per pass\n",
                 app.UpdateMs / passes, double(app.Updates) / passes, app.PaintMs / passes);
     std::printf("  sent to the X server     %.1f KB per pass\n", (sentAtLast - sentAtFirst) / 1000 / passes);
-    std::printf("toolkit floor per pass     median %.3f ms  p99 %.3f ms (a plain widget moving one circle)\n", floor.Median,
-                floor.P99);
+    std::printf("toolkit floor per pass     median %.3f ms  p99 %.3f ms, CPU %.2f %% of one core (a plain widget moving one circle)\n",
+                floor.Median, floor.P99, 100 * floorRun.Cpu);
     std::printf("race window                %.6f %.6f s of CLOCK_MONOTONIC, first to last pass\n", raceFrom, raceTo);
-    std::printf("CPU during the race        %.2f %% of one core over %.1f s (target 5)\n",
+    std::printf("CPU during the race        %.2f %% of one core over %.1f s (goal 2)\n",
                 raceWall > 0 ? 100 * (cpuAtLast - cpuAtFirst) / raceWall : 0.0, raceWall);
-    std::printf("CPU between races          %.2f %% of one core over %.1f s (target 0)\n", 100 * idleCpu / idleWall,
+    std::printf("CPU between races          %.2f %% of one core over %.1f s\n", 100 * idleCpu / idleWall,
                 idleWall);
     std::printf("  events delivered idle    %s\n", idleEvents.isEmpty() ? "none" : qPrintable(idleEvents.join(", ")));
     if (xserverPid > 0)

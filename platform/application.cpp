@@ -1,6 +1,7 @@
 #include "application.h"
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <QApplication>
 #include "dispatch.h"
 #include <QFileInfo>
@@ -46,25 +47,44 @@ TApplication::TApplication() : TComponent(nullptr) {}
 TApplication::~TApplication() = default;
 
 namespace {
-bool mitShmOffByUs = false;
+// Toolkit settings the game makes for itself unless the user has made them; read once by the toolkit.
+struct ToolkitSetting {
+    const char* Name;
+    bool SetByUs;
+};
+ToolkitSetting toolkitSettings[] = {
+    // A race repaints a few small rectangles every 10 ms; as plain X requests they arrive without the
+    // round trip to the server that shared-memory images wait for on every frame.
+    {"QT_XCB_NO_MITSHM", false},
+    // Qt's own event loop serves a pass's messages with less work than GLib's; nothing in the game needs GLib's.
+    {"QT_NO_GLIB", false},
+};
+
+// A GTK platform theme runs GTK's dialogs, which need GLib's event loop.
+bool GtkThemeAsked()
+{
+    return qEnvironmentVariable("QT_QPA_PLATFORMTHEME").contains(QLatin1String("gtk"), Qt::CaseInsensitive);
+}
 }
 
 void TApplication::ConfigureToolkit()
 {
-    // A race repaints a few small rectangles every 10 ms; as plain X requests they arrive without the
-    // round trip to the server that shared-memory images wait for on every frame. The user's choice wins.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
-        qputenv("QT_XCB_NO_MITSHM", "1");
-        mitShmOffByUs = true;
+    for (ToolkitSetting& setting : toolkitSettings) {
+        if (qEnvironmentVariableIsSet(setting.Name) || (setting.Name == std::string_view("QT_NO_GLIB") && GtkThemeAsked()))
+            continue;
+        qputenv(setting.Name, "1");
+        setting.SetByUs = true;
     }
 }
 
 void TApplication::ToolkitConfigured()
 {
-    // The display connection has read it; programs started from the game (the browser) keep their own default.
-    if (mitShmOffByUs)
-        qunsetenv("QT_XCB_NO_MITSHM");
-    mitShmOffByUs = false;
+    // The toolkit has read them; programs started from the game (the browser) keep their own defaults.
+    for (ToolkitSetting& setting : toolkitSettings) {
+        if (setting.SetByUs)
+            qunsetenv(setting.Name);
+        setting.SetByUs = false;
+    }
 }
 
 void TApplication::Initialize(int& argc, char** argv)

@@ -8,7 +8,11 @@ public:
     using TControl::TControl;
     ~TGraphicControl() override;
     void Invalidate() override;
+    // The painter is placed at the control's top left and, unless the control keeps to its bounds itself,
+    // clipped to them.
     virtual void Paint(QPainter& Painter) = 0;
+    // True when Paint never draws beyond the bounds: the parent then spares a clip of its own for the control.
+    virtual bool KeepsToBounds() const { return false; }
 protected:
     void BoundsChanged(const TRect& Old) override;
 };

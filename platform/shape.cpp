@@ -1,37 +1,97 @@
 #include "shape.h"
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <QPainter>
 #include <QWidget>
 #include "wincontrol.h"
 
 namespace {
-constexpr int BandRows = 4;     // rows per band of a circle's outline region: fewer, slightly larger rectangles
+// A moved circle's outline region comes in bands of this many rows, on a grid of the parent's rows, so that the
+// bands of both circles and of consecutive moves line up instead of splitting each other into thinner ones.
+constexpr int BandRows = 4;
+// A band's two pieces of outline closer than this many pixels (of all its rows) are one rectangle: painting and
+// sending a few more pixels costs less than one more rectangle to clip to, copy and send.
+constexpr int JoinPixels = 128;
 
-// The circle inscribed in Box, grown (Margin > 0) or shrunk (Margin < 0) by Margin pixels, as bands of rows,
-// each as wide as the grown circle's widest row in it, or the shrunk circle's narrowest.
-QRegion Bands(const QRect& Box, int Margin)
+int FloorToBand(int Y) { return Y >= 0 ? Y / BandRows * BandRows : -((-Y + BandRows - 1) / BandRows) * BandRows; }
+}
+
+// Per row of the shape: the circle inscribed in Box grown by Margin pixels (x from its widest extent in the row),
+// and shrunk by Margin (its narrowest); rows the circle misses are empty.
+std::vector<TShape::RowSpan> TShape::OutlineRows(const QRect& Box, int Margin, int Rows, int Columns)
 {
     const double cx = Box.left() + Box.width() / 2.0, cy = Box.top() + Box.height() / 2.0;
-    const double a = Box.width() / 2.0 + Margin, b = Box.height() / 2.0 + Margin;
-    QRegion region;
-    if (a <= 0 || b <= 0)
-        return region;
-    const int top = int(std::floor(cy - b)), bottom = int(std::ceil(cy + b));
-    for (int y = top; y < bottom; y += BandRows) {
-        const int y2 = std::min(y + BandRows, bottom);
-        const double nearest = y <= cy && cy <= y2 ? 0 : std::min(std::abs(y - cy), std::abs(y2 - cy));
-        const double dy = Margin > 0 ? nearest : std::max(std::abs(y - cy), std::abs(y2 - cy));
-        if (dy >= b)
-            continue;
-        const double half = a * std::sqrt(1 - dy / b * (dy / b));
-        const int x1 = int(Margin > 0 ? std::floor(cx - half) : std::ceil(cx - half));
-        const int x2 = int(Margin > 0 ? std::ceil(cx + half) : std::floor(cx + half));
-        if (x2 > x1)
-            region += QRect(x1, y, x2 - x1, y2 - y);
+    std::vector<RowSpan> rows(size_t(std::max(0, Rows)), RowSpan{0, 0, 0, 0});
+    for (int y = 0; y < Rows; ++y) {
+        const double nearest = y <= cy && cy <= y + 1 ? 0 : std::min(std::abs(y - cy), std::abs(y + 1 - cy));
+        const double farthest = std::max(std::abs(y - cy), std::abs(y + 1 - cy));
+        RowSpan& row = rows[size_t(y)];
+        const double a = Box.width() / 2.0 + Margin, b = Box.height() / 2.0 + Margin;
+        if (a > 0 && b > 0 && nearest < b) {
+            const double half = a * std::sqrt(1 - nearest / b * (nearest / b));
+            row.OuterFrom = std::max(0, int(std::floor(cx - half)));
+            row.OuterTo = std::min(Columns, int(std::ceil(cx + half)));
+        }
+        const double ia = Box.width() / 2.0 - Margin, ib = Box.height() / 2.0 - Margin;
+        if (ia > 0 && ib > 0 && farthest < ib) {
+            const double half = ia * std::sqrt(1 - farthest / ib * (farthest / ib));
+            row.InnerFrom = int(std::ceil(cx - half));
+            row.InnerTo = int(std::floor(cx + half));
+        }
     }
-    return region;
+    return rows;
 }
+
+// What may differ between the circle drawn at From and at To: both outlines, less what both interiors cover.
+QRegion TShape::MovedOutline(QPoint From, QPoint To) const
+{
+    const int top = std::min(From.y(), To.y()), bottom = std::max(From.y(), To.y()) + height;
+    std::vector<QRect> rects;
+    size_t bandStart = 0;     // the previous band's rectangles in rects
+    for (int band = FloorToBand(top); band < bottom; band += BandRows) {
+        const int y1 = std::max(band, top), y2 = std::min(band + BandRows, bottom);
+        int hullFrom = INT_MAX, hullTo = INT_MIN, keepFrom = INT_MIN, keepTo = INT_MAX;
+        for (int y = y1; y < y2; ++y)
+            for (const QPoint at : {From, To}) {
+                const int r = y - at.y();
+                const RowSpan none{0, 0, 0, 0};
+                const RowSpan& row = r >= 0 && r < height ? rows[size_t(r)] : none;
+                if (row.OuterFrom < row.OuterTo) {
+                    hullFrom = std::min(hullFrom, at.x() + row.OuterFrom);
+                    hullTo = std::max(hullTo, at.x() + row.OuterTo);
+                }
+                keepFrom = std::max(keepFrom, at.x() + row.InnerFrom);
+                keepTo = std::min(keepTo, row.InnerFrom < row.InnerTo ? at.x() + row.InnerTo : INT_MIN);
+            }
+        if (hullFrom >= hullTo)
+            continue;
+        QRect pieces[2];
+        int count = 0;
+        if (keepFrom < keepTo && (keepTo - keepFrom) * (y2 - y1) >= JoinPixels) {
+            if (keepFrom > hullFrom)
+                pieces[count++] = QRect(hullFrom, y1, keepFrom - hullFrom, y2 - y1);
+            if (hullTo > keepTo)
+                pieces[count++] = QRect(keepTo, y1, hullTo - keepTo, y2 - y1);
+        } else {
+            pieces[count++] = QRect(hullFrom, y1, hullTo - hullFrom, y2 - y1);
+        }
+        // A band like the one above it lengthens that one.
+        const size_t previous = rects.size() - bandStart;
+        bool same = previous == size_t(count) && count > 0 && rects.back().bottom() + 1 == y1;
+        for (int i = 0; same && i < count; ++i)
+            same = rects[bandStart + size_t(i)].left() == pieces[i].left() && rects[bandStart + size_t(i)].right() == pieces[i].right();
+        if (same) {
+            for (size_t i = bandStart; i < rects.size(); ++i)
+                rects[i].setBottom(y2 - 1);
+            continue;
+        }
+        bandStart = rects.size();
+        rects.insert(rects.end(), pieces, pieces + count);
+    }
+    QRegion region;
+    region.setRects(rects.data(), int(rects.size()));
+    return region;
 }
 
 TShape::TShape(TComponent* AOwner) : TGraphicControl(AOwner)
@@ -60,6 +120,7 @@ void TShape::Paint(QPainter& Painter)
     const bool wholePixels = device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx())
                              && device.dy() == std::floor(device.dy());
     if (shape != stCircle || !wholePixels) {
+        Painter.setClipRect(0, 0, width, height);     // a pen's half beyond the figure's box stays in the bounds
         Draw(Painter);
         return;
     }
@@ -100,12 +161,8 @@ void TShape::BoundsChanged(const TRect& Old)
     }
     // A circle that moved by less than its size: what it covers for sure before and after keeps its pixels.
     if (outlineFor != std::pair(now.size(), pen.Width)) {
-        const QRect box = FigureBox();
-        const int margin = pen.Width + 1;
-        outer = Bands(box, margin) & QRect(0, 0, width, height);
-        inner = Bands(box, -margin);
+        rows = OutlineRows(FigureBox(), pen.Width + 1, height, width);
         outlineFor = {now.size(), pen.Width};
     }
-    const QPoint from = was.topLeft(), to = now.topLeft();
-    parent->Handle()->update((outer.translated(from) | outer.translated(to)) - (inner.translated(from) & inner.translated(to)));
+    parent->Handle()->update(MovedOutline(was.topLeft(), now.topLeft()));
 }

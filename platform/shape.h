@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QRegion>
 #include <tuple>
+#include <vector>
 #include "graphiccontrol.h"
 
 enum TShapeType { stRectangle, stCircle };
@@ -14,6 +15,7 @@ public:
     TPen* Pen() { return &pen; }
     TBrush* Brush() { return &brush; }
     void Paint(QPainter& Painter) override;
+    bool KeepsToBounds() const override { return true; }
 protected:
     void BoundsChanged(const TRect& Old) override;
 private:
@@ -22,9 +24,12 @@ private:
     TShapeType shape = stRectangle;
     TPen pen;
     TBrush brush;
-    // A circle's pixels near its outline, in its own pixels: beyond `inner` and within `outer` the picture may
-    // differ after a move; both are kept for the size and pen they were made for.
-    QRegion outer, inner;
+    // Per row of a circle, in its own pixels: beyond the inner span and within the outer one the picture may
+    // differ after a move (an empty span has From >= To); kept for the size and pen they were made for.
+    struct RowSpan { int OuterFrom, OuterTo, InnerFrom, InnerTo; };
+    static std::vector<RowSpan> OutlineRows(const QRect& Box, int Margin, int Rows, int Columns);
+    QRegion MovedOutline(QPoint From, QPoint To) const;
+    std::vector<RowSpan> rows;
     std::pair<QSize, int> outlineFor{};
     // A circle drawn once into a transparent picture and copied from there while nothing of it changes.
     using Look = std::tuple<int, int, TColor, int, TColor, TBrushStyle>;

@@ -1,4 +1,5 @@
 #include "sysutils.h"
+#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -52,6 +53,37 @@ String FormatDateTime(const String& Format, TDateTime Value)
     return out;
 }
 
+namespace {
+// "%W.0f" without the C library's multi-precision conversion, which a race pays twice a pass: printf rounds
+// the exact value to the nearest whole number, ties to even, as rintl does in the default rounding mode.
+// False for any other conversion or value, which then goes to snprintf.
+bool WholeNumber(const std::string& Conversion, long double Value, String& Out)
+{
+    int width = 0;
+    size_t i = 1;
+    for (; i < Conversion.size() && Conversion[i] >= '0' && Conversion[i] <= '9'; ++i) {
+        if (Conversion[i] == '0' && width == 0)
+            return false;     // zero padding
+        width = width * 10 + (Conversion[i] - '0');
+    }
+    if (Conversion.compare(i, std::string::npos, ".0") != 0 || width > 64 || !std::isfinite(Value)
+        || std::fabs(Value) >= 0x1p62L || std::fegetround() != FE_TONEAREST)
+        return false;
+    const long double whole = std::rintl(Value);
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* first = end;
+    for (unsigned long long n = static_cast<unsigned long long>(std::fabs(whole)); first == end || n != 0; n /= 10)
+        *--first = char('0' + n % 10);
+    if (std::signbit(whole))
+        *--first = '-';     // printf keeps the sign of a negative value that rounds to zero
+    for (int pad = width - int(end - first); pad > 0; --pad)
+        Out += QChar(' ');
+    Out += QLatin1String(first, end - first);
+    return true;
+}
+}
+
 String Format(const char* Pattern, std::initializer_list<TVarRec> Args)
 {
     String out;
@@ -79,8 +111,10 @@ String Format(const char* Pattern, std::initializer_list<TVarRec> Args)
             std::snprintf(buffer, sizeof buffer, (conversion + "lld").c_str(), std::get<long long>(*arg));
             out += buffer;
         } else if (*p == 'f' && std::holds_alternative<long double>(*arg)) {
-            std::snprintf(buffer, sizeof buffer, (conversion + "Lf").c_str(), std::get<long double>(*arg));
-            out += buffer;
+            if (!WholeNumber(conversion, std::get<long double>(*arg), out)) {
+                std::snprintf(buffer, sizeof buffer, (conversion + "Lf").c_str(), std::get<long double>(*arg));
+                out += buffer;
+            }
         } else {
             throw Exception("Format '" + String(Pattern) + "' invalid or incompatible with argument");
         }

@@ -151,9 +151,13 @@ void TWinControl::PaintGraphics(QPainter& Painter, const QRegion& Area)
     for (TGraphicControl* g : graphics) {
         if (!g->Visible() || !Area.intersects(QRect(g->left, g->top, g->width, g->height)))
             continue;
-        // Each control sets the painter state it draws with; only the place and the clip are set here.
+        // Each control sets the painter state it draws with; only the place and the clip are set here. A clip
+        // within the painted region makes the toolkit build the clipped region's runs of pixels anew.
         Painter.setWorldTransform(QTransform::fromTranslate(g->left, g->top) * base);
-        Painter.setClipRect(0, 0, g->width, g->height);
+        if (!g->KeepsToBounds())
+            Painter.setClipRect(0, 0, g->width, g->height);
+        else if (Painter.hasClipping())
+            Painter.setClipping(false);
         g->Paint(Painter);
         painted = true;
     }

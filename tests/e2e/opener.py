@@ -13,10 +13,10 @@ class Opener:
     def __init__(self):
         self.dir = tempfile.mkdtemp(prefix="tarnwick-opener-")
         self.log = os.path.join(self.dir, "opened")
-        self.shm_log = os.path.join(self.dir, "mitshm")
+        self.settings_log = os.path.join(self.dir, "settings")
         script = os.path.join(self.dir, "xdg-open")
         with open(script, "w", encoding="utf-8") as f:
-            f.write(f'#!/bin/sh\nprintf "%s\\n" "${{QT_XCB_NO_MITSHM-unset}}" >> "{self.shm_log}"\n'
+            f.write(f'#!/bin/sh\nprintf "%s %s\\n" "${{QT_XCB_NO_MITSHM-unset}}" "${{QT_NO_GLIB-unset}}" >> "{self.settings_log}"\n'
                     f'printf "%s\\n" "$*" >> "{self.log}"\n')
         os.chmod(script, 0o755)
 
@@ -30,9 +30,9 @@ class Opener:
         with open(self.log, encoding="utf-8") as f:
             return f.read().splitlines()
 
-    def mitshm_setting(self):
-        """QT_XCB_NO_MITSHM as the handler saw it, "unset" where it had none."""
-        with open(self.shm_log, encoding="utf-8") as f:
+    def toolkit_settings(self):
+        """QT_XCB_NO_MITSHM and QT_NO_GLIB as the handler saw them, "unset" where it had none."""
+        with open(self.settings_log, encoding="utf-8") as f:
             return f.read().strip()
 
     def click_credit(self, game, timeout=10.0):

@@ -30,7 +30,7 @@ class CreditTest(unittest.TestCase):
         self.assertEqual(page, os.path.join(os.path.realpath(os.environ["TARNWICK_BUILD"]), "share/tarnwick/index.html"))
         with open(page, encoding="utf-8") as f:
             self.assertIn("<title>Tarnwick", f.read())
-        self.assertEqual(self.opener.mitshm_setting(), "unset", "the game's own toolkit setting reached the browser")
+        self.assertEqual(self.opener.toolkit_settings(), "unset unset", "the game's own toolkit settings reached the browser")
         self.assertTrue(self.game.running(), "the game goes on after the click")
         self.assertEqual(self.game.close(), 0)
         self.assertEqual(self.game.unexpected_output(), [])
