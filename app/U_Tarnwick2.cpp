@@ -9,6 +9,7 @@
 #include <QUrl>
 #include "Rounding.h"
 #include "application.h"
+#include "iconfiles.h"
 #include "os.h"
 #include "sysutils.h"
 
@@ -23,11 +24,13 @@ String CreditUrl()
 
 QIcon WindowIcon()
 {
-    QIcon icon;
-    QDirIterator sizes(":/icons", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    // Picked by suffix by hand: a name filter would compile a regular expression for the one walk.
+    QStringList files;
+    QDirIterator sizes(":/icons", QDir::Files, QDirIterator::Subdirectories);
     while (sizes.hasNext())
-        icon.addFile(sizes.next());
-    return icon;
+        if (const QString file = sizes.next(); file.endsWith(".png"))
+            files.append(file);
+    return IconFromFiles(files);
 }
 
 TForm1* Form1 = nullptr;

@@ -69,10 +69,14 @@ QFont TFont::ToQFont() const
 {
     if (cacheValid)
         return cached;
-    // The stored faces are Windows names; map the sans one to its metric twin rather than fontconfig's wider default.
-    static const bool substituted = (QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo"}), true);
-    (void)substituted;
-    QFont f(name);
+    // The stored faces are Windows names; the sans one is drawn in its metric twin rather than fontconfig's wider
+    // default. The twins come first: a face that is not installed costs the toolkit a sort of every font it knows.
+    static const QStringList sansFaces{"Liberation Sans", "Arimo", "MS Sans Serif"};
+    QFont f;
+    if (name == sansFaces.back())
+        f.setFamilies(sansFaces);
+    else
+        f.setFamily(name);
     f.setPixelSize(std::max(1, PixelHeight()));
     f.setBold(style & fsBold);
     f.setItalic(style & fsItalic);

@@ -1,30 +1,21 @@
 #include "label.h"
+#include <cmath>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <QRawFont>
 #include <QTextLayout>
+#include "lineshaper.h"
 #include "wincontrol.h"
 
 namespace {
 
-// One line, left-aligned from the top left, as QPainter::drawText sets a single line of text in a rectangle.
-std::unique_ptr<QTextLayout> LayOut(QString Text, const QFont& Font)
+// The caption as one line: line breaks become blanks.
+QString SingleLine(QString Text)
 {
-    Text.replace(QChar('\n'), QChar(' ')).replace(QChar::LineSeparator, QChar(' '));
-    auto layout = std::make_unique<QTextLayout>(Text, Font);
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::NoWrap);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
-    layout->beginLayout();
-    QTextLine line = layout->createLine();
-    if (line.isValid()) {
-        line.setLineWidth(1e6);
-        line.setPosition(QPointF(0, 0));
-    }
-    layout->endLayout();
-    return layout;
+    return Text.replace(QChar('\n'), QChar(' ')).replace(QChar::LineSeparator, QChar(' '));
 }
 
 int AdvanceOf(const QTextLayout& Layout)
@@ -32,27 +23,21 @@ int AdvanceOf(const QTextLayout& Layout)
     return Layout.lineCount() == 0 ? 0 : qRound(Layout.lineAt(0).horizontalAdvance());
 }
 
+// Pixels that hinting and antialiasing may paint beyond a glyph's outline box.
+constexpr int InkMargin = 2;
+
 struct PlacedGlyph {
-    QRawFont Font;
+    const QRawFont* Font;
     quint32 Index;
     QPointF Position;
-    bool operator==(const PlacedGlyph& O) const { return Index == O.Index && Position == O.Position && Font == O.Font; }
+    bool operator==(const PlacedGlyph& O) const
+    {
+        return Index == O.Index && Position == O.Position && (Font == O.Font || *Font == *O.Font);
+    }
 };
 
-std::vector<PlacedGlyph> GlyphsOf(const QTextLayout& Layout)
-{
-    std::vector<PlacedGlyph> glyphs;
-    for (const QGlyphRun& run : Layout.glyphRuns()) {
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < indexes.size(); ++i)
-            glyphs.push_back({run.rawFont(), indexes[i], positions[i]});
-    }
-    return glyphs;
-}
-
-// The ink of the glyphs that differ between two layouts of the same font: the common head and tail stay put.
-QRect ChangedInk(const std::vector<PlacedGlyph>& a, const std::vector<PlacedGlyph>& b)
+// The ink of the glyphs that differ between two settings of the same font: the common head and tail stay put.
+template <class InkOf> QRect ChangedInk(const std::vector<PlacedGlyph>& a, const std::vector<PlacedGlyph>& b, InkOf Ink)
 {
     size_t head = 0;
     while (head < a.size() && head < b.size() && a[head] == b[head])
@@ -61,38 +46,81 @@ QRect ChangedInk(const std::vector<PlacedGlyph>& a, const std::vector<PlacedGlyp
     while (tailA > head && tailB > head && a[tailA - 1] == b[tailB - 1])
         --tailA, --tailB;
     QRectF ink;
-    auto add = [&ink](const std::vector<PlacedGlyph>& Glyphs, size_t From, size_t To) {
+    auto add = [&](const std::vector<PlacedGlyph>& Glyphs, size_t From, size_t To) {
         for (size_t i = From; i < To; ++i)
-            ink |= Glyphs[i].Font.boundingRect(Glyphs[i].Index).translated(Glyphs[i].Position);
+            ink |= Ink(Glyphs[i]).translated(Glyphs[i].Position);
     };
     add(a, head, tailA);
     add(b, head, tailB);
-    // Two pixels of margin for hinting and antialiasing beyond the outline's box.
-    return ink.isEmpty() ? QRect() : ink.toAlignedRect().adjusted(-2, -2, 2, 2);
+    return ink.isEmpty() ? QRect() : ink.toAlignedRect().adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin);
+}
+
+// Glyph runs and text layouts put the same glyphs on the same pixels where the painter only shifts by whole pixels.
+bool ShiftsByWholePixels(const QPainter& Painter)
+{
+    const QTransform t = Painter.deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
 }
 
 struct TLabel::Shaped {
-    std::unique_ptr<QTextLayout> Layout;
-    std::vector<PlacedGlyph> Glyphs;     // where the layout puts each glyph, kept for the next change's comparison
+    std::unique_ptr<QTextLayout> Layout;   // where the glyph cache cannot set the caption, or for a scaling painter
+    std::vector<QRawFont> Fonts;           // of the layout's glyph runs
+    ShapedLine Line;                       // from the glyph cache otherwise, drawn as Run
+    QGlyphRun Run;
+    std::vector<PlacedGlyph> Glyphs;       // where each glyph goes, kept for the next change's comparison
+    int Width = 0;
 };
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {}
 
 TLabel::~TLabel() = default;
 
+std::unique_ptr<TLabel::Shaped> TLabel::Shape(const QFont& Font) const
+{
+    auto shaped = std::make_unique<Shaped>();
+    if (shaper && shaper->Shape(caption, shaped->Line)) {
+        const ShapedLine& line = shaped->Line;
+        shaped->Run.setRawFont(shaper->Font());
+        shaped->Run.setRawData(line.Indexes.data(), line.Positions.data(), int(line.Indexes.size()));
+        shaped->Width = line.Advance;
+        shaped->Glyphs.reserve(line.Indexes.size());
+        for (size_t i = 0; i < line.Indexes.size(); ++i)
+            shaped->Glyphs.push_back({&shaper->Font(), line.Indexes[i], line.Positions[i]});
+        return shaped;
+    }
+    const QString text = SingleLine(caption);
+    shaped->Layout = LayOutLine(text, Font);
+    const QList<QGlyphRun> runs = shaped->Layout->glyphRuns();
+    if (shaper)
+        shaper->Learn(text, *shaped->Layout, runs);
+    shaped->Fonts.reserve(runs.size());
+    for (const QGlyphRun& run : runs) {
+        shaped->Fonts.push_back(run.rawFont());
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i)
+            shaped->Glyphs.push_back({&shaped->Fonts.back(), indexes[i], positions[i]});
+    }
+    shaped->Width = AdvanceOf(*shaped->Layout);
+    return shaped;
+}
+
 void TLabel::AdjustSize(bool Restyled)
 {
     const QFont qfont = font.ToQFont();
-    if (Restyled || lineHeight < 0)
+    if (Restyled || lineHeight < 0) {
         lineHeight = QFontMetrics(qfont).height();
-    auto shaped = std::make_unique<Shaped>();
-    shaped->Layout = LayOut(caption, qfont);
-    shaped->Glyphs = GlyphsOf(*shaped->Layout);
-    const int newWidth = AdvanceOf(*shaped->Layout);
+        shaper = LineShaper::For(qfont);
+    }
+    auto shaped = Shape(qfont);
+    const int newWidth = shaped->Width;
     const bool whole = Restyled || !text || height != lineHeight || qfont.underline() || qfont.strikeOut();
-    const QRect ink = whole ? QRect() : ChangedInk(text->Glyphs, shaped->Glyphs);
+    auto inkOf = [this](const PlacedGlyph& g) {
+        return shaper && *g.Font == shaper->Font() ? shaper->Ink(g.Index) : g.Font->boundingRect(g.Index);
+    };
+    const QRect ink = whole ? QRect() : ChangedInk(text->Glyphs, shaped->Glyphs, inkOf);
     const TRect old = BoundsRect();
     const int oldWidth = width;
     text = std::move(shaped);
@@ -137,11 +165,49 @@ void TLabel::BoundsChanged(const TRect& Old)
         TGraphicControl::BoundsChanged(Old);
 }
 
+// Only the glyphs whose ink may reach the area being painted: the others would not change a pixel of it.
+void TLabel::DrawGlyphs(QPainter& Painter) const
+{
+    const QPaintEngine* engine = Painter.paintEngine();
+    const QRegion painted = engine ? engine->systemClip() : QRegion();
+    const ShapedLine& line = text->Line;
+    if (painted.isEmpty()) {
+        Painter.drawGlyphRun(QPointF(0, 0), text->Run);
+        return;
+    }
+    const QPointF shift = Painter.deviceTransform().map(QPointF(0, 0));
+    const QRegion area = painted.translated(-shift.toPoint()) & QRect(0, 0, width, height);
+    QVarLengthArray<quint32, 64> indexes;
+    QVarLengthArray<QPointF, 64> positions;
+    for (size_t i = 0; i < line.Indexes.size(); ++i) {
+        const QRectF ink = shaper->Ink(line.Indexes[i]).translated(line.Positions[i]);
+        const int from = int(std::floor(ink.left())) - InkMargin, to = int(std::ceil(ink.right())) + InkMargin;
+        if (ink.isEmpty() || !area.intersects(QRect(from, 0, to - from, height)))
+            continue;
+        indexes.append(line.Indexes[i]);
+        positions.append(line.Positions[i]);
+    }
+    if (indexes.size() == qsizetype(line.Indexes.size())) {
+        Painter.drawGlyphRun(QPointF(0, 0), text->Run);
+    } else if (!indexes.isEmpty()) {
+        QGlyphRun run;
+        run.setRawFont(shaper->Font());
+        run.setRawData(indexes.constData(), positions.constData(), int(indexes.size()));
+        Painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+}
+
 void TLabel::Paint(QPainter& Painter)
 {
     Painter.fillRect(0, 0, width, height, ToQColor(parent ? parent->Color() : color));
     if (!text)
         return;
     Painter.setPen(ToQColor(font.Color()));
+    if (!text->Layout && ShiftsByWholePixels(Painter)) {
+        DrawGlyphs(Painter);
+        return;
+    }
+    if (!text->Layout)
+        text->Layout = LayOutLine(SingleLine(caption), font.ToQFont());
     text->Layout->draw(&Painter, QPointF(0, 0));
 }

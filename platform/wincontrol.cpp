@@ -12,6 +12,19 @@ QHash<const QWidget*, TWinControl*>& Handles()
     static QHash<const QWidget*, TWinControl*> handles;
     return handles;
 }
+
+// The toolkit leaves opaque children (the memo's text area) out of a window's own update, and its X
+// backing store copies every flushed rectangle but the whole window into a buffer that never shrinks:
+// the window with a hole cost 2 MiB for as long as the program ran. Marking the children as well makes
+// the window's update the whole window, which goes to the display straight from the backing store.
+void MarkChildrenDirty(QWidget* Window)
+{
+    if (!Window->isWindow())
+        return;
+    for (QWidget* child : Window->findChildren<QWidget*>())
+        if (!child->isWindow() && child->isVisible())
+            child->update();
+}
 }
 
 TWinControl::TWinControl(TComponent* AOwner, QWidget* AWidget) : TControl(AOwner), widget(AWidget)
@@ -89,14 +102,17 @@ void TWinControl::ApplyColor()
 
 void TWinControl::Invalidate()
 {
-    if (widget)
-        widget->update();
+    if (!widget)
+        return;
+    MarkChildrenDirty(widget);
+    widget->update();
 }
 
 void TWinControl::Repaint()
 {
     if (!widget)
         return;
+    MarkChildrenDirty(widget);
     widget->repaint();
     FlushDisplay();     // on the screen when this returns, also while the thread then sleeps
 }

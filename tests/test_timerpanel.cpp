@@ -21,6 +21,18 @@ int ReadLe(const QByteArray& b, int At, int Bytes)
         v = v << 8 | quint8(b[At + i]);
     return v;
 }
+
+// The panel's fitting rule tried size by size: from 6 up in steps of 2 while the text fits, then one step back.
+int StepwiseFit(const TFont& Font, const QString& Text, int Width, int Height)
+{
+    TCanvas measure;
+    measure.Font.Assign(Font);
+    measure.Font.SetSize(6);
+    measure.Font.SetStyle(fsBold);
+    while (measure.TextWidth(Text) < Width && measure.TextHeight(Text) < Height && measure.Font.Size() < 100)
+        measure.Font.SetSize(measure.Font.Size() + 2);
+    return measure.Font.Size() - 2;
+}
 }
 
 class TestTimerPanel : public QObject {
@@ -41,6 +53,8 @@ private slots:
     void timeOutOfRangeChangesNothing();
     void fitFontBounds_data();
     void fitFontBounds();
+    void fitFontAsTheStepwiseRule_data();
+    void fitFontAsTheStepwiseRule();
     void resourceFoundRegardlessOfCase_data();
     void resourceFoundRegardlessOfCase();
     void missingResourceRaisesTheSystemText_data();
@@ -397,6 +411,40 @@ void TestTimerPanel::fitFontBounds()
     h.clock->SetTimeHMS(hours, 0, 0);
     QCOMPARE(h.clock->Font()->Size(), size);
     QVERIFY(h.clock->Font()->Style() & fsBold);
+}
+
+void TestTimerPanel::fitFontAsTheStepwiseRule_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("hours");
+    QTest::newRow("the window's face") << "MS Sans Serif" << 0;
+    QTest::newRow("the window's face, hours") << "MS Sans Serif" << 1;
+    QTest::newRow("a rounder face") << "Comic Sans MS" << 0;
+    QTest::newRow("an unknown face, hours") << "Aria;" << 1;
+}
+
+void TestTimerPanel::fitFontAsTheStepwiseRule()
+{
+    QFETCH(QString, face);
+    QFETCH(int, hours);
+
+    Host h;
+    h.clock->Font()->SetName(face);
+    const TFont asked = *h.clock->Font();
+    const QString text = hours == 0 ? "00:00" : "00:00:00";
+    int mismatches = 0;
+    // Panels from too small for size 6 to past size 98, the window's 228 x 50 among them.
+    for (int height = 6; height <= 170; height += 4) {
+        for (int width = 7; width <= 1000; width += 17) {
+            h.clock->SetBounds(10, 20, width, height);
+            h.clock->Font()->Assign(asked);
+            h.clock->SetTimeHMS(hours, 0, 0);
+            const int expected = StepwiseFit(asked, text, width, height);
+            if (h.clock->Font()->Size() != expected && ++mismatches <= 5)
+                qWarning("%d x %d: size %d, the stepwise rule gives %d", width, height, h.clock->Font()->Size(), expected);
+        }
+    }
+    QCOMPARE(mismatches, 0);
 }
 
 void TestTimerPanel::resourceFoundRegardlessOfCase_data()

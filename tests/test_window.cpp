@@ -1,4 +1,5 @@
 #include <set>
+#include <QDirIterator>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -130,6 +131,10 @@ class TestWindow : public QObject {
     Q_OBJECT
 private slots:
     void window();
+    void windowIconAsTheToolkitsOwn_data();
+    void windowIconAsTheToolkitsOwn();
+    void wholeWindowPaints_data();
+    void wholeWindowPaints();
     void controls_data();
     void controls();
     void creationOrder();
@@ -194,6 +199,72 @@ void TestWindow::window()
     QVERIFY(!(flags & Qt::MSWindowsFixedSizeDialogHint));
     QVERIFY(f->Handle()->minimumSize() != f->Handle()->maximumSize());
     QVERIFY(f->OnCreate && f->OnResize && f->OnPaint && f->OnKeyDown && f->OnKeyUp && f->OnCloseQuery);
+}
+
+void TestWindow::windowIconAsTheToolkitsOwn_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QIcon::Mode>("mode");
+    QTest::newRow("a size of the set") << 16 << QIcon::Normal;
+    QTest::newRow("the largest") << 256 << QIcon::Normal;
+    QTest::newRow("between two sizes: the larger one scaled down") << 40 << QIcon::Normal;
+    QTest::newRow("beyond the set: the largest as it is") << 300 << QIcon::Normal;
+    QTest::newRow("active") << 32 << QIcon::Active;
+    QTest::newRow("disabled") << 32 << QIcon::Disabled;
+    QTest::newRow("selected, scaled") << 20 << QIcon::Selected;
+}
+
+void TestWindow::windowIconAsTheToolkitsOwn()
+{
+    // The icon decoded on request hands out what the toolkit's own engine makes of the same files.
+    QFETCH(int, size);
+    QFETCH(QIcon::Mode, mode);
+    const QIcon ours = WindowIcon();
+    QIcon toolkits;
+    QDirIterator files(":/icons", QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        toolkits.addFile(files.next());
+    QCOMPARE(ours.availableSizes(), toolkits.availableSizes());
+    QCOMPARE(ours.actualSize(QSize(size, size), mode), toolkits.actualSize(QSize(size, size), mode));
+    const QImage expected = toolkits.pixmap(size, mode).toImage();
+    QVERIFY(!expected.isNull());
+    QCOMPARE(ours.pixmap(size, mode).toImage(), expected);
+}
+
+void TestWindow::wholeWindowPaints_data()
+{
+    QTest::addColumn<bool>("now");
+    QTest::newRow("Repaint") << true;
+    QTest::newRow("Invalidate") << false;
+}
+
+void TestWindow::wholeWindowPaints()
+{
+    // Every part of the window is painted, the memo's opaque text area too: the toolkit then sends the
+    // window to the display as one image, without copying it into a buffer that would stay.
+    QFETCH(bool, now);
+    Game g;
+    QVERIFY(g.Show());
+    QWidget* text = g.f->Memo1->Widget()->viewport();
+    QTRY_VERIFY(!g.f->Handle()->windowIcon().isNull());     // the first paint and what it queued are done
+    QCoreApplication::processEvents();
+    struct Recorder : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } recorder;
+    text->installEventFilter(&recorder);
+    if (now) {
+        g.f->Repaint();
+    } else {
+        g.f->Invalidate();
+        QTRY_VERIFY(!recorder.painted.isEmpty());
+    }
+    QCOMPARE(recorder.painted, QRegion(text->rect()));
 }
 
 void TestWindow::controls_data()

@@ -1,4 +1,5 @@
 #include "UCountDownTimer.h"
+#include <array>
 #include <cmath>
 #include "Rounding.h"
 #include "application.h"
@@ -97,15 +98,55 @@ void TCountDown::SetTimeHMS(int Hours, int Minutes, int Seconds)
 
 void TCountDown::FitFont(int Hours)
 {
+    // The rule: from size 6 up in steps of 2 while the text fits inside the panel and the size is below 100,
+    // then one step back. Every size tried loads a face, so the first size that fails is guessed from one
+    // measurement, at the size the panel's height suggests, scaled with the character height, and then
+    // confirmed on either side.
+    constexpr int FirstSize = 6, Step = 2, SizeLimit = 100;
+    constexpr double LinePerPixel = 1.15;     // a line's height per pixel of character height, about, in common faces
     const String text = Hours == 0 ? "00:00" : "00:00:00";
     fTimeFormat = Hours == 0 ? "nn:ss" : "hh:nn:ss";
     TCanvas measure;
     measure.Font.Assign(*Font());
-    measure.Font.SetSize(6);
     measure.Font.SetStyle(fsBold);
-    while (measure.TextWidth(text) < Width() && measure.TextHeight(text) < Height() && measure.Font.Size() < 100)
-        measure.Font.SetSize(measure.Font.Size() + 2);
-    measure.Font.SetSize(measure.Font.Size() - 2);
+    auto pixelsAt = [&](int Size) {
+        measure.Font.SetSize(Size);
+        return (long long)measure.Font.PixelHeight();
+    };
+    std::array<int, (SizeLimit - FirstSize) / Step> verdicts{};     // by size: 0 not measured, 1 fits, -1 does not
+    auto verdict = [&](int Size) -> int& { return verdicts[(Size - FirstSize) / Step]; };
+    auto fits = [&](int Size) {
+        if (Size >= SizeLimit)
+            return false;
+        if (verdict(Size) == 0) {
+            measure.Font.SetSize(Size);
+            verdict(Size) = measure.TextWidth(text) < Width() && measure.TextHeight(text) < Height() ? 1 : -1;
+        }
+        return verdict(Size) > 0;
+    };
+
+    int probe = FirstSize;
+    while (probe + Step < SizeLimit && pixelsAt(probe + Step) * LinePerPixel < Height())
+        probe += Step;
+    const long long probePixels = pixelsAt(probe), probeWidth = measure.TextWidth(text),
+                    probeHeight = measure.TextHeight(text);
+    verdict(probe) = probeWidth < Width() && probeHeight < Height() ? 1 : -1;
+    int fails = FirstSize;
+    while (fails < SizeLimit) {
+        const long long pixels = pixelsAt(fails);
+        if (probeWidth * pixels >= Width() * probePixels || probeHeight * pixels >= Height() * probePixels)
+            break;
+        fails += Step;
+    }
+    if (fits(fails)) {
+        do
+            fails += Step;
+        while (fits(fails));
+    } else {
+        while (fails > FirstSize && !fits(fails - Step))
+            fails -= Step;
+    }
+    measure.Font.SetSize(fails - Step);
     Font()->Assign(measure.Font);
 }
 
