@@ -285,13 +285,14 @@ std::shared_ptr<LineShaper> LineShaper::For(const QFont& Font)
     return shaper;
 }
 
-// Plain ASCII with a Latin letter is one item of the Latin script, left to right, one glyph per character.
-bool LineShaper::Eligible(const QString& Text) const
+// Plain ASCII with a Latin letter is one item of the Latin script, left to right, one glyph per character;
+// Proven: of characters the font's tables show shaping leaves alone.
+bool LineShaper::Eligible(const QString& Text, bool Proven) const
 {
     bool letter = false;
     for (QChar ch : Text) {
         const char16_t c = ch.unicode();
-        if (c < First || c > Last || !safe[c - First])
+        if (c < First || c > Last || (Proven && !safe[c - First]))
             return false;
         letter = letter || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     }
@@ -329,7 +330,7 @@ bool LineShaper::Adopt(const QRawFont& Raw)
 
 bool LineShaper::Shape(const QString& Text, ShapedLine& Out) const
 {
-    if (!usable || !adopted || !Eligible(Text))
+    if (!usable || !adopted || !Eligible(Text, true))
         return false;
     const qsizetype n = Text.size();
     Out.Indexes.resize(n);
@@ -352,11 +353,11 @@ bool LineShaper::Shape(const QString& Text, ShapedLine& Out) const
 
 void LineShaper::Learn(const QString& Text, const QTextLayout& Layout, const QList<QGlyphRun>& Runs)
 {
-    if (!usable || Layout.lineCount() != 1 || Runs.size() != 1)
+    if (!usable || Layout.lineCount() != 1 || Runs.size() != 1 || !Eligible(Text, false))
         return;
     if (!adopted && !Adopt(Runs[0].rawFont()))
         usable = false;
-    if (!usable || Runs[0].rawFont() != font || !Eligible(Text))
+    if (!usable || Runs[0].rawFont() != font || !Eligible(Text, true))
         return;
     // Every glyph sits on the baseline at its pen position: each advance is the way to the next glyph, or to
     // the line's end for the last.
