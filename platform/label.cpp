@@ -2,7 +2,9 @@
 #include <cmath>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <QRawFont>
 #include <QTextLayout>
 #include "lineshaper.h"
@@ -16,28 +18,13 @@ QString SingleLine(QString Text)
     return Text.replace(QChar('\n'), QChar(' ')).replace(QChar::LineSeparator, QChar(' '));
 }
 
-// One line, left-aligned from the top left, as QPainter::drawText sets a single line of text in a rectangle.
-std::unique_ptr<QTextLayout> LayOut(const QString& Line, const QFont& Font)
-{
-    auto layout = std::make_unique<QTextLayout>(Line, Font);
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::NoWrap);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
-    layout->beginLayout();
-    QTextLine line = layout->createLine();
-    if (line.isValid()) {
-        line.setLineWidth(1e6);
-        line.setPosition(QPointF(0, 0));
-    }
-    layout->endLayout();
-    return layout;
-}
-
 int AdvanceOf(const QTextLayout& Layout)
 {
     return Layout.lineCount() == 0 ? 0 : qRound(Layout.lineAt(0).horizontalAdvance());
 }
+
+// Pixels that hinting and antialiasing may paint beyond a glyph's outline box.
+constexpr int InkMargin = 2;
 
 struct PlacedGlyph {
     const QRawFont* Font;
@@ -65,8 +52,7 @@ template <class InkOf> QRect ChangedInk(const std::vector<PlacedGlyph>& a, const
     };
     add(a, head, tailA);
     add(b, head, tailB);
-    // Two pixels of margin for hinting and antialiasing beyond the outline's box.
-    return ink.isEmpty() ? QRect() : ink.toAlignedRect().adjusted(-2, -2, 2, 2);
+    return ink.isEmpty() ? QRect() : ink.toAlignedRect().adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin);
 }
 
 // Glyph runs and text layouts put the same glyphs on the same pixels where the painter only shifts by whole pixels.
@@ -105,7 +91,7 @@ std::unique_ptr<TLabel::Shaped> TLabel::Shape(const QFont& Font) const
         return shaped;
     }
     const QString text = SingleLine(caption);
-    shaped->Layout = LayOut(text, Font);
+    shaped->Layout = LayOutLine(text, Font);
     const QList<QGlyphRun> runs = shaped->Layout->glyphRuns();
     if (shaper)
         shaper->Learn(text, *shaped->Layout, runs);
@@ -179,6 +165,38 @@ void TLabel::BoundsChanged(const TRect& Old)
         TGraphicControl::BoundsChanged(Old);
 }
 
+// Only the glyphs whose ink may reach the area being painted: the others would not change a pixel of it.
+void TLabel::DrawGlyphs(QPainter& Painter) const
+{
+    const QPaintEngine* engine = Painter.paintEngine();
+    const QRegion painted = engine ? engine->systemClip() : QRegion();
+    const ShapedLine& line = text->Line;
+    if (painted.isEmpty()) {
+        Painter.drawGlyphRun(QPointF(0, 0), text->Run);
+        return;
+    }
+    const QPointF shift = Painter.deviceTransform().map(QPointF(0, 0));
+    const QRegion area = painted.translated(-shift.toPoint()) & QRect(0, 0, width, height);
+    QVarLengthArray<quint32, 64> indexes;
+    QVarLengthArray<QPointF, 64> positions;
+    for (size_t i = 0; i < line.Indexes.size(); ++i) {
+        const QRectF ink = shaper->Ink(line.Indexes[i]).translated(line.Positions[i]);
+        const int from = int(std::floor(ink.left())) - InkMargin, to = int(std::ceil(ink.right())) + InkMargin;
+        if (ink.isEmpty() || !area.intersects(QRect(from, 0, to - from, height)))
+            continue;
+        indexes.append(line.Indexes[i]);
+        positions.append(line.Positions[i]);
+    }
+    if (indexes.size() == qsizetype(line.Indexes.size())) {
+        Painter.drawGlyphRun(QPointF(0, 0), text->Run);
+    } else if (!indexes.isEmpty()) {
+        QGlyphRun run;
+        run.setRawFont(shaper->Font());
+        run.setRawData(indexes.constData(), positions.constData(), int(indexes.size()));
+        Painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+}
+
 void TLabel::Paint(QPainter& Painter)
 {
     Painter.fillRect(0, 0, width, height, ToQColor(parent ? parent->Color() : color));
@@ -186,10 +204,10 @@ void TLabel::Paint(QPainter& Painter)
         return;
     Painter.setPen(ToQColor(font.Color()));
     if (!text->Layout && ShiftsByWholePixels(Painter)) {
-        Painter.drawGlyphRun(QPointF(0, 0), text->Run);
+        DrawGlyphs(Painter);
         return;
     }
     if (!text->Layout)
-        text->Layout = LayOut(SingleLine(caption), font.ToQFont());
+        text->Layout = LayOutLine(SingleLine(caption), font.ToQFont());
     text->Layout->draw(&Painter, QPointF(0, 0));
 }

@@ -20,6 +20,7 @@ private:
     void AdjustSize(bool Restyled);
     struct Shaped;
     std::unique_ptr<Shaped> Shape(const QFont& Font) const;
+    void DrawGlyphs(QPainter& Painter) const;
     std::unique_ptr<Shaped> text;          // the caption shaped once per change: measured and drawn from it
     std::shared_ptr<LineShaper> shaper;    // the font's glyph cache; null where the layout must set every caption
     int lineHeight = -1;                   // the font's line height in pixels; -1 until measured for this font

@@ -8,6 +8,15 @@
 
 namespace {
 
+// Two digits in a row: a caption showing a number that changes.
+bool HasDigitPair(const QString& Text)
+{
+    for (qsizetype i = 1; i < Text.size(); ++i)
+        if (Text[i - 1].isDigit() && Text[i].isDigit())
+            return true;
+    return false;
+}
+
 constexpr quint32 Tag(const char (&T)[5]) { return quint32(T[0]) << 24 | quint32(T[1]) << 16 | quint32(T[2]) << 8 | quint32(T[3]); }
 
 // Big-endian reads of one OpenType table; a read past its end fails the whole reading.
@@ -244,6 +253,23 @@ bool HasAppleLayout(const QRawFont& Raw)
 
 }
 
+std::unique_ptr<QTextLayout> LayOutLine(const QString& Line, const QFont& Font)
+{
+    auto layout = std::make_unique<QTextLayout>(Line, Font);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) {
+        line.setLineWidth(1e6);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout->endLayout();
+    return layout;
+}
+
 std::shared_ptr<LineShaper> LineShaper::For(const QFont& Font)
 {
     if (Font.underline() || Font.overline() || Font.strikeOut() || Font.letterSpacing() != 0
@@ -252,8 +278,10 @@ std::shared_ptr<LineShaper> LineShaper::For(const QFont& Font)
         return nullptr;
     static std::map<QString, std::shared_ptr<LineShaper>> shapers;
     auto& shaper = shapers[Font.key()];
-    if (!shaper)
+    if (!shaper) {
         shaper = std::make_shared<LineShaper>();
+        shaper->qfont = Font;
+    }
     return shaper;
 }
 
@@ -373,6 +401,25 @@ void LineShaper::Learn(const QString& Text, const QTextLayout& Layout, const QLi
     usable = usable && Shape(Text, again) && again.Advance == qRound(line.horizontalAdvance())
              && std::equal(indexes.begin(), indexes.end(), again.Indexes.begin())
              && std::equal(positions.begin(), positions.end(), again.Positions.begin());
+    if (usable && !primed && HasDigitPair(Text))
+        Prime();
+}
+
+// Numbers change from one caption to the next: one line holding each pair of digits, blanks and minus signs
+// once teaches all of them instead of a caption laid out for each new pair.
+void LineShaper::Prime()
+{
+    primed = true;
+    const QString set = "0123456789 -";
+    QString line = "x";                    // a letter makes it Latin text as the captions are
+    for (qsizetype i = 0; i < set.size(); ++i) {
+        line += set[i];
+        for (qsizetype j = i + 1; j < set.size(); ++j)
+            line += set[i], line += set[j];
+    }
+    line += set[0];
+    const auto layout = LayOutLine(line, qfont);
+    Learn(line, *layout, layout->glyphRuns());
 }
 
 QRectF LineShaper::Ink(quint32 Glyph)

@@ -3,11 +3,11 @@
 #include <bitset>
 #include <memory>
 #include <vector>
+#include <QFont>
 #include <QPointF>
 #include <QRawFont>
 #include <QRectF>
 
-class QFont;
 class QGlyphRun;
 class QString;
 class QTextLayout;
@@ -19,6 +19,9 @@ struct ShapedLine {
     std::vector<QPointF> Positions;
     int Advance = 0;
 };
+
+// One line, left-aligned from the top left, as QPainter::drawText sets a single line of text in a rectangle.
+std::unique_ptr<QTextLayout> LayOutLine(const QString& Line, const QFont& Font);
 
 // Sets a line of printable ASCII as QTextLayout does, without shaping it again: per font, the advance the layout
 // gave each character before each neighbour is kept and added up. Only characters whose font's tables show that
@@ -41,6 +44,9 @@ private:
     using Row = std::array<qint32, Count + 1>;             // by right neighbour: the advance in 1/64 pixel
     bool Eligible(const QString& Text) const;
     bool Adopt(const QRawFont& Raw);
+    void Prime();
+    QFont qfont;
+    bool primed = false;                                   // every pair of digits, blanks and signs learnt at once
     bool usable = true;
     bool adopted = false;
     QRawFont font;
