@@ -76,18 +76,21 @@ double ProcessCpuSeconds(long Pid)
 }
 
 // Forwards to the real clock and timestamps each pass's sleep: entry, return, and the end of the script step.
+// With Steady, Now() advances by exactly the time asked to sleep, so the race takes the same course however slowly
+// it runs (under valgrind: the same instructions in every run).
 class TimingClock : public IClock {
 public:
     struct Mark { SteadyClock::time_point Enter, Leave, Scripted; int Race; };
-    explicit TimingClock(IClock* Real) : real(Real) {}
+    TimingClock(IClock* Real, bool Steady) : real(Real), steady(Steady), start(Real->Now()) {}
     std::vector<Mark> Marks;
     int Race = 0;
     std::function<void()> OnPass;
-    TDateTime Now() override { return real->Now(); }
+    TDateTime Now() override { return steady ? start + slept / 86400000.0 : real->Now(); }
     void Sleep(DWORD Milliseconds) override
     {
         const auto enter = SteadyClock::now();
         real->Sleep(Milliseconds);
+        slept += Milliseconds;
         const auto leave = SteadyClock::now();
         if (Milliseconds != PassMs)
             return;
@@ -97,6 +100,9 @@ public:
     }
 private:
     IClock* real;
+    bool steady;
+    TDateTime start;
+    double slept = 0;     // ms
 };
 
 struct Stats { double Median, P99, Max; };
@@ -203,7 +209,7 @@ int main(int argc, char* argv[])
     TApplication::ConfigureToolkit();
     TimedApplication app(argc, argv);
     Application->Initialize(argc, argv);
-    TimingClock clock(CurrentServices().Clock);
+    TimingClock clock(CurrentServices().Clock, std::getenv("BENCH_STEADY_CLOCK") != nullptr);
     CurrentServices().Clock = &clock;
 
     auto* f = new TForm1(nullptr);

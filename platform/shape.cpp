@@ -9,10 +9,11 @@
 namespace {
 // A moved circle's outline region comes in bands of this many rows, on a grid of the parent's rows, so that the
 // bands of both circles and of consecutive moves line up instead of splitting each other into thinner ones.
-constexpr int BandRows = 4;
-// A band's two pieces of outline closer than this many pixels (of all its rows) are one rectangle: painting and
-// sending a few more pixels costs less than one more rectangle to clip to, copy and send.
-constexpr int JoinPixels = 128;
+constexpr int BandRows = 8;
+// A band's two pieces of outline less than this many pixels apart (of all its rows) are sent as one rectangle: each
+// rectangle is clipped to, copied and sent to the X server on its own, which costs the program more than painting
+// and sending a thousand pixels more; a wider gap stays out, so that what is sent stays near the changed pixels.
+constexpr int JoinPixels = 320;
 
 int FloorToBand(int Y) { return Y >= 0 ? Y / BandRows * BandRows : -((-Y + BandRows - 1) / BandRows) * BandRows; }
 }
@@ -38,6 +39,36 @@ std::vector<TShape::RowSpan> TShape::OutlineRows(const QRect& Box, int Margin, i
             const double half = ia * std::sqrt(1 - farthest / ib * (farthest / ib));
             row.InnerFrom = int(std::ceil(cx - half));
             row.InnerTo = int(std::floor(cx + half));
+        }
+    }
+    return rows;
+}
+
+// Per row of the picture: its ink, and the run of the colour at its middle within that. Where two copies of the
+// picture both show that colour, or both none, the window's pixels stay as they are.
+std::vector<TShape::RowSpan> TShape::PictureRows(const QImage& Picture)
+{
+    const QRgb middle = Picture.pixel(Picture.width() / 2, Picture.height() / 2);
+    std::vector<RowSpan> rows(size_t(Picture.height()), RowSpan{0, 0, 0, 0});
+    for (int y = 0; y < Picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(Picture.constScanLine(y));
+        int from = 0, to = Picture.width();
+        while (from < to && line[from] == 0)
+            ++from;
+        while (to > from && line[to - 1] == 0)
+            --to;
+        RowSpan& row = rows[size_t(y)];
+        row.OuterFrom = from;
+        row.OuterTo = to;
+        for (int x = from; x < to;) {
+            int end = x;
+            while (end < to && line[end] == middle)
+                ++end;
+            if (end - x > row.InnerTo - row.InnerFrom) {
+                row.InnerFrom = x;
+                row.InnerTo = end;
+            }
+            x = end + 1;
         }
     }
     return rows;
@@ -124,6 +155,16 @@ void TShape::Paint(QPainter& Painter)
         Draw(Painter);
         return;
     }
+    const QImage& picture = Sprite();
+    // In bands of a few rows: the toolkit hands a copy through a ragged clip of more than about a hundred
+    // runs of pixels to worker threads, which costs more than the copy.
+    constexpr int Band = 24;
+    for (int y = 0; y < picture.height(); y += Band)
+        Painter.drawImage(QPoint(0, y), picture, QRect(0, y, picture.width(), std::min(Band, picture.height() - y)));
+}
+
+const QImage& TShape::Sprite()
+{
     const Look look{width, height, pen.Color, pen.Width, brush.Color, brush.Style};
     if (sprite.isNull() || spriteFor != look) {
         sprite = QImage(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
@@ -132,11 +173,7 @@ void TShape::Paint(QPainter& Painter)
         Draw(p);
         spriteFor = look;
     }
-    // In bands of a few rows: the toolkit hands a copy through a ragged clip of more than about a hundred
-    // runs of pixels to worker threads, which costs more than the copy.
-    constexpr int Band = 24;
-    for (int y = 0; y < sprite.height(); y += Band)
-        Painter.drawImage(QPoint(0, y), sprite, QRect(0, y, sprite.width(), std::min(Band, sprite.height() - y)));
+    return sprite;
 }
 
 void TShape::Draw(QPainter& Painter) const
@@ -160,9 +197,13 @@ void TShape::BoundsChanged(const TRect& Old)
         return;
     }
     // A circle that moved by less than its size: what it covers for sure before and after keeps its pixels.
-    if (outlineFor != std::pair(now.size(), pen.Width)) {
-        rows = OutlineRows(FigureBox(), pen.Width + 1, height, width);
-        outlineFor = {now.size(), pen.Width};
+    // Where one pixel here is one of the window's, Paint copies the picture as it is: its own rows say exactly
+    // what may change; otherwise the circle's, widened by the pen and a pixel for rounding.
+    const bool exact = parent->Handle()->devicePixelRatioF() == 1;
+    const Outline key{Look{width, height, pen.Color, pen.Width, brush.Color, brush.Style}, exact};
+    if (outlineFor != key) {
+        rows = exact ? PictureRows(Sprite()) : OutlineRows(FigureBox(), pen.Width + 1, height, width);
+        outlineFor = key;
     }
     parent->Handle()->update(MovedOutline(was.topLeft(), now.topLeft()));
 }

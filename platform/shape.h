@@ -24,15 +24,18 @@ private:
     TShapeType shape = stRectangle;
     TPen pen;
     TBrush brush;
-    // Per row of a circle, in its own pixels: beyond the inner span and within the outer one the picture may
-    // differ after a move (an empty span has From >= To); kept for the size and pen they were made for.
-    struct RowSpan { int OuterFrom, OuterTo, InnerFrom, InnerTo; };
-    static std::vector<RowSpan> OutlineRows(const QRect& Box, int Margin, int Rows, int Columns);
-    QRegion MovedOutline(QPoint From, QPoint To) const;
-    std::vector<RowSpan> rows;
-    std::pair<QSize, int> outlineFor{};
     // A circle drawn once into a transparent picture and copied from there while nothing of it changes.
     using Look = std::tuple<int, int, TColor, int, TColor, TBrushStyle>;
+    const QImage& Sprite();
     QImage sprite;
     Look spriteFor{};
+    // Per row of a circle, in its own pixels: beyond the inner span and within the outer one the picture may
+    // differ after a move (an empty span has From >= To); kept for the look and the way they were made.
+    struct RowSpan { int OuterFrom, OuterTo, InnerFrom, InnerTo; };
+    static std::vector<RowSpan> OutlineRows(const QRect& Box, int Margin, int Rows, int Columns);
+    static std::vector<RowSpan> PictureRows(const QImage& Picture);
+    QRegion MovedOutline(QPoint From, QPoint To) const;
+    std::vector<RowSpan> rows;
+    using Outline = std::pair<Look, bool>;     // from the picture itself, or from the circle's geometry
+    Outline outlineFor{};
 };
