@@ -5,6 +5,7 @@
 #include <map>
 #include <QFont>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QTextLayout>
 
 namespace {
@@ -52,10 +53,12 @@ std::shared_ptr<LineShaper> LineShaper::For(const QFont& Font)
     return shaper;
 }
 
-// Plain ASCII with a Latin letter is one item of the Latin script, left to right, one glyph per character;
-// Proven: of characters the font's tables show shaping leaves alone.
+// Plain ASCII with a Latin letter, in a left-to-right application, is one item of the Latin script, left to
+// right, one glyph per character; Proven: of characters the font's tables show shaping leaves alone.
 bool LineShaper::Eligible(const QString& Text, bool Proven) const
 {
+    if (QGuiApplication::layoutDirection() != Qt::LeftToRight)
+        return false;                      // blanks at either end would go to the other side
     bool letter = false;
     for (QChar ch : Text) {
         const char16_t c = ch.unicode();

@@ -79,6 +79,7 @@ private slots:
     void setsCaptionsAsTheLayout_data();
     void setsCaptionsAsTheLayout();
     void leavesLigaturesToTheLayout();
+    void leavesRightToLeftToTheLayout();
 };
 
 void LabelTest::measuresAndDrawsAsTheFont_data()
@@ -232,6 +233,37 @@ void LabelTest::leavesLigaturesToTheLayout()
                 QCOMPARE(QList<QPointF>(line.Positions.begin(), line.Positions.end()), laid.Runs[0].positions());
         }
     }
+}
+
+// Where the application runs right to left, blanks at the ends of a caption change sides: only the layout knows.
+void LabelTest::leavesRightToLeftToTheLayout()
+{
+    const QString caption = "    12 pixels traveled";
+    TLabel label(nullptr);
+    label.SetCaption(caption);
+    label.SetCaption("a caption before");
+    label.SetCaption(caption);
+    ShapedLine line;
+    const QFont font = label.Font()->ToQFont();
+    QVERIFY(LineShaper::For(font)->Shape(caption, line));
+    qApp->setLayoutDirection(Qt::RightToLeft);
+    label.SetCaption("a caption before");
+    label.SetCaption(caption);
+    const Laid laid(caption, font);
+    QImage drawn(label.Width(), label.Height(), QImage::Format_RGB32), expected(drawn.size(), QImage::Format_RGB32);
+    {
+        QPainter p(&drawn);
+        label.Paint(p);
+    }
+    {
+        QPainter p(&expected);
+        p.fillRect(expected.rect(), ToQColor(label.Color()));
+        p.setPen(ToQColor(label.Font()->Color()));
+        laid.Layout.draw(&p, QPointF(0, 0));
+    }
+    qApp->setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(label.Width(), qRound(laid.Layout.lineAt(0).horizontalAdvance()));
+    QCOMPARE(drawn, expected);
 }
 
 QTEST_MAIN(LabelTest)
