@@ -2,11 +2,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
+#include <thread>
+#include <fontconfig/fontconfig.h>
 #include <QApplication>
 #include "dispatch.h"
 #include <QFileInfo>
 #include "form.h"
 #include "services.h"
+#include "sound.h"
 #include "sysutils.h"
 
 namespace {
@@ -26,6 +30,14 @@ public:
         return false;
     }
 };
+
+// Both are read from files before the first picture, and neither needs the toolkit: the font configuration (the
+// first text measured waits for it) and the sound configuration (the timer panel clicks as the window is built).
+void LoadConfigurations()
+{
+    FcInit();
+    LoadSoundConfiguration();
+}
 
 bool ownToolkitUp = false;     // from our toolkit object's creation to its deletion at the end of Run
 
@@ -91,7 +103,17 @@ void TApplication::Initialize(int& argc, char** argv)
 {
     if (!qApp) {
         ConfigureToolkit();
+        // The configurations load on a helper while the toolkit connects to the display. Both libraries guard
+        // theirs: a toolkit that asks for one meanwhile (a desktop theme) loads it a second time, no worse.
+        std::thread configurations;
+        try {
+            configurations = std::thread(LoadConfigurations);
+        } catch (const std::system_error&) {
+            LoadConfigurations();
+        }
         ownQt = new QApplication(argc, argv);
+        if (configurations.joinable())
+            configurations.join();
         ToolkitConfigured();
         ownToolkitUp = true;
         std::atexit(EndAtOnceIfTheToolkitIsUp);

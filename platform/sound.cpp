@@ -19,6 +19,12 @@ struct Pcm {
 
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
+void SilenceAlsa()
+{
+    static const bool silenced = (snd_lib_error_set_handler(QuietAlsa), true);
+    (void)silenced;
+}
+
 std::uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
 std::uint16_t Le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
 
@@ -52,8 +58,7 @@ bool ParseWave(const unsigned char* p, Pcm& out)
 
 bool Play(const Pcm& pcm)
 {
-    static const bool silenced = (snd_lib_error_set_handler(QuietAlsa), true);
-    (void)silenced;
+    SilenceAlsa();
     snd_pcm_t* handle = nullptr;
     if (snd_pcm_open(&handle, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0)
         return false;
@@ -101,6 +106,12 @@ bool PlayWaveImage(const void* Image)
     if (Image == nullptr || !ParseWave(static_cast<const unsigned char*>(Image), pcm))
         return false;
     return Play(pcm);
+}
+
+void LoadSoundConfiguration()
+{
+    SilenceAlsa();
+    snd_config_update();     // a broken configuration shows when a sound is played, as before
 }
 
 bool PlayBeepAsync()

@@ -4,9 +4,10 @@
 set -euo pipefail
 
 # qt6-wayland: a Wayland session runs the game natively; the private headers, libwayland and xcb reach the display.
+# libfontconfig-dev: the font configuration is loaded while the toolkit starts.
 # librsvg2-bin: rsvg-convert renders the icon set from its drawing.
 run_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev libwayland-dev libxcb1-dev qt6-wayland
-  libasound2-dev fonts-liberation2 fonts-comic-neue librsvg2-bin)
+  libasound2-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue librsvg2-bin)
 # dpkg-dev and file: CPack works out the package's dependencies with dpkg-shlibdeps.
 package_packages=(dpkg-dev file)
 # openbox, weston and xwayland: the desktops the real-window tests run on besides a bare X server.
