@@ -12,7 +12,8 @@ namespace {
 // and sending a thousand pixels more; a wider gap stays out, so that what is sent stays near the changed pixels.
 constexpr int JoinPixels = 320;
 
-int FloorToBand(int Y) { return Y >= 0 ? Y / TShape::BandRows * TShape::BandRows : -((-Y + TShape::BandRows - 1) / TShape::BandRows) * TShape::BandRows; }
+// The first row of the band of the parent's grid that holds row Y.
+int FloorToBand(int Y) { return Y - (Y % TShape::BandRows + TShape::BandRows) % TShape::BandRows; }
 }
 
 // Per row of the shape: the circle inscribed in Box grown by Margin pixels (x from its widest extent in the row),
@@ -72,14 +73,14 @@ std::vector<TShape::RowSpan> TShape::PictureRows(const QImage& Picture)
 }
 
 // The rows' spans gathered by bands of the parent's grid, for each of the grid's phases the shape's top may have.
-void TShape::GatherBands()
+void TShape::GatherBands(const std::vector<RowSpan>& Rows)
 {
     for (int phase = 0; phase < BandRows; ++phase) {
         std::vector<BandSpan>& bands = bandsByPhase[size_t(phase)];
         bands.assign(size_t((phase + height + BandRows - 1) / BandRows), BandSpan{INT_MAX, INT_MIN, INT_MIN, INT_MAX});
         for (int r = 0; r < height; ++r) {
             BandSpan& band = bands[size_t((phase + r) / BandRows)];
-            const RowSpan& row = rows[size_t(r)];
+            const RowSpan& row = Rows[size_t(r)];
             if (row.OuterFrom < row.OuterTo) {
                 band.HullFrom = std::min(band.HullFrom, row.OuterFrom);
                 band.HullTo = std::max(band.HullTo, row.OuterTo);
@@ -226,8 +227,7 @@ void TShape::BoundsChanged(const TRect& Old)
     const bool exact = parent->Handle()->devicePixelRatioF() == 1;
     const Outline key{Look{width, height, pen.Color, pen.Width, brush.Color, brush.Style}, exact};
     if (outlineFor != key) {
-        rows = exact ? PictureRows(Sprite()) : OutlineRows(FigureBox(), pen.Width + 1, height, width);
-        GatherBands();
+        GatherBands(exact ? PictureRows(Sprite()) : OutlineRows(FigureBox(), pen.Width + 1, height, width));
         outlineFor = key;
     }
     parent->Handle()->update(MovedOutline(was.topLeft(), now.topLeft()));

@@ -34,17 +34,16 @@ private:
     QImage sprite;
     Look spriteFor{};
     // Per row of a circle, in its own pixels: beyond the inner span and within the outer one the picture may
-    // differ after a move (an empty span has From >= To); kept for the look and the way they were made.
+    // differ after a move (an empty span has From >= To).
     struct RowSpan { int OuterFrom, OuterTo, InnerFrom, InnerTo; };
     static std::vector<RowSpan> OutlineRows(const QRect& Box, int Margin, int Rows, int Columns);
     static std::vector<RowSpan> PictureRows(const QImage& Picture);
-    QRegion MovedOutline(QPoint From, QPoint To) const;
-    std::vector<RowSpan> rows;
-    // The same by bands of rows on the parent's grid: the widest ink and the narrowest run kept of the band's
-    // rows, for each offset of the shape's top from a band's first row.
+    // The same by bands of rows on the parent's grid, the widest outer and the narrowest inner span of the band's
+    // rows, for each offset of the shape's top from its band's first row; kept for the look they were made for.
     struct BandSpan { int HullFrom, HullTo, KeepFrom, KeepTo; };
-    void GatherBands();
+    void GatherBands(const std::vector<RowSpan>& Rows);
     std::array<std::vector<BandSpan>, BandRows> bandsByPhase;
+    QRegion MovedOutline(QPoint From, QPoint To) const;
     using Outline = std::pair<Look, bool>;     // from the picture itself, or from the circle's geometry
     Outline outlineFor{};
 };

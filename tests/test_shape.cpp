@@ -43,6 +43,8 @@ void ShapeTest::movedCircleShowsWhatAFullRepaintShows_data()
     QTest::newRow("thick pen") << 40 << clBlack << 3 << clWhite << bsSolid << wander;
     QTest::newRow("ring alone") << 45 << clBlue << 2 << clWhite << bsClear << wander;
     QTest::newRow("farther than its size") << 30 << clRed << 1 << clRed << bsSolid << QPolygon{{31, 0}, {-40, 35}, {3, 3}};
+    QTest::newRow("across the window's top left corner")
+        << 30 << clBlack << 1 << clWhite << bsSolid << QPolygon{{-100, -95}, {1, 0}, {0, -1}, {-2, 3}, {5, 4}, {-3, -7}};
 }
 
 void ShapeTest::movedCircleShowsWhatAFullRepaintShows()
