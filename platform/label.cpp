@@ -77,7 +77,8 @@ TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {}
 
 TLabel::~TLabel() = default;
 
-std::unique_ptr<TLabel::Shaped> TLabel::Shape(const QFont& Font) const
+// Learn: teach the font's glyph cache from a caption it could not set.
+std::unique_ptr<TLabel::Shaped> TLabel::Shape(const QFont& Font, bool Learn) const
 {
     auto shaped = std::make_unique<Shaped>();
     if (shaper && shaper->Shape(caption, shaped->Line)) {
@@ -93,7 +94,7 @@ std::unique_ptr<TLabel::Shaped> TLabel::Shape(const QFont& Font) const
     const QString text = SingleLine(caption);
     shaped->Layout = LayOutLine(text, Font);
     const QList<QGlyphRun> runs = shaped->Layout->glyphRuns();
-    if (shaper)
+    if (shaper && Learn)
         shaper->Learn(text, *shaped->Layout, runs);
     shaped->Fonts.reserve(runs.size());
     for (const QGlyphRun& run : runs) {
@@ -114,7 +115,8 @@ void TLabel::AdjustSize(bool Restyled)
         lineHeight = QFontMetrics(qfont).height();
         shaper = LineShaper::For(qfont);
     }
-    auto shaped = Shape(qfont);
+    // A caption set once is left to the layout: the cache learns from labels whose caption changes.
+    auto shaped = Shape(qfont, !Restyled && text);
     const int newWidth = shaped->Width;
     const bool whole = Restyled || !text || height != lineHeight || qfont.underline() || qfont.strikeOut();
     auto inkOf = [this](const PlacedGlyph& g) {

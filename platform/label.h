@@ -19,7 +19,7 @@ protected:
 private:
     void AdjustSize(bool Restyled);
     struct Shaped;
-    std::unique_ptr<Shaped> Shape(const QFont& Font) const;
+    std::unique_ptr<Shaped> Shape(const QFont& Font, bool Learn) const;
     void DrawGlyphs(QPainter& Painter) const;
     std::unique_ptr<Shaped> text;          // the caption shaped once per change: measured and drawn from it
     std::shared_ptr<LineShaper> shaper;    // the font's glyph cache; null where the layout must set every caption

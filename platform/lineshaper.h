@@ -42,7 +42,7 @@ private:
     static constexpr int Count = Last - First + 1, End = Count;   // End: the last glyph, no neighbour
     static constexpr qint32 Unknown = INT32_MIN;
     using Row = std::array<qint32, Count + 1>;             // by right neighbour: the advance in 1/64 pixel
-    bool Eligible(const QString& Text) const;
+    bool Eligible(const QString& Text, bool Proven) const;
     bool Adopt(const QRawFont& Raw);
     void Prime();
     QFont qfont;

@@ -79,6 +79,7 @@ private slots:
     void setsCaptionsAsTheLayout_data();
     void setsCaptionsAsTheLayout();
     void leavesLigaturesToTheLayout();
+    void leavesRightToLeftToTheLayout();
 };
 
 void LabelTest::measuresAndDrawsAsTheFont_data()
@@ -88,18 +89,20 @@ void LabelTest::measuresAndDrawsAsTheFont_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<qreal>("scale");
-    QTest::newRow("empty") << "MS Sans Serif" << 14 << false << "" << 1.0;
-    QTest::newRow("speed") << "MS Sans Serif" << 14 << false << "Speed=-100" << 1.0;
-    QTest::newRow("direction") << "MS Sans Serif" << 14 << false << "Turn angle=45, Direction=  -90" << 1.0;
-    QTest::newRow("direction, negative zero") << "MS Sans Serif" << 14 << false << "Turn angle=-45, Direction=   -0" << 1.0;
-    QTest::newRow("distance, large") << "MS Sans Serif" << 27 << false << "  1234 pixels traveled" << 1.0;
-    QTest::newRow("distance, six places") << "MS Sans Serif" << 27 << false << "987106 pixels traveled" << 1.0;
-    QTest::newRow("blanks at both ends") << "MS Sans Serif" << 15 << true << "  End  " << 1.0;
-    QTest::newRow("kerning and ligatures") << "MS Sans Serif" << 17 << true << "AVAST ffi To" << 1.0;
-    QTest::newRow("message") << "Comic Sans MS" << 20 << true << "Missed a gate, 10 minute penalty" << 1.0;
-    QTest::newRow("message, kerned") << "Comic Sans MS" << 20 << true << "Too Late: 1077" << 1.0;
-    QTest::newRow("screen of 120 dpi") << "MS Sans Serif" << 14 << false << "Turn angle=7, Direction=  171" << 1.25;
-    QTest::newRow("screen of 120 dpi, large") << "MS Sans Serif" << 27 << false << " 41170 pixels traveled" << 1.25;
+    QTest::addColumn<bool>("cached");       // set from the glyph cache the second time
+    QTest::newRow("empty") << "MS Sans Serif" << 14 << false << "" << 1.0 << false;
+    QTest::newRow("speed") << "MS Sans Serif" << 14 << false << "Speed=-100" << 1.0 << true;
+    QTest::newRow("direction") << "MS Sans Serif" << 14 << false << "Turn angle=45, Direction=  -90" << 1.0 << true;
+    QTest::newRow("direction, negative zero") << "MS Sans Serif" << 14 << false << "Turn angle=-45, Direction=   -0" << 1.0 << true;
+    QTest::newRow("distance, large") << "MS Sans Serif" << 27 << false << "  1234 pixels traveled" << 1.0 << true;
+    QTest::newRow("distance, six places") << "MS Sans Serif" << 27 << false << "987106 pixels traveled" << 1.0 << true;
+    QTest::newRow("blanks at both ends") << "MS Sans Serif" << 15 << true << "  End  " << 1.0 << true;
+    QTest::newRow("kerning and ligatures") << "MS Sans Serif" << 17 << true << "AVAST ffi To" << 1.0 << true;
+    QTest::newRow("message") << "Comic Sans MS" << 20 << true << "Missed a gate, 10 minute penalty" << 1.0 << true;
+    QTest::newRow("message, kerned") << "Comic Sans MS" << 20 << true << "Too Late: 1077" << 1.0 << true;
+    QTest::newRow("outside plain ASCII") << "MS Sans Serif" << 14 << false << "Größe 10 µm" << 1.0 << false;
+    QTest::newRow("screen of 120 dpi") << "MS Sans Serif" << 14 << false << "Turn angle=7, Direction=  171" << 1.25 << true;
+    QTest::newRow("screen of 120 dpi, large") << "MS Sans Serif" << 27 << false << " 41170 pixels traveled" << 1.25 << true;
 }
 
 void LabelTest::measuresAndDrawsAsTheFont()
@@ -109,6 +112,7 @@ void LabelTest::measuresAndDrawsAsTheFont()
     QFETCH(bool, bold);
     QFETCH(QString, caption);
     QFETCH(qreal, scale);
+    QFETCH(bool, cached);
     TLabel label(nullptr);
     label.Font()->SetName(face);
     label.Font()->SetHeight(-pixels);
@@ -144,6 +148,8 @@ void LabelTest::measuresAndDrawsAsTheFont()
         }
         QCOMPARE(drawn, expected);
     }
+    ShapedLine line;
+    QCOMPARE(LineShaper::For(font)->Shape(caption, line), cached);
 }
 
 // The glyph cache sets each caption from pairs kept from other captions: the same glyphs at the same positions
@@ -154,16 +160,15 @@ void LabelTest::setsCaptionsAsTheLayout_data()
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QString>("family");
-    QTest::addColumn<bool>("cached");       // most captions come from the cache
-    QTest::newRow("speed, labels") << "MS Sans Serif" << 14 << false << "speed" << true;
-    QTest::newRow("direction, labels") << "MS Sans Serif" << 14 << false << "direction" << true;
-    QTest::newRow("distance") << "MS Sans Serif" << 27 << false << "distance" << true;
-    QTest::newRow("distance, labels") << "MS Sans Serif" << 14 << false << "distance" << true;
-    QTest::newRow("speed, bold titles") << "MS Sans Serif" << 17 << true << "speed" << true;
-    QTest::newRow("distance, bold") << "MS Sans Serif" << 15 << true << "distance" << true;
-    QTest::newRow("messages") << "Comic Sans MS" << 20 << true << "messages" << false;
-    QTest::newRow("messages, labels") << "MS Sans Serif" << 14 << false << "messages" << true;
-    QTest::newRow("distance, message font") << "Comic Sans MS" << 20 << true << "distance" << true;
+    QTest::newRow("speed, labels") << "MS Sans Serif" << 14 << false << "speed";
+    QTest::newRow("direction, labels") << "MS Sans Serif" << 14 << false << "direction";
+    QTest::newRow("distance") << "MS Sans Serif" << 27 << false << "distance";
+    QTest::newRow("distance, labels") << "MS Sans Serif" << 14 << false << "distance";
+    QTest::newRow("speed, bold titles") << "MS Sans Serif" << 17 << true << "speed";
+    QTest::newRow("distance, bold") << "MS Sans Serif" << 15 << true << "distance";
+    QTest::newRow("messages") << "Comic Sans MS" << 20 << true << "messages";
+    QTest::newRow("messages, labels") << "MS Sans Serif" << 14 << false << "messages";
+    QTest::newRow("distance, message font") << "Comic Sans MS" << 20 << true << "distance";
 }
 
 void LabelTest::setsCaptionsAsTheLayout()
@@ -172,7 +177,6 @@ void LabelTest::setsCaptionsAsTheLayout()
     QFETCH(int, pixels);
     QFETCH(bool, bold);
     QFETCH(QString, family);
-    QFETCH(bool, cached);
     const QFont font = FontOf(face, pixels, bold);
     const std::shared_ptr<LineShaper> shaper = LineShaper::For(font);
     QVERIFY(shaper);
@@ -203,9 +207,9 @@ void LabelTest::setsCaptionsAsTheLayout()
                 QFAIL(qPrintable("set apart from the layout: \"" + caption + '"'));
         }
     }
-    if (cached)
-        QVERIFY2(fromCache >= captions.size() / 2,
-                 qPrintable(QString("%1 of %2 from the cache").arg(fromCache).arg(captions.size())));
+    // Most captions come from the cache: the comparisons above are not left to a few.
+    QVERIFY2(fromCache >= captions.size() / 2,
+             qPrintable(QString("%1 of %2 from the cache").arg(fromCache).arg(captions.size())));
 }
 
 // A font that joins letters leaves the captions holding them to the layout, however often it has set them;
@@ -229,6 +233,37 @@ void LabelTest::leavesLigaturesToTheLayout()
                 QCOMPARE(QList<QPointF>(line.Positions.begin(), line.Positions.end()), laid.Runs[0].positions());
         }
     }
+}
+
+// Where the application runs right to left, blanks at the ends of a caption change sides: only the layout knows.
+void LabelTest::leavesRightToLeftToTheLayout()
+{
+    const QString caption = "    12 pixels traveled";
+    TLabel label(nullptr);
+    label.SetCaption(caption);
+    label.SetCaption("a caption before");
+    label.SetCaption(caption);
+    ShapedLine line;
+    const QFont font = label.Font()->ToQFont();
+    QVERIFY(LineShaper::For(font)->Shape(caption, line));
+    qApp->setLayoutDirection(Qt::RightToLeft);
+    label.SetCaption("a caption before");
+    label.SetCaption(caption);
+    const Laid laid(caption, font);
+    QImage drawn(label.Width(), label.Height(), QImage::Format_RGB32), expected(drawn.size(), QImage::Format_RGB32);
+    {
+        QPainter p(&drawn);
+        label.Paint(p);
+    }
+    {
+        QPainter p(&expected);
+        p.fillRect(expected.rect(), ToQColor(label.Color()));
+        p.setPen(ToQColor(label.Font()->Color()));
+        laid.Layout.draw(&p, QPointF(0, 0));
+    }
+    qApp->setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(label.Width(), qRound(laid.Layout.lineAt(0).horizontalAdvance()));
+    QCOMPARE(drawn, expected);
 }
 
 QTEST_MAIN(LabelTest)
