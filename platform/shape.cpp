@@ -7,15 +7,12 @@
 #include "wincontrol.h"
 
 namespace {
-// A moved circle's outline region comes in bands of this many rows, on a grid of the parent's rows, so that the
-// bands of both circles and of consecutive moves line up instead of splitting each other into thinner ones.
-constexpr int BandRows = 8;
 // A band's two pieces of outline less than this many pixels apart (of all its rows) are sent as one rectangle: each
 // rectangle is clipped to, copied and sent to the X server on its own, which costs the program more than painting
 // and sending a thousand pixels more; a wider gap stays out, so that what is sent stays near the changed pixels.
 constexpr int JoinPixels = 320;
 
-int FloorToBand(int Y) { return Y >= 0 ? Y / BandRows * BandRows : -((-Y + BandRows - 1) / BandRows) * BandRows; }
+int FloorToBand(int Y) { return Y >= 0 ? Y / TShape::BandRows * TShape::BandRows : -((-Y + TShape::BandRows - 1) / TShape::BandRows) * TShape::BandRows; }
 }
 
 // Per row of the shape: the circle inscribed in Box grown by Margin pixels (x from its widest extent in the row),
@@ -74,27 +71,54 @@ std::vector<TShape::RowSpan> TShape::PictureRows(const QImage& Picture)
     return rows;
 }
 
+// The rows' spans gathered by bands of the parent's grid, for each of the grid's phases the shape's top may have.
+void TShape::GatherBands()
+{
+    for (int phase = 0; phase < BandRows; ++phase) {
+        std::vector<BandSpan>& bands = bandsByPhase[size_t(phase)];
+        bands.assign(size_t((phase + height + BandRows - 1) / BandRows), BandSpan{INT_MAX, INT_MIN, INT_MIN, INT_MAX});
+        for (int r = 0; r < height; ++r) {
+            BandSpan& band = bands[size_t((phase + r) / BandRows)];
+            const RowSpan& row = rows[size_t(r)];
+            if (row.OuterFrom < row.OuterTo) {
+                band.HullFrom = std::min(band.HullFrom, row.OuterFrom);
+                band.HullTo = std::max(band.HullTo, row.OuterTo);
+            }
+            band.KeepFrom = std::max(band.KeepFrom, row.InnerFrom);
+            band.KeepTo = std::min(band.KeepTo, row.InnerFrom < row.InnerTo ? row.InnerTo : INT_MIN);
+        }
+    }
+}
+
 // What may differ between the circle drawn at From and at To: both outlines, less what both interiors cover.
 QRegion TShape::MovedOutline(QPoint From, QPoint To) const
 {
     const int top = std::min(From.y(), To.y()), bottom = std::max(From.y(), To.y()) + height;
     std::vector<QRect> rects;
+    rects.reserve(size_t(2 * ((bottom - top) / BandRows + 2)));
     size_t bandStart = 0;     // the previous band's rectangles in rects
     for (int band = FloorToBand(top); band < bottom; band += BandRows) {
         const int y1 = std::max(band, top), y2 = std::min(band + BandRows, bottom);
         int hullFrom = INT_MAX, hullTo = INT_MIN, keepFrom = INT_MIN, keepTo = INT_MAX;
-        for (int y = y1; y < y2; ++y)
-            for (const QPoint at : {From, To}) {
-                const int r = y - at.y();
-                const RowSpan none{0, 0, 0, 0};
-                const RowSpan& row = r >= 0 && r < height ? rows[size_t(r)] : none;
-                if (row.OuterFrom < row.OuterTo) {
-                    hullFrom = std::min(hullFrom, at.x() + row.OuterFrom);
-                    hullTo = std::max(hullTo, at.x() + row.OuterTo);
-                }
-                keepFrom = std::max(keepFrom, at.x() + row.InnerFrom);
-                keepTo = std::min(keepTo, row.InnerFrom < row.InnerTo ? at.x() + row.InnerTo : INT_MIN);
+        for (const QPoint at : {From, To}) {
+            const int first = FloorToBand(at.y()), index = (band - first) / BandRows;
+            const std::vector<BandSpan>& bands = bandsByPhase[size_t(at.y() - first)];
+            if (band < first || index >= int(bands.size())) {
+                keepTo = INT_MIN;     // no row of this copy here: nothing is kept
+                continue;
             }
+            const BandSpan& span = bands[size_t(index)];
+            if (span.HullFrom < span.HullTo) {
+                hullFrom = std::min(hullFrom, at.x() + span.HullFrom);
+                hullTo = std::max(hullTo, at.x() + span.HullTo);
+            }
+            if (at.y() > y1 || at.y() + height < y2 || span.KeepFrom >= span.KeepTo) {
+                keepTo = INT_MIN;     // a row of the band this copy does not cover keeps nothing either
+            } else {
+                keepFrom = std::max(keepFrom, at.x() + span.KeepFrom);
+                keepTo = std::min(keepTo, at.x() + span.KeepTo);
+            }
+        }
         if (hullFrom >= hullTo)
             continue;
         QRect pieces[2];
@@ -203,6 +227,7 @@ void TShape::BoundsChanged(const TRect& Old)
     const Outline key{Look{width, height, pen.Color, pen.Width, brush.Color, brush.Style}, exact};
     if (outlineFor != key) {
         rows = exact ? PictureRows(Sprite()) : OutlineRows(FigureBox(), pen.Width + 1, height, width);
+        GatherBands();
         outlineFor = key;
     }
     parent->Handle()->update(MovedOutline(was.topLeft(), now.topLeft()));

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <QImage>
 #include <QRegion>
 #include <tuple>
@@ -16,6 +17,9 @@ public:
     TBrush* Brush() { return &brush; }
     void Paint(QPainter& Painter) override;
     bool KeepsToBounds() const override { return true; }
+    // A moved circle's outline region comes in bands of this many rows, on a grid of the parent's rows, so that
+    // the bands of both circles and of consecutive moves line up instead of splitting each other into thinner ones.
+    static constexpr int BandRows = 8;
 protected:
     void BoundsChanged(const TRect& Old) override;
 private:
@@ -36,6 +40,11 @@ private:
     static std::vector<RowSpan> PictureRows(const QImage& Picture);
     QRegion MovedOutline(QPoint From, QPoint To) const;
     std::vector<RowSpan> rows;
+    // The same by bands of rows on the parent's grid: the widest ink and the narrowest run kept of the band's
+    // rows, for each offset of the shape's top from a band's first row.
+    struct BandSpan { int HullFrom, HullTo, KeepFrom, KeepTo; };
+    void GatherBands();
+    std::array<std::vector<BandSpan>, BandRows> bandsByPhase;
     using Outline = std::pair<Look, bool>;     // from the picture itself, or from the circle's geometry
     Outline outlineFor{};
 };
