@@ -1,10 +1,13 @@
 #include "application.h"
 #include <cstdio>
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 #include <thread>
 #include <fontconfig/fontconfig.h>
+#include <langinfo.h>
 #include <QApplication>
 #include "dispatch.h"
 #include <QFileInfo>
@@ -37,6 +40,24 @@ void LoadConfigurations()
 {
     FcInit();
     LoadSoundConfiguration();
+}
+
+// Starts loading them on a helper, to run while the toolkit connects to the display; without a helper they load
+// when first asked for, as they would. The toolkit's start must change nothing the libraries read meanwhile: it
+// sets the locale from the environment, which is done here first, switches a locale that is not UTF-8 to one that
+// is, and takes a startup notice out of the environment; in those two cases there is no helper.
+std::thread LoadConfigurationsAside()
+{
+    if (qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID"))
+        return {};
+    std::setlocale(LC_ALL, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+        return {};
+    try {
+        return std::thread(LoadConfigurations);
+    } catch (const std::system_error&) {
+        return {};
+    }
 }
 
 bool ownToolkitUp = false;     // from our toolkit object's creation to its deletion at the end of Run
@@ -103,14 +124,9 @@ void TApplication::Initialize(int& argc, char** argv)
 {
     if (!qApp) {
         ConfigureToolkit();
-        // The configurations load on a helper while the toolkit connects to the display. Both libraries guard
-        // theirs: a toolkit that asks for one meanwhile (a desktop theme) loads it a second time, no worse.
-        std::thread configurations;
-        try {
-            configurations = std::thread(LoadConfigurations);
-        } catch (const std::system_error&) {
-            LoadConfigurations();
-        }
+        // Both libraries guard their configuration: a toolkit that asks for one meanwhile (a desktop theme) loads
+        // it a second time, no worse.
+        std::thread configurations = LoadConfigurationsAside();
         ownQt = new QApplication(argc, argv);
         if (configurations.joinable())
             configurations.join();

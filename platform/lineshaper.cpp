@@ -44,8 +44,9 @@ std::shared_ptr<LineShaper> LineShaper::For(const QFont& Font)
         || Font.wordSpacing() != 0 || Font.capitalization() != QFont::MixedCase || !Font.kerning()
         || (Font.stretch() != QFont::AnyStretch && Font.stretch() != QFont::Unstretched))
         return nullptr;
-    static std::map<QString, std::shared_ptr<LineShaper>> shapers;
-    auto& shaper = shapers[Font.key() + '/' + QString::number(Font.hintingPreference())];
+    // Never destroyed: its fonts must not outlive the toolkit at exit, when static destructors run after it.
+    static auto* shapers = new std::map<QString, std::shared_ptr<LineShaper>>;
+    auto& shaper = (*shapers)[Font.key() + '/' + QString::number(Font.hintingPreference())];
     if (!shaper) {
         shaper = std::make_shared<LineShaper>();
         shaper->qfont = Font;
