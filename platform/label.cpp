@@ -71,6 +71,7 @@ struct TLabel::Shaped {
     QGlyphRun Run;
     std::vector<PlacedGlyph> Glyphs;       // where each glyph goes, kept for the next change's comparison
     int Width = 0;
+    QRect Ink;                             // every glyph's ink with its margin, from the label's top left
 };
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {}
@@ -122,6 +123,11 @@ void TLabel::AdjustSize(bool Restyled)
     auto inkOf = [this](const PlacedGlyph& g) {
         return shaper && *g.Font == shaper->Font() ? shaper->Ink(g.Index) : g.Font->boundingRect(g.Index);
     };
+    for (const PlacedGlyph& g : shaped->Glyphs) {
+        const QRectF glyphInk = inkOf(g);
+        if (!glyphInk.isEmpty())
+            shaped->Ink |= glyphInk.translated(g.Position).toAlignedRect().adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin);
+    }
     const QRect ink = whole ? QRect() : ChangedInk(text->Glyphs, shaped->Glyphs, inkOf);
     const TRect old = BoundsRect();
     const int oldWidth = width;
@@ -141,6 +147,15 @@ void TLabel::AdjustSize(bool Restyled)
         if (!changed.isEmpty())
             parent->Handle()->update(changed);
     }
+}
+
+// The decorations of an underlined or struck-out font are not glyphs: no reach is known for them.
+QRect TLabel::Reach() const
+{
+    if (font.Style() & (fsUnderline | fsStrikeOut))
+        return {};
+    const QRect bounds(0, 0, width, height);
+    return text ? bounds | text->Ink : bounds;
 }
 
 void TLabel::CaptionChanged()

@@ -12,6 +12,7 @@ public:
     ~TLabel() override;
     void Paint(QPainter& Painter) override;
     void Loaded() override;
+    QRect Reach() const override;
 protected:
     void FontChanged() override { AdjustSize(true); }
     void CaptionChanged() override;

@@ -144,17 +144,34 @@ void TWinControl::FontChanged()
     Invalidate();
 }
 
+namespace {
+// True when every pixel of Area within Reach lies within Bounds: a control that draws only within Reach then
+// changes nothing outside its bounds, clipped or not. False for an empty Reach.
+bool PaintedOnlyWithin(const QRegion& Area, const QRect& Reach, const QRect& Bounds)
+{
+    if (Reach.isEmpty())
+        return false;
+    for (const QRect& r : Area) {
+        const QRect met = r & Reach;
+        if (!met.isEmpty() && !Bounds.contains(met))
+            return false;
+    }
+    return true;
+}
+}
+
 void TWinControl::PaintGraphics(QPainter& Painter, const QRegion& Area)
 {
     const QTransform base = Painter.worldTransform();
     bool painted = false;
     for (TGraphicControl* g : graphics) {
-        if (!g->Visible() || !Area.intersects(QRect(g->left, g->top, g->width, g->height)))
+        const QRect bounds(g->left, g->top, g->width, g->height);
+        if (!g->Visible() || !Area.intersects(bounds))
             continue;
         // Each control sets the painter state it draws with; only the place and the clip are set here. A clip
         // within the painted region makes the toolkit build the clipped region's runs of pixels anew.
         Painter.setWorldTransform(QTransform::fromTranslate(g->left, g->top) * base);
-        if (!g->KeepsToBounds())
+        if (!g->KeepsToBounds() && !PaintedOnlyWithin(Area, g->Reach().translated(g->left, g->top), bounds))
             Painter.setClipRect(0, 0, g->width, g->height);
         else if (Painter.hasClipping())
             Painter.setClipping(false);

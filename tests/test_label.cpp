@@ -80,6 +80,8 @@ private slots:
     void setsCaptionsAsTheLayout();
     void leavesLigaturesToTheLayout();
     void leavesRightToLeftToTheLayout();
+    void drawsNothingBeyondItsReach_data();
+    void drawsNothingBeyondItsReach();
 };
 
 void LabelTest::measuresAndDrawsAsTheFont_data()
@@ -150,6 +152,61 @@ void LabelTest::measuresAndDrawsAsTheFont()
     }
     ShapedLine line;
     QCOMPARE(LineShaper::For(font)->Shape(caption, line), cached);
+}
+
+// Unclipped, a label changes no pixel outside what it reports as its reach: the window spares its clip on that.
+void LabelTest::drawsNothingBeyondItsReach_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("speed") << "MS Sans Serif" << 14 << 0 << "Speed=-100" << 1.0;
+    QTest::newRow("distance") << "MS Sans Serif" << 27 << 0 << "987106 pixels traveled" << 1.0;
+    QTest::newRow("message") << "Comic Sans MS" << 20 << int(fsBold) << "Missed a gate, 10 minute penalty" << 1.0;
+    QTest::newRow("italic overhang") << "DejaVu Serif" << 30 << int(fsItalic) << "fjord Wf" << 1.0;
+    QTest::newRow("bold italic, descenders") << "DejaVu Sans" << 25 << int(fsBold | fsItalic) << "gjpqy f" << 1.0;
+    QTest::newRow("laid out, outside plain ASCII") << "MS Sans Serif" << 14 << int(fsItalic) << "Größe ƒ" << 1.0;
+    QTest::newRow("screen of 120 dpi") << "MS Sans Serif" << 14 << 0 << "Turn angle=7, Direction=  171" << 1.25;
+}
+
+void LabelTest::drawsNothingBeyondItsReach()
+{
+    QFETCH(QString, face);
+    QFETCH(int, pixels);
+    QFETCH(int, style);
+    QFETCH(QString, caption);
+    QFETCH(qreal, scale);
+    TLabel label(nullptr);
+    label.Font()->SetName(face);
+    label.Font()->SetHeight(-pixels);
+    label.Font()->SetStyle(TFontStyles(style));
+    for (int time = 1; time <= 2; ++time) {     // laid out, then from the glyph cache where it can
+        label.SetCaption("a caption before");
+        label.SetCaption(caption);
+        const QRect reach = label.Reach();
+        QVERIFY(reach.contains(QRect(0, 0, label.Width(), label.Height())));
+        const int margin = 2 * pixels;
+        QImage drawn(std::ceil((label.Width() + 2 * margin) * scale), std::ceil((label.Height() + 2 * margin) * scale),
+                     QImage::Format_RGB32);
+        const QRgb outside = qRgb(1, 2, 3);
+        drawn.fill(outside);
+        {
+            QPainter p(&drawn);
+            p.scale(scale, scale);
+            p.translate(margin, margin);
+            label.Paint(p);
+        }
+        const QRect allowed = QRectF(QRectF(reach.translated(margin, margin)).topLeft() * scale,
+                                     QRectF(reach.translated(margin, margin)).size() * scale).toAlignedRect();
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixel(x, y) != outside && !allowed.contains(x, y))
+                    QFAIL(qPrintable(QString("pixel %1,%2 drawn outside the reach %3,%4 %5x%6")
+                                         .arg(x).arg(y).arg(allowed.x()).arg(allowed.y()).arg(allowed.width())
+                                         .arg(allowed.height())));
+    }
 }
 
 // The glyph cache sets each caption from pairs kept from other captions: the same glyphs at the same positions
