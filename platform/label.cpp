@@ -23,38 +23,6 @@ int AdvanceOf(const QTextLayout& Layout)
     return Layout.lineCount() == 0 ? 0 : qRound(Layout.lineAt(0).horizontalAdvance());
 }
 
-// Pixels that hinting and antialiasing may paint beyond a glyph's outline box.
-constexpr int InkMargin = 2;
-
-struct PlacedGlyph {
-    const QRawFont* Font;
-    quint32 Index;
-    QPointF Position;
-    bool operator==(const PlacedGlyph& O) const
-    {
-        return Index == O.Index && Position == O.Position && (Font == O.Font || *Font == *O.Font);
-    }
-};
-
-// The ink of the glyphs that differ between two settings of the same font: the common head and tail stay put.
-template <class InkOf> QRect ChangedInk(const std::vector<PlacedGlyph>& a, const std::vector<PlacedGlyph>& b, InkOf Ink)
-{
-    size_t head = 0;
-    while (head < a.size() && head < b.size() && a[head] == b[head])
-        ++head;
-    size_t tailA = a.size(), tailB = b.size();
-    while (tailA > head && tailB > head && a[tailA - 1] == b[tailB - 1])
-        --tailA, --tailB;
-    QRectF ink;
-    auto add = [&](const std::vector<PlacedGlyph>& Glyphs, size_t From, size_t To) {
-        for (size_t i = From; i < To; ++i)
-            ink |= Ink(Glyphs[i]).translated(Glyphs[i].Position);
-    };
-    add(a, head, tailA);
-    add(b, head, tailB);
-    return ink.isEmpty() ? QRect() : ink.toAlignedRect().adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin);
-}
-
 // Glyph runs and text layouts put the same glyphs on the same pixels where the painter only shifts by whole pixels.
 bool ShiftsByWholePixels(const QPainter& Painter)
 {

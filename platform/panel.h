@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <QRect>
+#include <QString>
 #include "wincontrol.h"
 
 enum TPanelBevel { bvNone, bvLowered, bvRaised };
@@ -17,7 +20,12 @@ public:
     void SetBorderStyle(TBorderStyle Value) { borderStyle = Value; Invalidate(); }
     void SetBorderWidth(int Value) { borderWidth = Value; Invalidate(); }
     void PaintPanel(QPainter& Painter, const QRegion& Area);
+protected:
+    void CaptionChanged() override;
 private:
+    QRect TextRect() const;                // where the caption is centred: inside the bevels and the border
+    std::optional<QRect> ChangedText(const QString& Old) const;
+    QString shownCaption;                  // the caption the last change left on the panel
     TBrush brush;
     TPanelBevel bevelOuter = bvRaised;
     TPanelBevel bevelInner = bvNone;

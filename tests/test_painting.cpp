@@ -109,6 +109,7 @@ private slots:
     void flashBlinksThreeTimesWithoutServingMessages();
     void everyPassShowsWhatAFullRepaintShows_data();
     void everyPassShowsWhatAFullRepaintShows();
+    void clockRepaintsOnlyItsChangedDigits();
 };
 
 void PaintingTest::ordinaryPaintDrawsOnlyTheEndLine()
@@ -256,6 +257,57 @@ void PaintingTest::everyPassShowsWhatAFullRepaintShows()
         QCOMPARE(f->MsgLbl->Caption(), QString("Missed a gate, 10 minute penalty"));
     QCoreApplication::processEvents();
     QCOMPARE(Differences(OnScreen(f), f->Handle()->grab().toImage().convertToFormat(QImage::Format_RGB32)), QRect());
+}
+
+// Each second repaints the digits that changed, not the panel; the panel must still show what painting all of it
+// shows, through an hour and more of ticks, a penalty's jump and a new race's zero.
+void PaintingTest::clockRepaintsOnlyItsChangedDigits()
+{
+    TCountDown* clock = f->RaceClock;
+    QWidget* panel = clock->Handle();
+    const QRect onWindow(panel->mapTo(f->Handle(), QPoint(0, 0)), panel->size());
+    auto shown = [&] {
+        return f->Handle()->screen()->grabWindow(f->Handle()->winId(), onWindow.x(), onWindow.y(), onWindow.width(),
+                                                 onWindow.height()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    int partial = 0;
+    QRegion lastUpdate;
+    struct Watch : QObject {
+        QRegion* Last;
+        int* Partial;
+        QRect Whole;
+        bool eventFilter(QObject*, QEvent* E) override
+        {
+            if (E->type() == QEvent::Paint) {
+                *Last = static_cast<QPaintEvent*>(E)->region();
+                *Partial += !Last->boundingRect().contains(Whole);
+            }
+            return false;
+        }
+    } watch;
+    watch.Last = &lastUpdate;
+    watch.Partial = &partial;
+    watch.Whole = panel->rect();
+    panel->installEventFilter(&watch);
+    clock->SetTimeHMS(0, 0, 0);
+    clock->Start();
+    for (int second = 1; second <= 3700; ++second) {
+        fakes.Clock.Advance(1);
+        if (second == 700)
+            clock->setStarttime(TDateTime(clock->currenttime() + 10.0L / 1440));
+        if (second == 2000)
+            clock->SetTimeHMS(0, 0, 0);
+        clock->TimerTick(nullptr);
+        QCoreApplication::processEvents();
+        const QImage expected = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect wrong = Differences(shown(), expected);
+        if (!wrong.isEmpty())
+            QFAIL(qPrintable(QString("after \"%1\" the clock differs in %2,%3 %4x%5").arg(clock->Caption())
+                                 .arg(wrong.x()).arg(wrong.y()).arg(wrong.width()).arg(wrong.height())));
+    }
+    panel->removeEventFilter(&watch);
+    clock->Stop();
+    QVERIFY2(partial > 3000, qPrintable(QString("only %1 ticks repainted part of the panel").arg(partial)));
 }
 
 QTEST_MAIN(PaintingTest)
