@@ -69,14 +69,18 @@ QFont TFont::ToQFont() const
 {
     if (cacheValid)
         return cached;
-    // The stored faces are Windows names; the sans one is drawn in its metric twin rather than fontconfig's wider
-    // default. The twins come first: a face that is not installed costs the toolkit a sort of every font it knows.
-    static const QStringList sansFaces{"Liberation Sans", "Arimo", "MS Sans Serif"};
+    // The stored faces are Windows names, drawn in their metric twins (the sans one rather than fontconfig's wider
+    // default). The twins come first: a face that is not installed costs the toolkit a sort of every font it knows.
+    static const QStringList twinFaces[] = {
+        {"Liberation Sans", "Arimo", "MS Sans Serif"},
+        {"Liberation Sans", "Arimo", "Arial"},
+        {"Comic Neue", "Comic Sans MS"},
+    };
     QFont f;
-    if (name == sansFaces.back())
-        f.setFamilies(sansFaces);
-    else
-        f.setFamily(name);
+    f.setFamily(name);
+    for (const QStringList& faces : twinFaces)
+        if (name == faces.back())
+            f.setFamilies(faces);
     f.setPixelSize(std::max(1, PixelHeight()));
     f.setBold(style & fsBold);
     f.setItalic(style & fsItalic);
