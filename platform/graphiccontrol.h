@@ -9,13 +9,12 @@ public:
     using TControl::TControl;
     ~TGraphicControl() override;
     void Invalidate() override;
-    // The painter is placed at the control's top left and, unless the control keeps to its bounds itself,
-    // clipped to them.
+    // The painter is placed at the control's top left and, unless its reach shows a clip would change nothing,
+    // clipped to its bounds.
     virtual void Paint(QPainter& Painter) = 0;
-    // True when Paint never draws beyond the bounds: the parent then spares a clip of its own for the control.
-    virtual bool KeepsToBounds() const { return false; }
     // A rectangle, from the control's top left, that Paint never draws beyond (its bounds included); an empty
-    // one where that is not known. Where the painted area meets it only inside the bounds, no clip is needed.
+    // one where that is not known. Where the painted area meets it only inside the bounds, no clip is needed:
+    // always so for a control whose reach is its bounds.
     virtual QRect Reach() const { return {}; }
 protected:
     void BoundsChanged(const TRect& Old) override;

@@ -16,7 +16,7 @@ public:
     TPen* Pen() { return &pen; }
     TBrush* Brush() { return &brush; }
     void Paint(QPainter& Painter) override;
-    bool KeepsToBounds() const override { return true; }
+    QRect Reach() const override { return {0, 0, width, height}; }     // Paint clips what it cannot keep in
     // A moved circle's outline region comes in bands of this many rows, on a grid of the parent's rows, so that
     // the bands of both circles and of consecutive moves line up instead of splitting each other into thinner ones.
     static constexpr int BandRows = 8;

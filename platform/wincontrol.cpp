@@ -151,6 +151,8 @@ bool PaintedOnlyWithin(const QRegion& Area, const QRect& Reach, const QRect& Bou
 {
     if (Reach.isEmpty())
         return false;
+    if (Bounds.contains(Reach))
+        return true;
     for (const QRect& r : Area) {
         const QRect met = r & Reach;
         if (!met.isEmpty() && !Bounds.contains(met))
@@ -171,7 +173,7 @@ void TWinControl::PaintGraphics(QPainter& Painter, const QRegion& Area)
         // Each control sets the painter state it draws with; only the place and the clip are set here. A clip
         // within the painted region makes the toolkit build the clipped region's runs of pixels anew.
         Painter.setWorldTransform(QTransform::fromTranslate(g->left, g->top) * base);
-        if (!g->KeepsToBounds() && !PaintedOnlyWithin(Area, g->Reach().translated(g->left, g->top), bounds))
+        if (!PaintedOnlyWithin(Area, g->Reach().translated(g->left, g->top), bounds))
             Painter.setClipRect(0, 0, g->width, g->height);
         else if (Painter.hasClipping())
             Painter.setClipping(false);
