@@ -3,7 +3,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 #include <system_error>
 #include <thread>
 #include <fontconfig/fontconfig.h>
@@ -80,30 +79,31 @@ TApplication::TApplication() : TComponent(nullptr) {}
 TApplication::~TApplication() = default;
 
 namespace {
-// Toolkit settings the game makes for itself unless the user has made them; read once by the toolkit.
-struct ToolkitSetting {
-    const char* Name;
-    bool SetByUs;
-};
-ToolkitSetting toolkitSettings[] = {
-    // A race repaints a few small rectangles every 10 ms; as plain X requests they arrive without the
-    // round trip to the server that shared-memory images wait for on every frame.
-    {"QT_XCB_NO_MITSHM", false},
-    // Qt's own event loop serves a pass's messages with less work than GLib's; nothing in the game needs GLib's.
-    {"QT_NO_GLIB", false},
-};
-
 // A GTK platform theme runs GTK's dialogs, which need GLib's event loop.
 bool GtkThemeAsked()
 {
     return qEnvironmentVariable("QT_QPA_PLATFORMTHEME").contains(QLatin1String("gtk"), Qt::CaseInsensitive);
 }
+
+// Toolkit settings the game makes for itself unless the user has made them; read once by the toolkit.
+struct ToolkitSetting {
+    const char* Name;
+    bool (*Unwanted)();     // null where the game always wants it
+    bool SetByUs;
+};
+ToolkitSetting toolkitSettings[] = {
+    // A race repaints a few small rectangles every 10 ms; as plain X requests they arrive without the
+    // round trip to the server that shared-memory images wait for on every frame.
+    {"QT_XCB_NO_MITSHM", nullptr, false},
+    // Qt's own event loop serves a pass's messages with less work than GLib's; nothing in the game needs GLib's.
+    {"QT_NO_GLIB", GtkThemeAsked, false},
+};
 }
 
 void TApplication::ConfigureToolkit()
 {
     for (ToolkitSetting& setting : toolkitSettings) {
-        if (qEnvironmentVariableIsSet(setting.Name) || (setting.Name == std::string_view("QT_NO_GLIB") && GtkThemeAsked()))
+        if (qEnvironmentVariableIsSet(setting.Name) || (setting.Unwanted && setting.Unwanted()))
             continue;
         qputenv(setting.Name, "1");
         setting.SetByUs = true;
