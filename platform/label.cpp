@@ -34,7 +34,7 @@ bool ShiftsByWholePixels(const QPainter& Painter)
 
 struct TLabel::Shaped {
     std::unique_ptr<QTextLayout> Layout;   // where the glyph cache cannot set the caption, or for a scaling painter
-    std::vector<QRawFont> Fonts;           // of the layout's glyph runs
+    std::deque<QRawFont> Fonts;            // of the layout's glyph runs
     ShapedLine Line;                       // from the glyph cache otherwise, drawn as Run
     QGlyphRun Run;
     std::vector<PlacedGlyph> Glyphs;       // where each glyph goes, kept for the next change's comparison
@@ -65,14 +65,7 @@ std::unique_ptr<TLabel::Shaped> TLabel::Shape(const QFont& Font, bool Learn) con
     const QList<QGlyphRun> runs = shaped->Layout->glyphRuns();
     if (shaper && Learn)
         shaper->Learn(text, *shaped->Layout, runs);
-    shaped->Fonts.reserve(runs.size());
-    for (const QGlyphRun& run : runs) {
-        shaped->Fonts.push_back(run.rawFont());
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < indexes.size(); ++i)
-            shaped->Glyphs.push_back({&shaped->Fonts.back(), indexes[i], positions[i]});
-    }
+    PlaceGlyphs(runs, shaped->Fonts, shaped->Glyphs);
     shaped->Width = AdvanceOf(*shaped->Layout);
     return shaped;
 }

@@ -21,6 +21,17 @@ bool HasDigitPair(const QString& Text)
 
 }
 
+void PlaceGlyphs(const QList<QGlyphRun>& Runs, std::deque<QRawFont>& Fonts, std::vector<PlacedGlyph>& Glyphs)
+{
+    for (const QGlyphRun& run : Runs) {
+        Fonts.push_back(run.rawFont());
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i)
+            Glyphs.push_back({&Fonts.back(), indexes[i], positions[i]});
+    }
+}
+
 std::unique_ptr<QTextLayout> LayOutLine(const QString& Line, const QFont& Font)
 {
     auto layout = std::make_unique<QTextLayout>(Line, Font);

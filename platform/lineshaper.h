@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <bitset>
+#include <deque>
 #include <memory>
 #include <vector>
 #include <QFont>
@@ -26,6 +27,9 @@ struct PlacedGlyph {
         return Index == O.Index && Position == O.Position && (Font == O.Font || *Font == *O.Font);
     }
 };
+
+// Appends each glyph of Runs where it goes; the runs' fonts are kept in Fonts, which keeps them in place as it grows.
+void PlaceGlyphs(const QList<QGlyphRun>& Runs, std::deque<QRawFont>& Fonts, std::vector<PlacedGlyph>& Glyphs);
 
 // The ink of the glyphs that differ between two settings of the same font: the common head and tail stay put.
 template <class InkOf>

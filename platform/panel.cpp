@@ -76,21 +76,10 @@ std::optional<QRect> TPanel::ChangedText(const QString& Old) const
     const QRect r = TextRect();
     if (before->lineAt(0).naturalTextWidth() != advance)
         return std::nullopt;
-    std::vector<QRawFont> fonts;
+    std::deque<QRawFont> fonts;
     std::vector<PlacedGlyph> a, b;
-    const QList<QGlyphRun> runsBefore = before->glyphRuns(), runsAfter = after->glyphRuns();
-    fonts.reserve(runsBefore.size() + runsAfter.size());
-    auto place = [&fonts](const QList<QGlyphRun>& Runs, std::vector<PlacedGlyph>& Glyphs) {
-        for (const QGlyphRun& run : Runs) {
-            fonts.push_back(run.rawFont());
-            const QList<quint32> indexes = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype i = 0; i < indexes.size(); ++i)
-                Glyphs.push_back({&fonts.back(), indexes[i], positions[i]});
-        }
-    };
-    place(runsBefore, a);
-    place(runsAfter, b);
+    PlaceGlyphs(before->glyphRuns(), fonts, a);
+    PlaceGlyphs(after->glyphRuns(), fonts, b);
     auto inkOf = [](const PlacedGlyph& G) { return G.Font->boundingRect(G.Index); };
     // Centred as the painter centres it, to a pixel either way; all of both captions' ink must lie inside, for the
     // painter draws beyond the rectangle what does not fit.
