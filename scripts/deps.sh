@@ -6,13 +6,20 @@ set -euo pipefail
 # qt6-wayland: a Wayland session runs the game natively; the private headers, libwayland and xcb reach the display.
 # libfontconfig-dev: the font configuration is loaded while the toolkit starts.
 # librsvg2-bin: rsvg-convert renders the icon set from its drawing.
+# libharfbuzz-dev: the text cache asks the font's shaping library whether shaping only kerns.
+# qt6-tools-dev, qt6-l10n-tools: lupdate and lrelease for the translations; qt6-translations-l10n: Qt's own.
+# gettext, itstool: the desktop entry's and the metainfo's translations.
 run_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev libwayland-dev libxcb1-dev qt6-wayland
-  libasound2-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue librsvg2-bin)
-# dpkg-dev and file: CPack works out the package's dependencies with dpkg-shlibdeps.
-package_packages=(dpkg-dev file)
+  libasound2-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue librsvg2-bin libharfbuzz-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext itstool)
+# dpkg-dev, debhelper and file: the Debian source package is built with dpkg-buildpackage and dh.
+package_packages=(dpkg-dev debhelper file fakeroot)
 # openbox, weston and xwayland: the desktops the real-window tests run on besides a bare X server.
+# python3-fonttools: the font fixtures; dbus, at-spi2-core, python3-pyatspi: the accessible tree as a screen
+# reader reads it; chromium: the home pages in a real browser.
 test_packages=(xvfb xdotool imagemagick x11-utils libx11-dev python3 desktop-file-utils
-  libbenchmark-dev openbox weston xwayland appstream lintian man-db)
+  libbenchmark-dev openbox weston xwayland appstream lintian man-db python3-fonttools dbus at-spi2-core
+  python3-pyatspi chromium)
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;
