@@ -1,5 +1,7 @@
 #include "LapTabs.h"
+#include <algorithm>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
@@ -36,6 +38,11 @@ QTableWidget* NewRankedTable(QWidget* Parent, const std::vector<TLap>& Laps, int
             table->setItem(r, c, item);
         }
     table->resizeColumnsToContents();
+    // Wide enough for a lap of hours and for a date, also while the table is still empty.
+    const QFontMetrics metrics(table->font());
+    const QStringList widest{"10", "00:00:00.000", "00000", "0000-00-00 00:00:00"};
+    for (int c = 0; c < int(widest.size()); ++c)
+        table->setColumnWidth(c, std::max(table->columnWidth(c), metrics.horizontalAdvance(widest[c]) + 16));
     table->horizontalHeader()->setStretchLastSection(true);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
