@@ -1,4 +1,6 @@
 #include "U_Tarnwick2.h"
+#include "Ghost.h"
+#include "GhostFiles.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
@@ -115,6 +117,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     PublishMethod("FormCloseQuery", TCloseQueryEvent([this](TObject* s, bool& c) { FormCloseQuery(s, c); }));
     OnContextPopup = [this](TObject* s, TPoint p, bool& h) { FormContextPopup(s, p, h); };
     SetIconSource(WindowIcon);
+    ghost = std::make_shared<TGhost>(Handle());
     LoadFromResource("TForm1");
 }
 
@@ -199,6 +202,7 @@ void TForm1::ResetBtnClick(TObject*)
     AngleBar->SetPosition(0);
     RaceClock->Stop();
     RaceClock->SetTimeHMS(0, 0, 0);
+    ghost->Hide();
     DistanceLbl->SetCaption("0 pixels traveled");
     MsgLbl->SetCaption("");
     Application->ProcessMessages();
@@ -218,14 +222,18 @@ void TForm1::RunRace()
         ~DepthGuard() { --depth; }
     } depthGuard{raceDepth};
 
+    PrepareGhost();
     FlashCourse();
     RaceClock->SetTimeHMS(0, 0, 0);
     if (!RaceMayRun(serial))
         return;     // restarted or closed while the flash's queued messages were served
     TRaceState race = RaceAtStart();
     TDateTime LastTime = Now();
+    const TDateTime raceStart = LastTime;
     SetTag(0);
     RaceClock->Start();
+    const auto keepGhost = ghost;     // the window may go while its messages are served
+    keepGhost->BeginRace(Body->Width(), Head->Width());
 
     std::optional<TLap> lap;
     while (Tag() == 0 && RaceMayRun(serial)) {
@@ -272,10 +280,47 @@ void TForm1::RunRace()
             Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
             DistanceLbl->SetCaption(Format("%6.0f pixels traveled", {race.Distance}));
         }
+        if (Tag() == 0 || lap)
+            keepGhost->Pass(double(((long double)t - (long double)raceStart) * MSecsPerDay), race.Bug, pass.Finished);
         Application->ProcessMessages();
     }
     if (lap && Records)
-        Records->Add(*lap);     // after the last pass: the file is written outside the race
+        KeepLap(*lap);     // after the last pass: the files are written outside the race
+}
+
+void TForm1::KeepLap(const TLap& Lap)
+{
+    Records->Add(Lap);
+    if (!Ghosts || Lap.Penalty)
+        return;
+    const std::vector<TLap> best = RankedLaps(Records->Laps(), Lap.BugSize, 1);
+    if (best.empty() || !(best[0] == Lap))
+        return;
+    const TGhostPath path = ghost->RecordedDesignPath();
+    if (Ghosts->Save(Lap, path) && RaceTheGhost && Lap.BugSize == BugSizeGrp->ItemIndex()) {
+        ghostLap = Lap;
+        ghost->SetReplay(path);
+    } else {
+        ghostLap.reset();
+    }
+}
+
+// The replay of the chosen Bug Size's best lap, read when the best is another lap than the one replayed.
+void TForm1::PrepareGhost()
+{
+    if (!RaceTheGhost || !Records || !Ghosts) {
+        ghostLap.reset();
+        ghost->SetReplay(std::nullopt);
+        return;
+    }
+    const std::vector<TLap> best = RankedLaps(Records->Laps(), BugSizeGrp->ItemIndex(), 1);
+    if (best.empty()) {
+        ghostLap.reset();
+        ghost->SetReplay(std::nullopt);
+    } else if (!ghostLap || !(*ghostLap == best[0]) || !ghost->HasReplay()) {
+        ghostLap = best[0];
+        ghost->SetReplay(Ghosts->Load(best[0]));
+    }
 }
 
 TLap TForm1::FinishedLap(long double Distance, bool Penalty) const
@@ -383,6 +428,7 @@ void TForm1::FormPaint(TObject*)
     const TSegment endLine = GateOf(CourseShapes, EndGate);
     canvas.MoveTo(endLine.P1.X, endLine.P1.Y);
     canvas.LineTo(endLine.P2.X, endLine.P2.Y);
+    ghost->Paint(canvas);     // under the posts and the bug, which the form paints after this
 }
 
 void TForm1::FlashCourse()
@@ -410,6 +456,7 @@ void TForm1::FormResize(TObject* Sender)
     ResetBtnClick(Sender);
     AdoptFrame();
     const long double a = std::min((long double)Width() / BaseWidth, (long double)Height() / BaseHeight);
+    ghost->Rescale(a);
     BodyDesign.Top = ScaledPosition(BodyDesign.Top, a);
     BodyDesign.Left = ScaledPosition(BodyDesign.Left, a);
     HeadDesign.Top = ScaledPosition(HeadDesign.Top, a);

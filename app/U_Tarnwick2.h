@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <optional>
 #include <QIcon>
 #include "LapRecords.h"
@@ -8,6 +9,8 @@
 #include "UGeometry.h"
 #include "form.h"
 
+class TGhost;
+class TGhostFiles;
 class TRecordStore;
 
 extern const char* const CreditText;
@@ -69,6 +72,9 @@ public:
     void FormContextPopup(TObject* Sender, TPoint MousePos, bool& Handled);
 
     TRecordStore* Records = nullptr;    // where finished laps are kept; none: they are not
+    TGhostFiles* Ghosts = nullptr;      // where the best laps' paths are kept; none: they are not
+    bool RaceTheGhost = false;          // the best lap of the chosen Bug Size is replayed during a race
+    const TGhost& GhostView() const { return *ghost; }
 
     // The course model, read by tests and benchmarks.
     TPoint HeadHome{0, 0};
@@ -98,6 +104,10 @@ private:
     void RecordBaseSize();
     void AdoptFrame();
     TLap FinishedLap(long double Distance, bool Penalty) const;
+    void PrepareGhost();
+    void KeepLap(const TLap& Lap);
+    std::shared_ptr<TGhost> ghost;
+    std::optional<TLap> ghostLap;     // the lap whose path the ghost replays
     int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
     int raceDepth = 0;            // races on the stack: one at most
     unsigned raceSerial = 0;      // each Start makes the race before it stale

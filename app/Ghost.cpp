@@ -1,0 +1,135 @@
+#include "Ghost.h"
+#include <algorithm>
+#include <cmath>
+#include <QWidget>
+#include "Rounding.h"
+
+namespace {
+constexpr int BandRows = 8;    // rows of the window grouped in bands, as the moving circles are
+constexpr int Slack = 1;       // px either side of the outline's exact span
+
+TGhostPlace PlaceOf(double TimeMs, const TBugState& Bug)
+{
+    return {TimeMs, double(Bug.BodyX - Bug.BodyRadius), double(Bug.BodyY - Bug.BodyRadius),
+            double(Bug.HeadX - Bug.HeadRadius), double(Bug.HeadY - Bug.HeadRadius)};
+}
+
+int FloorBand(int Y) { return Y >= 0 ? Y / BandRows * BandRows : -((-Y + BandRows - 1) / BandRows) * BandRows; }
+}
+
+void TGhost::SetReplay(std::optional<TGhostPath> DesignPath)
+{
+    replay = std::move(DesignPath);
+    if (replay && replay->Empty())
+        replay.reset();
+    if (!replay)
+        return;
+    for (long double a : scales.Scales())
+        replay->Rescale(a);
+}
+
+void TGhost::Rescale(long double A)
+{
+    scales.Add(A);
+    if (replay && A != 1)
+        replay->Rescale(A);
+}
+
+void TGhost::BeginRace(int BodyWidth, int HeadWidth)
+{
+    bodyWidth = BodyWidth;
+    headWidth = HeadWidth;
+    recorded.Clear();
+    if (replay)
+        Show(replay->At(0));
+}
+
+void TGhost::Pass(double TimeMs, const TBugState& Bug, bool Last)
+{
+    const TGhostPlace now = PlaceOf(TimeMs, Bug);
+    if (Last)
+        recorded.AddLast(now);
+    else
+        recorded.Add(now);
+    if (replay)
+        Show(replay->At(TimeMs));
+}
+
+void TGhost::Hide()
+{
+    QRegion dirty;
+    Invalidate(body, std::nullopt, dirty);
+    Invalidate(head, std::nullopt, dirty);
+    body.reset();
+    head.reset();
+    if (!dirty.isEmpty())
+        surface->update(dirty);
+}
+
+TGhostPath TGhost::RecordedDesignPath() const
+{
+    TGhostPath design;
+    for (const TGhostPlace& p : recorded.Places())
+        design.Add(scales.ToDesign(p));
+    return design;
+}
+
+void TGhost::Show(const TGhostPlace& Place)
+{
+    const std::optional<QRect> newBody = QRect(Round(Place.BodyLeft), Round(Place.BodyTop), bodyWidth, bodyWidth);
+    const std::optional<QRect> newHead = QRect(Round(Place.HeadLeft), Round(Place.HeadTop), headWidth, headWidth);
+    if (newBody == body && newHead == head)
+        return;
+    QRegion dirty;
+    Invalidate(body, newBody, dirty);
+    Invalidate(head, newHead, dirty);
+    body = newBody;
+    head = newHead;
+    surface->update(dirty);
+}
+
+void TGhost::Invalidate(const std::optional<QRect>& Was, const std::optional<QRect>& Now, QRegion& Dirty) const
+{
+    if (Was == Now)
+        return;
+    if (Was)
+        Dirty += OutlineRegion(*Was);
+    if (Now)
+        Dirty += OutlineRegion(*Now);
+}
+
+void TGhost::Paint(TCanvas& Canvas) const
+{
+    if (!body)
+        return;
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Color = OutlineColor;
+    Canvas.Brush.Style = bsClear;
+    for (const QRect& r : {*body, *head})
+        Canvas.Ellipse(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}
+
+QRegion TGhost::OutlineRegion(const QRect& Box)
+{
+    QRegion region;
+    // The outline is a ring from the box's half width inwards by the pen's one pixel.
+    const double cx = Box.left() + Box.width() / 2.0, cy = Box.top() + Box.height() / 2.0;
+    const double outer = Box.width() / 2.0, inner = outer - 1;
+    const auto halfWidth = [](double R, double Dy) { return std::sqrt(std::max(0.0, R * R - Dy * Dy)); };
+    for (int y0 = FloorBand(Box.top()); y0 <= Box.bottom(); y0 += BandRows) {
+        const int from = std::max(y0, Box.top()), to = std::min(y0 + BandRows, Box.bottom() + 1);
+        // The rows' edges nearest to and farthest from the centre line.
+        const double nearest = (from <= cy && cy <= to) ? 0 : std::min(std::abs(from - cy), std::abs(to - cy));
+        const double farthest = std::max(std::abs(from - cy), std::abs(to - cy));
+        const double wide = halfWidth(outer, nearest), narrow = farthest >= inner ? 0 : halfWidth(inner, farthest);
+        const int outerLeft = int(std::floor(cx - wide)) - Slack, innerLeft = int(std::ceil(cx - narrow)) + Slack;
+        const int innerRight = int(std::floor(cx + narrow)) - Slack, outerRight = int(std::ceil(cx + wide)) + Slack;
+        if (innerLeft >= innerRight) {
+            region += QRect(QPoint(outerLeft, from), QPoint(outerRight, to - 1));
+        } else {
+            region += QRect(QPoint(outerLeft, from), QPoint(innerLeft, to - 1));
+            region += QRect(QPoint(innerRight, from), QPoint(outerRight, to - 1));
+        }
+    }
+    return region;
+}
