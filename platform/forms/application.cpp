@@ -77,7 +77,10 @@ void EndAtOnceIfTheToolkitIsUp()
 
 TApplication* const Application = &Instance();
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr)
+{
+    SetEscapedExceptionHandler([this](const std::exception& E) { ShowException(E); });
+}
 
 TApplication::~TApplication() = default;
 
@@ -252,7 +255,3 @@ void TApplication::ShowException(const std::exception& E)
     CurrentServices().Errors->Show(Title(), known ? known->Message() : QString::fromUtf8(E.what()));
 }
 
-void ShowEscapedException(const std::exception& E)
-{
-    Application->ShowException(E);
-}
