@@ -1,8 +1,5 @@
 #include "GhostFiles.h"
 #include <cmath>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -10,49 +7,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include "safefile.h"
 
 namespace {
 constexpr int PlaceFields = 5;           // time, body left and top, head left and top
 constexpr double Hundredths = 100;       // places are kept to a hundredth of a pixel and of a millisecond
 
 double Kept(double V) { return std::round(V * Hundredths) / Hundredths; }
-
-enum class Read { Absent, Data, Broken };
-
-// A regular file only, opened without blocking (a FIFO or a device in its place is never waited on).
-Read ReadRegular(const QString& Path, QByteArray& Data, QString& Why)
-{
-    const QByteArray name = QFile::encodeName(Path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return Read::Absent;
-        Why = QString::fromLocal8Bit(strerror(errno));
-        return Read::Broken;
-    }
-    struct stat st {};
-    Read result = Read::Data;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        Why = "is not a regular file";
-        result = Read::Broken;
-    } else if (st.st_size > TGhostFiles::MostBytes) {
-        Why = "is larger than a lap's path can be";
-        result = Read::Broken;
-    } else {
-        Data.resize(qsizetype(st.st_size));
-        qsizetype got = 0;
-        while (got < Data.size()) {
-            const ssize_t n = ::read(fd, Data.data() + got, size_t(Data.size() - got));
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        Data.resize(got);
-    }
-    ::close(fd);
-    return result;
-}
 
 bool SameLap(const QJsonObject& O, const TLap& Lap)
 {
@@ -110,24 +71,30 @@ std::optional<TGhostPath> TGhostFiles::Load(const TLap& Lap)
     if (Lap.BugSize < 0 || Lap.BugSize >= BugSizeCount)
         return std::nullopt;
     const QString path = Path(Lap.BugSize);
-    QByteArray data;
-    QString why;
-    const Read read = ReadRegular(path, data, why);
-    if (read == Read::Absent)
+    const TReadFile read = ReadRegularFile(path, MostBytes);
+    if (read.Status == TReadFile::Missing)
         return std::nullopt;
+    const QString file = "the best lap's path " + path;
+    if (read.Status == TReadFile::Failed) {
+        warn(file + " " + read.Why + "; the race goes on without a ghost");
+        return std::nullopt;
+    }
+    QString why = read.Why;
     QJsonObject lap;
-    std::optional<TGhostPath> places;
-    if (read == Read::Data && (places = Parse(data, Lap.BugSize, lap, why)))
-        return SameLap(lap, Lap) ? places : std::nullopt;     // another lap's: a copy of the game races on
+    if (read.Status == TReadFile::Read) {
+        if (std::optional<TGhostPath> places = Parse(read.Data, Lap.BugSize, lap, why))
+            return SameLap(lap, Lap) ? places : std::nullopt;     // another lap's: a copy of the game races on
+        why = "cannot be understood (" + why + ")";
+    }
     const QString stem = path + ".unreadable-" + QDateTime::currentDateTime().toString("yyyy-MM-ddTHH-mm-ss");
-    QString aside = stem;
-    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-        aside = stem + "-" + QString::number(n);
-    const QString file = "the best lap's path " + path + " cannot be used (" + why + ")";
-    if (QDir().rename(path, aside))
-        warn(file + "; it was kept as " + aside + " and the race goes on without a ghost");
-    else
-        warn(file + " and could not be moved aside; the race goes on without a ghost");
+    QString aside, trouble;
+    switch (MoveAside(path, read.Id, stem, aside, trouble)) {
+    case TAside::Moved: warn(file + " " + why + "; it was kept as " + aside + " and the race goes on without a ghost"); break;
+    case TAside::AlreadyGone: break;     // another copy dealt with it
+    case TAside::Failed:
+        warn(file + " " + why + " and could not be moved aside (" + trouble + "); the race goes on without a ghost");
+        break;
+    }
     return std::nullopt;
 }
 
@@ -145,16 +112,9 @@ bool TGhostFiles::Save(const TLap& Lap, const TGhostPath& DesignPath)
                                                {"timeMs", double(Lap.TimeMs)},
                                                {"distance", Lap.Distance}}},
                            {"places", numbers}};
-    const QString path = Path(Lap.BugSize);
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        warn("the best lap's path cannot be kept: " + path + " is not a regular file");
-        return false;
-    }
-    QSaveFile file(path);
-    const QByteArray data = QJsonDocument(root).toJson(QJsonDocument::Compact);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        warn("the best lap's path cannot be kept in " + path + " (" + file.errorString() + ")");
+    QString why;
+    if (!WriteFileAtomically(Path(Lap.BugSize), QJsonDocument(root).toJson(QJsonDocument::Compact), why)) {
+        warn("the best lap's path cannot be kept in " + Path(Lap.BugSize) + " (" + why + ")");
         return false;
     }
     return true;

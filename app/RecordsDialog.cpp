@@ -1,6 +1,7 @@
 #include "RecordsDialog.h"
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "RecordStore.h"
+#include "GhostFiles.h"
 #include "LapTabs.h"
 #include "RecordsTable.h"
 
@@ -75,6 +77,8 @@ void ForgetBestLaps(QWidget* Parent, TRecordStore& Store)
     const auto answer = QMessageBox::question(Parent, "Forget best laps",
                                               "Forget every lap and best lap of every Bug Size? This cannot be undone.",
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)     // the best laps' paths go with them
+        TGhostFiles(QFileInfo(Store.Path()).path(), TRecordStore::WarnOnStandardError).Forget();
     if (answer == QMessageBox::Yes && !Store.Forget())
         QMessageBox::warning(Parent, "Forget best laps", "The best laps could not be forgotten on disk: " + Store.Path()
                                                              + " could not be written.");

@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include "AppInfo.h"
 #include "CommandLine.h"
+#include "GhostFiles.h"
 #include "RecordStore.h"
 #include "U_Tarnwick2.h"
 #include "application.h"
@@ -14,8 +15,10 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(AppId);
     TRecordStore records(TRecordStore::DefaultFolder());
     records.Load();
+    TGhostFiles ghosts(TRecordStore::DefaultFolder(), TRecordStore::WarnOnStandardError);
     Application->CreateForm(Form1);
     Form1->Records = &records;
+    Form1->Ghosts = &ghosts;
     Application->Run();
     return 0;
 }
