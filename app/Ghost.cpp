@@ -14,6 +14,24 @@ TGhostPlace PlaceOf(double TimeMs, const TBugState& Bug)
             double(Bug.HeadX - Bug.HeadRadius), double(Bug.HeadY - Bug.HeadRadius)};
 }
 
+// A 1 px circle inscribed in a square of Width, on nothing: the pixels the canvas's Ellipse draws.
+QImage OutlinePicture(int Width)
+{
+    QImage picture(Width, Width, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    TCanvas canvas(&picture);
+    canvas.Pen.Width = 1;
+    canvas.Pen.Color = TGhost::OutlineColor;
+    canvas.Brush.Style = bsClear;
+    canvas.Ellipse(0, 0, Width, Width);
+    return picture;
+}
+
+bool MovedFar(const std::optional<QRect>& Was, const QRect& Now)
+{
+    return !Was || std::max(std::abs(Was->left() - Now.left()), std::abs(Was->top() - Now.top())) >= TGhost::LeastMove;
+}
+
 int FloorBand(int Y) { return Y >= 0 ? Y / BandRows * BandRows : -((-Y + BandRows - 1) / BandRows) * BandRows; }
 }
 
@@ -37,11 +55,15 @@ void TGhost::Rescale(long double A)
 
 void TGhost::BeginRace(int BodyWidth, int HeadWidth)
 {
+    if (BodyWidth != bodyWidth || bodyPicture.isNull())
+        bodyPicture = OutlinePicture(BodyWidth);
+    if (HeadWidth != headWidth || headPicture.isNull())
+        headPicture = OutlinePicture(HeadWidth);
     bodyWidth = BodyWidth;
     headWidth = HeadWidth;
     recorded.Clear();
     if (replay)
-        Show(replay->At(0));
+        Show(replay->At(0), true);
 }
 
 void TGhost::Pass(double TimeMs, const TBugState& Bug, bool Last)
@@ -52,7 +74,7 @@ void TGhost::Pass(double TimeMs, const TBugState& Bug, bool Last)
     else
         recorded.Add(now);
     if (replay)
-        Show(replay->At(TimeMs));
+        Show(replay->At(TimeMs), Last);
 }
 
 void TGhost::Hide()
@@ -74,11 +96,13 @@ TGhostPath TGhost::RecordedDesignPath() const
     return design;
 }
 
-void TGhost::Show(const TGhostPlace& Place)
+void TGhost::Show(const TGhostPlace& Place, bool Exactly)
 {
-    const std::optional<QRect> newBody = QRect(Round(Place.BodyLeft), Round(Place.BodyTop), bodyWidth, bodyWidth);
-    const std::optional<QRect> newHead = QRect(Round(Place.HeadLeft), Round(Place.HeadTop), headWidth, headWidth);
+    const QRect newBody(Round(Place.BodyLeft), Round(Place.BodyTop), bodyWidth, bodyWidth);
+    const QRect newHead(Round(Place.HeadLeft), Round(Place.HeadTop), headWidth, headWidth);
     if (newBody == body && newHead == head)
+        return;
+    if (!Exactly && !MovedFar(body, newBody) && !MovedFar(head, newHead))
         return;
     QRegion dirty;
     Invalidate(body, newBody, dirty);
@@ -102,11 +126,8 @@ void TGhost::Paint(TCanvas& Canvas) const
 {
     if (!body)
         return;
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = OutlineColor;
-    Canvas.Brush.Style = bsClear;
-    for (const QRect& r : {*body, *head})
-        Canvas.Ellipse(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+    Canvas.Draw(body->left(), body->top(), bodyPicture);
+    Canvas.Draw(head->left(), head->top(), headPicture);
 }
 
 QRegion TGhost::OutlineRegion(const QRect& Box)

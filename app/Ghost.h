@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <QImage>
 #include <QRect>
 #include <QRegion>
 #include "GhostPath.h"
@@ -13,6 +14,8 @@ class QWidget;
 class TGhost {
 public:
     static constexpr TColor OutlineColor = 0x00A0A0E8;     // a pale red, 0x00BBGGRR
+    // px the replay moves before it is drawn anew: at full speed every other pass, half of what drawing it costs.
+    static constexpr int LeastMove = 2;
 
     explicit TGhost(QWidget* Surface) : surface(Surface) {}
     // The lap to replay, in the design's pixels; none: no ghost is shown.
@@ -31,12 +34,13 @@ public:
     std::optional<QRect> HeadBox() const { return head; }
     static QRegion OutlineRegion(const QRect& Box);  // every pixel a 1 px circle inscribed in Box may draw
 private:
-    void Show(const TGhostPlace& Place);
+    void Show(const TGhostPlace& Place, bool Exactly);
     void Invalidate(const std::optional<QRect>& Was, const std::optional<QRect>& Now, QRegion& Dirty) const;
     QWidget* surface;
     TCourseScales scales;
     std::optional<TGhostPath> replay;     // in the window's pixels
     TGhostPath recorded;                  // in the window's pixels
     int bodyWidth = 0, headWidth = 0;
+    QImage bodyPicture, headPicture;      // the outlines, drawn once a race and copied
     std::optional<QRect> body, head;
 };
