@@ -3,8 +3,11 @@
 #include <csignal>
 #include <thread>
 #include <QtTest>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "RecordStore.h"
 
@@ -109,6 +112,7 @@ private slots:
     }
     void failedWriteKeepsEveryEarlierLap_data();
     void failedWriteKeepsEveryEarlierLap();
+    void fullDiskKeepsEveryEarlierLap();
     void lockHeldBrieflyDelaysTheLap();
     void printingTheRecordsChangesNothing_data();
     void printingTheRecordsChangesNothing();
@@ -146,6 +150,40 @@ void RecordFilesTest::failedWriteKeepsEveryEarlierLap()
     QCOMPARE(onDisk(), (std::vector<TLap>{Lap(0, 20000, 1400), Lap(1, 30000, 1500), Lap(2, 40000, 1600, true),
                                           Lap(0, 19000, 1200)}));
     QCOMPARE(warnings.size(), 1);
+}
+
+// The same on a small file system that fills up, mounted in a mount namespace of the test's own.
+void RecordFilesTest::fullDiskKeepsEveryEarlierLap()
+{
+    if (geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        QSKIP("no mount namespace of its own can be made here");
+    QVERIFY(QDir().mkpath(folder()));
+    if (mount("tmpfs", QFile::encodeName(folder()).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("no file system can be mounted here");
+    struct Unmount {
+        QByteArray Path;
+        ~Unmount() { umount2(Path.constData(), MNT_DETACH); }
+    } unmount{QFile::encodeName(folder())};
+    TRecordStore s = store();
+    s.Load();
+    s.Add(Lap(0, 20000, 1400));
+    const QByteArray before = Contents(path());
+    {
+        QFile filler(folder() + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {}
+    }
+    s.Add(Lap(1, 30000, 1500));
+    QVERIFY2(Contents(path()) == before, "records.json was changed by a write that failed");
+    QFile::remove(folder() + "/filler");
+    QVERIFY2(strayFiles().isEmpty(), qPrintable("a half-written file is left: " + strayFiles().join(", ")));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings[0].contains(path()), qPrintable("the message does not name the file: " + warnings[0]));
+    s.Add(Lap(2, 40000, 1600));
+    QCOMPARE(onDisk(), (std::vector<TLap>{Lap(0, 20000, 1400), Lap(1, 30000, 1500), Lap(2, 40000, 1600)}));
 }
 
 // Another holder of records.json.lock, for less than a lap waits for it: the lap is written after it lets go.
