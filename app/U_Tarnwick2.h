@@ -103,7 +103,6 @@ private:
     bool RaceMayRun(unsigned Serial) const;
     void RecordBaseSize();
     void AdoptFrame();
-    TLap FinishedLap(long double Distance, bool Penalty) const;
     void PrepareGhost();
     void KeepLap(const TLap& Lap);
     std::shared_ptr<TGhost> ghost;
