@@ -1,6 +1,5 @@
 #pragma once
 #include <optional>
-#include <QImage>
 #include <QRect>
 #include <QRegion>
 #include "GhostPath.h"
@@ -41,6 +40,5 @@ private:
     std::optional<TGhostPath> replay;     // in the window's pixels
     TGhostPath recorded;                  // in the window's pixels
     int bodyWidth = 0, headWidth = 0;
-    QImage bodyPicture, headPicture;      // the outlines, drawn once a race and copied
     std::optional<QRect> body, head;
 };
