@@ -1,6 +1,7 @@
 #include "Ghost.h"
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <QWidget>
 #include "Rounding.h"
 
@@ -118,6 +119,17 @@ void TGhost::Paint(TCanvas& Canvas) const
 }
 
 QRegion TGhost::OutlineRegion(const QRect& Box)
+{
+    // The same for every box of one size whose top lies as far into its band: made once, then moved.
+    static std::map<std::pair<int, int>, QRegion> made;
+    const int phase = Box.top() - FloorBand(Box.top());
+    auto [at, isNew] = made.try_emplace({Box.width(), phase});
+    if (isNew)
+        at->second = OutlineAt(QRect(0, phase, Box.width(), Box.height()));
+    return at->second.translated(Box.left(), Box.top() - phase);
+}
+
+QRegion TGhost::OutlineAt(const QRect& Box)
 {
     QRegion region;
     // The outline is a ring from the box's half width inwards by the pen's one pixel.

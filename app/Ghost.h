@@ -13,8 +13,8 @@ class QWidget;
 class TGhost {
 public:
     static constexpr TColor OutlineColor = 0x00A0A0E8;     // a pale red, 0x00BBGGRR
-    // px the replay moves before it is drawn anew: at full speed every other pass, half of what drawing it costs.
-    static constexpr int LeastMove = 2;
+    // px the replay moves before it is drawn anew: at full speed every third pass, a third of what drawing it costs.
+    static constexpr int LeastMove = 3;
 
     explicit TGhost(QWidget* Surface) : surface(Surface) {}
     // The lap to replay, in the design's pixels; none: no ghost is shown.
@@ -33,6 +33,7 @@ public:
     std::optional<QRect> HeadBox() const { return head; }
     static QRegion OutlineRegion(const QRect& Box);  // every pixel a 1 px circle inscribed in Box may draw
 private:
+    static QRegion OutlineAt(const QRect& Box);
     void Show(const TGhostPlace& Place, bool Exactly);
     void Invalidate(const std::optional<QRect>& Was, const std::optional<QRect>& Now, QRegion& Dirty) const;
     QWidget* surface;
