@@ -1,4 +1,5 @@
 #include "U_Tarnwick2.h"
+#include "GameShortcuts.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
@@ -116,6 +117,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     OnContextPopup = [this](TObject* s, TPoint p, bool& h) { FormContextPopup(s, p, h); };
     SetIconSource(WindowIcon);
     LoadFromResource("TForm1");
+    InstallShortcuts(*this);
 }
 
 void TForm1::FormCreate(TObject* Sender)

@@ -87,6 +87,7 @@ public:
     TRect BodyDesign;
 
     int RaceDepth() const { return raceDepth; }
+    bool RaceUnderway() const { return starting; }     // from Start's click to the race's end, the flash included
 
 private:
     void RunRace();
