@@ -1,38 +1,33 @@
 #include "GameShortcuts.h"
 #include <QApplication>
 #include <QShortcut>
-#include "RecordsDialog.h"
-#include "U_Tarnwick2.h"
+#include <QWidget>
 #include "dispatch.h"
 
 namespace {
-void OnKey(TForm1& Form, const QKeySequence& Key, std::function<void()> Serve)
+void OnKey(QWidget* Window, const QKeySequence& Key, std::function<void()> Serve)
 {
-    auto* shortcut = new QShortcut(Key, Form.Handle());
+    auto* shortcut = new QShortcut(Key, Window);
     shortcut->setContext(Qt::WindowShortcut);
     shortcut->setAutoRepeat(false);
-    QObject::connect(shortcut, &QShortcut::activated, Form.Handle(), [Serve = std::move(Serve)] { Dispatch(Serve); });
+    QObject::connect(shortcut, &QShortcut::activated, Window, [Serve = std::move(Serve)] { Dispatch(Serve); });
 }
 
-// The context menu at the focused control's middle, as the toolkit places a menu asked for from the keyboard.
-void PopupFromKeyboard(TForm1& Form)
+// The focused control's middle, where the toolkit puts a menu asked for from the keyboard; else the window's.
+QPoint KeyboardMenuPlace(const QWidget* Window)
 {
-    QWidget* window = Form.Handle();
     const QWidget* focus = QApplication::focusWidget();
-    const QPoint at = focus && focus->window() == window ? focus->mapTo(window, focus->rect().center()) : window->rect().center();
-    bool handled = false;
-    Form.FormContextPopup(&Form, {at.x(), at.y()}, handled);
+    if (focus && focus->window() == Window)
+        return focus->mapTo(Window, focus->rect().center());
+    return Window->rect().center();
 }
 }
 
-void InstallShortcuts(TForm1& Form)
+void InstallShortcuts(QWidget* Window, TShortcutActions Actions)
 {
-    OnKey(Form, HomePageKey, [&Form] { Form.StaticText1Click(Form.StaticText1); });
-    OnKey(Form, QuitKey, [&Form] { Form.Close(); });
-    OnKey(Form, BestLapsKey, [&Form] {
-        if (Form.Records && !Form.RaceUnderway())
-            ShowBestLaps(Form.Handle(), *Form.Records);
-    });
+    OnKey(Window, HomePageKey, Actions.HomePage);
+    OnKey(Window, QuitKey, Actions.Quit);
+    OnKey(Window, BestLapsKey, Actions.BestLaps);
     for (const QKeySequence& key : MenuKeys)
-        OnKey(Form, key, [&Form] { PopupFromKeyboard(Form); });
+        OnKey(Window, key, [Window, menu = Actions.Menu] { menu(KeyboardMenuPlace(Window)); });
 }

@@ -117,7 +117,15 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     OnContextPopup = [this](TObject* s, TPoint p, bool& h) { FormContextPopup(s, p, h); };
     SetIconSource(WindowIcon);
     LoadFromResource("TForm1");
-    InstallShortcuts(*this);
+    InstallShortcuts(Handle(), {[this] { StaticText1Click(StaticText1); }, [this] { Close(); },
+                                [this] {
+                                    if (Records && !starting)
+                                        ShowBestLaps(Handle(), *Records);
+                                },
+                                [this](QPoint At) {
+                                    bool handled = false;
+                                    FormContextPopup(this, {At.x(), At.y()}, handled);
+                                }});
 }
 
 void TForm1::FormCreate(TObject* Sender)

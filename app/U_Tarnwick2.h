@@ -87,7 +87,6 @@ public:
     TRect BodyDesign;
 
     int RaceDepth() const { return raceDepth; }
-    bool RaceUnderway() const { return starting; }     // from Start's click to the race's end, the flash included
 
 private:
     void RunRace();
