@@ -240,6 +240,21 @@ void ScalingTest::everyPostAfterAResize()
         QVERIFY2(now == b, qPrintable(QString("Shape%1 at %2,%3 %4x%5").arg(i).arg(now.Left).arg(now.Top).arg(now.Width).arg(now.Height)));
         QCOMPARE(f->ShapeCenters[i], (TPoint{b.Left + b.Width / 2, b.Top + b.Height / 2}));
     }
+    // Each post's circle in its new box: the shorter side across, the spare pixels halved before it, rounded down.
+    const QImage shown = OnScreen(f);
+    for (int i = 1; i <= 10; ++i) {
+        const Box& b = posts[i - 1];
+        const int side = std::min(b.Width, b.Height), left = b.Left + (b.Width - side) / 2,
+                  top = b.Top + (b.Height - side) / 2, midX = left + side / 2, midY = top + side / 2;
+        if (!shown.rect().contains(QRect(b.Left - 1, b.Top - 1, b.Width + 2, b.Height + 2)) || f->Handle()->childAt(midX, midY))
+            continue;     // beyond the half-size window, or under its memo
+        const QString where = QString("Shape%1's circle in %2,%3 %4x%5").arg(i).arg(b.Left).arg(b.Top).arg(b.Width).arg(b.Height);
+        QVERIFY2(IsBlack(shown, left, midY) && IsBlack(shown, left + side - 1, midY), qPrintable(where + ": no outline on its first and last column"));
+        QVERIFY2(IsBlack(shown, midX, top) && IsBlack(shown, midX, top + side - 1), qPrintable(where + ": no outline on its first and last row"));
+        if (i < 9)     // the End line's thick pen meets the End posts at mid-height
+            QVERIFY2(!IsBlack(shown, left - 1, midY) && !IsBlack(shown, left + side, midY), qPrintable(where + ": drawn beyond its columns"));
+        QVERIFY2(!IsBlack(shown, midX, top - 1) && !IsBlack(shown, midX, top + side), qPrintable(where + ": drawn beyond its rows"));
+    }
 }
 
 // The window keeps a minimum size, and the posts come back from it by the described scaling, worked out by hand:
