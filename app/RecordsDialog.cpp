@@ -7,19 +7,15 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "Language.h"
 #include "RecordStore.h"
 #include "RecordsTable.h"
-
-namespace {
-const QString ShowText = QString::fromUtf8("Best laps…");
-const QString ForgetText = QString::fromUtf8("Forget best laps…");
-}
 
 void PopupRecordsMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore& Store)
 {
     QMenu menu(Parent);
-    QAction* show = menu.addAction(ShowText);
-    QAction* forget = menu.addAction(ForgetText);
+    QAction* show = menu.addAction(GameText("RecordsDialog", "Best laps…"));
+    QAction* forget = menu.addAction(GameText("RecordsDialog", "Forget best laps…"));
     QAction* chosen = menu.exec(GlobalPos);
     if (chosen == show) {
         QDialog* dialog = NewBestLapsDialog(Parent, Store);
@@ -33,7 +29,7 @@ void PopupRecordsMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore& St
 QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
 {
     auto* dialog = new QDialog(Parent);
-    dialog->setWindowTitle("Best laps");
+    dialog->setWindowTitle(GameText("RecordsDialog", "Best laps"));
     dialog->setObjectName("bestLapsDialog");
     auto* table = new QTableWidget(dialog);
     table->setObjectName("bestLaps");
@@ -56,7 +52,7 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* where = new QLabel("Kept in " + Store.Path(), dialog);
+    auto* where = new QLabel(GameText("RecordsDialog", "Kept in %1").arg(Store.Path()), dialog);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -70,10 +66,12 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
 
 void ForgetBestLaps(QWidget* Parent, TRecordStore& Store)
 {
-    const auto answer = QMessageBox::question(Parent, "Forget best laps",
-                                              "Forget every lap and best lap of every Bug Size? This cannot be undone.",
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const QString title = GameText("RecordsDialog", "Forget best laps");
+    const auto answer = QMessageBox::question(
+        Parent, title, GameText("RecordsDialog", "Forget every lap and best lap of every Bug Size? This cannot be undone."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes && !Store.Forget())
-        QMessageBox::warning(Parent, "Forget best laps", "The best laps could not be forgotten on disk: " + Store.Path()
-                                                             + " could not be written.");
+        QMessageBox::warning(Parent, title,
+                             GameText("RecordsDialog", "The best laps could not be forgotten on disk: %1 could not be written.")
+                                 .arg(Store.Path()));
 }

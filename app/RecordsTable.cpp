@@ -1,5 +1,6 @@
 #include "RecordsTable.h"
 #include <QTextStream>
+#include "Language.h"
 #include "RecordStore.h"
 
 namespace {
@@ -8,7 +9,9 @@ const QString None = "-";
 
 QStringList RecordHeaders()
 {
-    return {"Bug Size", "Best time", "Distance", "Shortest distance", "Laps", "With penalty"};
+    return {GameText("RecordsTable", "Bug Size"), GameText("RecordsTable", "Best time"), GameText("RecordsTable", "Distance"),
+            GameText("RecordsTable", "Shortest distance"), GameText("RecordsTable", "Laps"),
+            GameText("RecordsTable", "With penalty")};
 }
 
 std::vector<QStringList> RecordRows(const std::vector<TLap>& Laps)
@@ -17,7 +20,7 @@ std::vector<QStringList> RecordRows(const std::vector<TLap>& Laps)
     std::vector<QStringList> rows;
     for (int i = 0; i < BugSizeCount; ++i) {
         const TBest& b = best[i];
-        rows.push_back({BugSizeNames[i],
+        rows.push_back({GameText("TForm1", BugSizeNames[i], "BugSizeGrp"),     // as the window's choice names it
                         b.BestTimeMs ? QString::fromStdString(ClockText(*b.BestTimeMs)) : None,
                         b.BestTimeMs ? QString::number(b.BestTimeDistance) : None,
                         b.ShortestDistance ? QString::number(*b.ShortestDistance) : None,
@@ -50,7 +53,7 @@ int PrintRecords(QTextStream& Out)
 {
     TRecordStore store(TRecordStore::DefaultFolder());
     store.Load(TRecordStore::LeaveBroken);    // only looks: a broken file is dealt with when the game starts
-    Out << RecordsText(store.Laps()) << "Kept in " << store.Path() << '\n';
+    Out << RecordsText(store.Laps()) << GameText("RecordsDialog", "Kept in %1").arg(store.Path()) << '\n';
     Out.flush();
     return Out.status() == QTextStream::Ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "U_Tarnwick2.h"
 #include "RecordStore.h"
+#include "Language.h"
 #include "RecordsDialog.h"
 #include <cmath>
 #include <QCoreApplication>
@@ -13,7 +14,7 @@
 #include "os.h"
 #include "sysutils.h"
 
-const char* const CreditText = "Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.";
+const char* const CreditText = QT_TRANSLATE_NOOP("TForm1", "Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.");
 
 String CreditUrl()
 {
@@ -138,7 +139,7 @@ void TForm1::FormCreate(TObject* Sender)
     RaceClock->setAnalogClock(false);
     RaceClock->SetTimeHMS(0, 0, 0);
     RaceClock->setNosound(true);
-    StaticText1->SetCaption(CreditText);
+    StaticText1->SetCaption(GameText("TForm1", CreditText));
 }
 
 void TForm1::BugSizeGrpClick(TObject*)
@@ -199,7 +200,7 @@ void TForm1::ResetBtnClick(TObject*)
     AngleBar->SetPosition(0);
     RaceClock->Stop();
     RaceClock->SetTimeHMS(0, 0, 0);
-    DistanceLbl->SetCaption("0 pixels traveled");
+    DistanceLbl->SetCaption(GameText("TForm1", "0 pixels traveled"));
     MsgLbl->SetCaption("");
     Application->ProcessMessages();
 }
@@ -241,8 +242,9 @@ void TForm1::RunRace()
         race.Heading = Heading;
         const TPassResult pass = RacePass(race, speed, turn, CourseNow(), dt);
         Heading = race.Heading;
-        VLabel->SetCaption("Speed=" + IntToStr(speed));
-        ALabel->SetCaption("Turn angle=" + IntToStr(turn) + ", Direction=" + Format("%5.0f", {DisplayDirection(Heading)}));
+        VLabel->SetCaption(GameText("TForm1", "Speed=%1").arg(IntToStr(speed)));
+        ALabel->SetCaption(GameText("TForm1", "Turn angle=%1, Direction=%2")
+                               .arg(IntToStr(turn), Format("%5.0f", {DisplayDirection(Heading)})));
         for (int b = 0; b < pass.Bounces(); ++b)
             MessageBeep(0);
         if (pass.Bounces() != 0) {
@@ -256,10 +258,10 @@ void TForm1::RunRace()
             SetTag(1);
             RaceClock->Stop();
             if (pass.AllGatesPassed) {
-                MsgLbl->SetCaption("Finished!");
+                MsgLbl->SetCaption(GameText("TForm1", "Finished!"));
             } else {
                 RaceClock->setStarttime(TDateTime(RaceClock->currenttime() + PenaltyDays));
-                MsgLbl->SetCaption("Missed a gate, 10 minute penalty");
+                MsgLbl->SetCaption(GameText("TForm1", "Missed a gate, 10 minute penalty"));
             }
             if (resets == resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
                 lap = FinishedLap(race.Distance, !pass.AllGatesPassed);
@@ -270,7 +272,7 @@ void TForm1::RunRace()
             Body->SetTop(Round(bug.BodyY - bug.BodyRadius));
             Head->SetLeft(Round(bug.HeadX - bug.HeadRadius));
             Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
-            DistanceLbl->SetCaption(Format("%6.0f pixels traveled", {race.Distance}));
+            DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled").arg(Format("%6.0f", {race.Distance})));
         }
         Application->ProcessMessages();
     }
