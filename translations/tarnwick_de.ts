@@ -85,6 +85,34 @@
         <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
         <translation>Die besten Runden ließen sich auf dem Datenträger nicht vergessen: %1 konnte nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Progress: the clean laps&apos; times in the order run, with the best time so far</source>
+        <translation>Verlauf: die Zeiten der Runden ohne Strafe in der gefahrenen Reihenfolge, mit der jeweils besten Zeit bis dahin</translation>
+    </message>
+    <message>
+        <source>No lap without penalty yet</source>
+        <translation>Noch keine Runde ohne Strafe</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Laps with penalty: %1</source>
+        <translation>Runden mit Strafe: %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -85,6 +85,34 @@
         <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
         <translation>No se pudieron olvidar las mejores vueltas en el disco: no se pudo escribir %1.</translation>
     </message>
+    <message>
+        <source>Progress: the clean laps&apos; times in the order run, with the best time so far</source>
+        <translation>Progreso: los tiempos de las vueltas sin penalización en el orden en que se corrieron, con el mejor tiempo hasta entonces</translation>
+    </message>
+    <message>
+        <source>No lap without penalty yet</source>
+        <translation>Todavía no hay vueltas sin penalización</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Laps with penalty: %1</source>
+        <translation>Vueltas con penalización: %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -85,6 +85,34 @@
         <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
         <translation>Les meilleurs tours n’ont pas pu être oubliés sur le disque&#xa0;: impossible d’écrire %1.</translation>
     </message>
+    <message>
+        <source>Progress: the clean laps&apos; times in the order run, with the best time so far</source>
+        <translation>Progression&#xa0;: les temps des tours sans pénalité dans l’ordre où ils ont été courus, avec le meilleur temps jusque-là</translation>
+    </message>
+    <message>
+        <source>No lap without penalty yet</source>
+        <translation>Aucun tour sans pénalité pour l’instant</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Laps with penalty: %1</source>
+        <translation>Tours avec pénalité&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>
