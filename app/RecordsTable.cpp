@@ -53,8 +53,7 @@ int PrintRecords(QTextStream& Out)
 {
     TRecordStore store(TRecordStore::DefaultFolder());
     store.Load(TRecordStore::LeaveBroken);    // only looks: a broken file is dealt with when the game starts
-    Out << RecordsText(store.Laps(), store.Folded()) << GameText("RecordsDialog", "Kept in %1").arg(store.Path()) << '
-';
+    Out << RecordsText(store.Laps(), store.Folded()) << GameText("RecordsDialog", "Kept in %1").arg(store.Path()) << '\n';
     Out.flush();
     return Out.status() == QTextStream::Ok ? 0 : 1;
 }
