@@ -38,11 +38,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
-constexpr long double PenaltyDays = 10.0L / 1440;    // ten minutes, added in extended precision
 constexpr DWORD PassPauseMs = 10;
 constexpr DWORD FlashPauseMs = 250;
 constexpr int FlashBlinks = 3;
-constexpr long double SecondsPerDay = 86400;
 constexpr int LinePenWidth = 3;         // px, the End line and the oval
 
 // Easy, Harder, Expert: 0.8, 0.9 and 1.0 times the bug's design size.
@@ -236,7 +234,7 @@ void TForm1::RunRace()
         if (Tag() != 0)
             break;
         const TDateTime t = Now();
-        const long double dt = ((long double)t - (long double)LastTime) * SecondsPerDay;
+        const long double dt = SecondsBetween(LastTime, t);
         LastTime = t;
         const int speed = VBar->Position(), turn = AngleBar->Position();
         race.Heading = Heading;
@@ -257,14 +255,15 @@ void TForm1::RunRace()
             const unsigned resetsAtFinish = resets;
             SetTag(1);
             RaceClock->Stop();
-            if (pass.AllGatesPassed) {
-                MsgLbl->SetCaption(GameText("TForm1", "Finished!"));
-            } else {
-                RaceClock->setStarttime(TDateTime(RaceClock->currenttime() + PenaltyDays));
+            if (const std::optional<double> penalised = PenalisedTime(RaceClock->currenttime(), pass.AllGatesPassed)) {
+                RaceClock->setStarttime(*penalised);
                 MsgLbl->SetCaption(GameText("TForm1", "Missed a gate, 10 minute penalty"));
+            } else {
+                MsgLbl->SetCaption(GameText("TForm1", "Finished!"));
             }
             if (resets == resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
-                lap = FinishedLap(race.Distance, !pass.AllGatesPassed);
+                lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
+                                  race.Distance, !pass.AllGatesPassed);
         }
         if (!pass.LeftPlayArea) {
             const TBugState& bug = race.Bug;
@@ -278,12 +277,6 @@ void TForm1::RunRace()
     }
     if (lap && Records)
         Records->Add(*lap);     // after the last pass: the file is written outside the race
-}
-
-TLap TForm1::FinishedLap(long double Distance, bool Penalty) const
-{
-    return {LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), std::llrint(RaceClock->currenttime() * MSecsPerDay),
-            Round(Distance), Penalty};
 }
 
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)

@@ -157,6 +157,10 @@ private slots:
     void pass();
     void agreesWithTheFormerPassBitForBit_data();
     void agreesWithTheFormerPassBitForBit();
+    void finish_data();
+    void finish();
+    void passTime_data();
+    void passTime();
 };
 
 void RaceModelTest::agreesWithTheFormerPassBitForBit_data()
@@ -390,6 +394,60 @@ void RaceModelTest::pass()
     QVERIFY2(r.AllGatesPassed == expected.AllGatesPassed,
              expected.AllGatesPassed ? "every gate crossed, yet not finished" : "a gate missed, yet no penalty");
     QCOMPARE(double(race.Distance), std::fabs(speed * 0.1));
+}
+
+void RaceModelTest::finish_data()
+{
+    QTest::addColumn<double>("clockSeconds");      // the clock at the End line
+    QTest::addColumn<bool>("allGatesPassed");
+    QTest::addColumn<qint64>("finalMs");           // what the clock shows after the finish, to the millisecond
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<int>("shownDistance");
+    QTest::newRow("clean finish keeps the clock's time") << 42.0 << true << qint64(42000) << 1234.4 << 1234;
+    QTest::newRow("a missed gate adds ten minutes") << 42.0 << false << qint64(642000) << 1234.6 << 1235;
+    QTest::newRow("reversing through the End line at once") << 0.0 << false << qint64(600000) << 0.0 << 0;
+    QTest::newRow("the penalty carries into the hours") << 3599.0 << false << qint64(4199000) << 2.5 << 2;
+    QTest::newRow("milliseconds to the nearest") << 83.4996 << true << qint64(83500) << 3.5 << 4;
+}
+
+// The clock after the finish and the lap kept: the penalty is ten minutes, the distance whole pixels as shown.
+void RaceModelTest::finish()
+{
+    QFETCH(double, clockSeconds);
+    QFETCH(bool, allGatesPassed);
+    QFETCH(qint64, finalMs);
+    QFETCH(double, distance);
+    QFETCH(int, shownDistance);
+    const double atEnd = clockSeconds / 86400;
+    const std::optional<double> penalised = PenalisedTime(atEnd, allGatesPassed);
+    QCOMPARE(penalised.has_value(), !allGatesPassed);
+    const double shown = penalised.value_or(atEnd);
+    const TLap lap = FinishedLap("2026-12-25T07:30:00", 2, shown, distance, !allGatesPassed);
+    QCOMPARE(lap.TimeMs, finalMs);
+    QCOMPARE(lap.Distance, shownDistance);
+    QCOMPARE(lap.Penalty, !allGatesPassed);
+    QCOMPARE(lap.BugSize, 2);
+    QCOMPARE(lap.When, std::string("2026-12-25T07:30:00"));
+}
+
+void RaceModelTest::passTime_data()
+{
+    QTest::addColumn<double>("fromDays");
+    QTest::addColumn<double>("toDays");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("a 10 ms pause at midnight") << 0.0 << 0.01 / 86400 << 0.01;
+    // Readings of today's date and time, days since 30 December 1899: a double resolves about a microsecond.
+    QTest::newRow("a 10 ms pause today") << 46016.5 << 46016.5 + 0.01 / 86400 << 0.01;
+    QTest::newRow("no time") << 46016.5 << 46016.5 << 0.0;
+}
+
+void RaceModelTest::passTime()
+{
+    QFETCH(double, fromDays);
+    QFETCH(double, toDays);
+    QFETCH(double, seconds);
+    QVERIFY2(std::fabs(double(SecondsBetween(fromDays, toDays)) - seconds) < 1e-6,
+             qPrintable(QString::number(double(SecondsBetween(fromDays, toDays)), 'g', 17)));
 }
 
 QTEST_MAIN(RaceModelTest)
