@@ -1,11 +1,12 @@
 #include "U_Tarnwick2.h"
-#include "RecordStore.h"
 #include "Language.h"
+#include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QIcon>
 #include <QUrl>
 #include "Rounding.h"
@@ -19,8 +20,12 @@ const char* const CreditText = QT_TRANSLATE_NOOP("TForm1", "Tarnwick, a race aga
 String CreditUrl()
 {
     // The home page is installed as share/tarnwick/index.html beside bin/; the build tree mirrors that share/.
-    const QString page = QCoreApplication::applicationDirPath() + "/../" + HomePage;
-    return QString::fromLatin1(QUrl::fromLocalFile(QDir::cleanPath(page)).toEncoded());
+    QString page = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + HomePage);
+    // The page of the player's language is index.de.html beside it, where there is one.
+    if (const QString language = LanguageInUse(); !language.isEmpty())
+        if (const QString translated = page.chopped(5) + "." + language + ".html"; QFileInfo::exists(translated))
+            page = translated;
+    return QString::fromLatin1(QUrl::fromLocalFile(page).toEncoded());
 }
 
 QIcon WindowIcon()
