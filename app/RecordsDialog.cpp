@@ -53,7 +53,15 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* where = new QLabel(GameText("RecordsDialog", "Kept in %1").arg(Store.Path()), dialog);
+    // Where the laps are, and why they are not being kept where that is so: no box at start, but here it shows.
+    const QString trouble = Store.Trouble();
+    const QString kept = GameText("RecordsDialog", "Kept in %1").arg(Store.Path());
+    auto* where = new QLabel(trouble.isEmpty() ? kept
+                                               : GameText("RecordsDialog", "Laps are not being kept: %1.")
+                                                     .arg(trouble),
+                             dialog);
+    where->setObjectName("lapsKept");
+    where->setWordWrap(!trouble.isEmpty());
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

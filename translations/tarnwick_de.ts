@@ -113,6 +113,10 @@
         <source>Laps with penalty: %1</source>
         <translation>Runden mit Strafe: %1</translation>
     </message>
+    <message>
+        <source>Laps are not being kept: %1.</source>
+        <translation>Die Runden werden nicht gespeichert: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

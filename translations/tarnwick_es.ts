@@ -113,6 +113,10 @@
         <source>Laps with penalty: %1</source>
         <translation>Vueltas con penalización: %1</translation>
     </message>
+    <message>
+        <source>Laps are not being kept: %1.</source>
+        <translation>Las vueltas no se están guardando: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -113,6 +113,10 @@
         <source>Laps with penalty: %1</source>
         <translation>Tours avec pénalité&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Laps are not being kept: %1.</source>
+        <translation>Les tours ne sont pas enregistrés&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>
