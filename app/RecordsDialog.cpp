@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "GameShortcuts.h"
 #include "Language.h"
 #include "RecordStore.h"
 #include "LapTabs.h"
@@ -16,15 +17,21 @@ void PopupRecordsMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore& St
 {
     QMenu menu(Parent);
     QAction* show = menu.addAction(GameText("RecordsDialog", "Best laps…"));
+    show->setShortcut(BestLapsKey);     // shown beside the item; the window's own shortcut serves the key
+    show->setShortcutVisibleInContextMenu(true);
     QAction* forget = menu.addAction(GameText("RecordsDialog", "Forget best laps…"));
     QAction* chosen = menu.exec(GlobalPos);
-    if (chosen == show) {
-        QDialog* dialog = NewBestLapsDialog(Parent, Store);
-        dialog->exec();
-        delete dialog;
-    } else if (chosen == forget) {
+    if (chosen == show)
+        ShowBestLaps(Parent, Store);
+    else if (chosen == forget)
         ForgetBestLaps(Parent, Store);
-    }
+}
+
+void ShowBestLaps(QWidget* Parent, const TRecordStore& Store)
+{
+    QDialog* dialog = NewBestLapsDialog(Parent, Store);
+    dialog->exec();
+    delete dialog;
 }
 
 QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)

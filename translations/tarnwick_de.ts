@@ -345,5 +345,13 @@
         <source>%1 pixels traveled</source>
         <translation>%1 Pixel gefahren</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
 </context>
 </TS>

@@ -345,5 +345,13 @@
         <source>%1 pixels traveled</source>
         <translation>%1 píxeles recorridos</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
 </context>
 </TS>

@@ -345,5 +345,13 @@
         <source>%1 pixels traveled</source>
         <translation>%1 pixels parcourus</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
 </context>
 </TS>
