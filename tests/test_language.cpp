@@ -221,7 +221,7 @@ void LanguageTest::window_data()
                            << QStringList{"Beste Runden", QString::fromUtf8("Käfergröße"), QString::fromUtf8("Schließen"), "Leicht"}
                            << QStringList{"Beste Runden vergessen", "Ja", "Nein"};
     QTest::newRow("fr_FR") << Environment{{"LANG", "fr_FR.UTF-8"}} << "Tarnwick version 2.0"
-                           << QStringList{"Vitesse", "Virage", QString::fromUtf8("Départ"), QString::fromUtf8("Arrivée"), QString::fromUtf8("Réinitialiser"),
+                           << QStringList{"Vitesse", "Virage", QString::fromUtf8("Dép."), QString::fromUtf8("Arrivée"), QString::fromUtf8("Réinitialiser"),
                                           QString::fromUtf8("Démarrer"), QString::fromUtf8("Taille de l’insecte")}
                            << QStringList{"Facile", "Difficile", "Expert"} << QString::fromUtf8("Utilisez les flèches ou les curseurs")
                            << QString::fromUtf8("Tarnwick, une course contre la montre. Cliquez ici pour visiter la page d’accueil de Tarnwick.")
@@ -230,7 +230,7 @@ void LanguageTest::window_data()
                            << QStringList{"Meilleurs tours", QString::fromUtf8("Taille de l’insecte"), "Fermer", "Facile"}
                            << QStringList{"Oublier les meilleurs tours", "Oui", "Non"};
     QTest::newRow("es_ES") << Environment{{"LANG", "es_ES.UTF-8"}} << QString::fromUtf8("Tarnwick versión 2.0")
-                           << QStringList{"Rapidez", "Giro", "Salida", "Meta", "Reiniciar", "Iniciar", QString::fromUtf8("Tamaño del bicho")}
+                           << QStringList{"Rapidez", "Giro", "Sal.", "Meta", "Reiniciar", "Iniciar", QString::fromUtf8("Tamaño del bicho")}
                            << QStringList{QString::fromUtf8("Fácil"), QString::fromUtf8("Difícil"), "Experto"}
                            << "Use las flechas o arrastre los controles"
                            << QString::fromUtf8("Tarnwick, una carrera contra el reloj. Haga clic aquí para visitar la página de Tarnwick.")
@@ -345,6 +345,11 @@ void LanguageTest::fits()
     QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) < group->width() / 2, qPrintable(group->title()));
     QVERIFY2(form->Label11->Left() + form->Label11->Width() <= form->VBar->Left(), qPrintable(form->Label11->Caption()));
     QVERIFY2(form->Label1->Left() + form->Label1->Width() <= form->AngleBar->Left(), qPrintable(form->Label1->Caption()));
+    // The opaque Start label, drawn over the bug, leaves the largest bug at home in view.
+    form->BugSizeGrp->SetItemIndex(2);
+    form->BugSizeGrpClick(form->BugSizeGrp);
+    QVERIFY2(form->StartLbl->Left() + form->StartLbl->Width() <= form->Body->Left(),
+             qPrintable(form->StartLbl->Caption() + " ends at " + QString::number(form->StartLbl->Left() + form->StartLbl->Width())));
 }
 
 void LanguageTest::commandLine_data()

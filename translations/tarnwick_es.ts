@@ -175,7 +175,7 @@
     <message>
         <source>Start</source>
         <comment>StartLbl</comment>
-        <translation>Salida</translation>
+        <translation>Sal.</translation>
     </message>
     <message>
         <source>End</source>

@@ -175,7 +175,7 @@
     <message>
         <source>Start</source>
         <comment>StartLbl</comment>
-        <translation>Départ</translation>
+        <translation>Dép.</translation>
     </message>
     <message>
         <source>End</source>
