@@ -1,5 +1,4 @@
 #include "RecordsDialog.h"
-#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -9,35 +8,38 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include "RecordStore.h"
+#include "GameShortcuts.h"
 #include "GhostFiles.h"
+#include "Language.h"
 #include "LapTabs.h"
+#include "RecordStore.h"
 #include "RecordsTable.h"
-
-namespace {
-const QString ShowText = QString::fromUtf8("Best laps…");
-const QString ForgetText = QString::fromUtf8("Forget best laps…");
-}
 
 void PopupRecordsMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore& Store)
 {
     QMenu menu(Parent);
-    QAction* show = menu.addAction(ShowText);
-    QAction* forget = menu.addAction(ForgetText);
+    QAction* show = menu.addAction(GameText("RecordsDialog", "Best laps…"));
+    show->setShortcut(BestLapsKey);     // shown beside the item; the window's own shortcut serves the key
+    show->setShortcutVisibleInContextMenu(true);
+    QAction* forget = menu.addAction(GameText("RecordsDialog", "Forget best laps…"));
     QAction* chosen = menu.exec(GlobalPos);
-    if (chosen == show) {
-        QDialog* dialog = NewBestLapsDialog(Parent, Store);
-        dialog->exec();
-        delete dialog;
-    } else if (chosen == forget) {
+    if (chosen == show)
+        ShowBestLaps(Parent, Store);
+    else if (chosen == forget)
         ForgetBestLaps(Parent, Store);
-    }
+}
+
+void ShowBestLaps(QWidget* Parent, const TRecordStore& Store)
+{
+    QDialog* dialog = NewBestLapsDialog(Parent, Store);
+    dialog->exec();
+    delete dialog;
 }
 
 QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
 {
     auto* dialog = new QDialog(Parent);
-    dialog->setWindowTitle("Best laps");
+    dialog->setWindowTitle(GameText("RecordsDialog", "Best laps"));
     dialog->setObjectName("bestLapsDialog");
     auto* table = new QTableWidget(dialog);
     table->setObjectName("bestLaps");
@@ -62,9 +64,9 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Where the laps are, and why they are not being kept where that is so: no box at start, but here it shows.
     const QString trouble = Store.Trouble();
-    const QString kept = "Kept in " + Store.Path();
+    const QString kept = GameText("RecordsDialog", "Kept in %1").arg(Store.Path());
     auto* where = new QLabel(trouble.isEmpty() ? kept
-                                               : QCoreApplication::translate("RecordsDialog", "Laps are not being kept: %1.")
+                                               : GameText("RecordsDialog", "Laps are not being kept: %1.")
                                                      .arg(trouble),
                              dialog);
     where->setObjectName("lapsKept");
@@ -83,12 +85,14 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
 
 void ForgetBestLaps(QWidget* Parent, TRecordStore& Store)
 {
-    const auto answer = QMessageBox::question(Parent, "Forget best laps",
-                                              "Forget every lap and best lap of every Bug Size? This cannot be undone.",
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const QString title = GameText("RecordsDialog", "Forget best laps");
+    const auto answer = QMessageBox::question(
+        Parent, title, GameText("RecordsDialog", "Forget every lap and best lap of every Bug Size? This cannot be undone."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)     // the best laps' paths go with them
         TGhostFiles(QFileInfo(Store.Path()).path(), TRecordStore::WarnOnStandardError).Forget();
     if (answer == QMessageBox::Yes && !Store.Forget())
-        QMessageBox::warning(Parent, "Forget best laps", "The best laps could not be forgotten on disk: " + Store.Path()
-                                                             + " could not be written.");
+        QMessageBox::warning(Parent, title,
+                             GameText("RecordsDialog", "The best laps could not be forgotten on disk: %1 could not be written.")
+                                 .arg(Store.Path()));
 }

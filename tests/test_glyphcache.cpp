@@ -100,13 +100,15 @@ private slots:
     void leavesShapedTextToTheLayout();
     void givesTheFontBackOnADisagreeingLayout_data();
     void givesTheFontBackOnADisagreeingLayout();
+    void setsEveryCharacterOfTheGameFaces_data();
+    void setsEveryCharacterOfTheGameFaces();
 };
 
 void GlyphCacheTest::initTestCase()
 {
     const QDir folder(TEST_FONTS);
     const QStringList files = folder.entryList({"*.ttf"});
-    QVERIFY2(files.size() >= 10, qPrintable("test fonts missing in " + folder.path()));
+    QVERIFY2(files.size() >= 11, qPrintable("test fonts missing in " + folder.path()));
     for (const QString& file : files) {
         const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
         QVERIFY2(id >= 0, qPrintable("cannot load " + file));
@@ -128,6 +130,7 @@ void GlyphCacheTest::leavesShapedTextToTheLayout_data()
     QTest::newRow("letter in the mark class") << "MarkClass" << "Tip" << true << false << false;
     QTest::newRow("ligature on by default") << "Ligature" << "fit" << true << false << false;
     QTest::newRow("ligature only on request") << "RequestedLigature" << "fit" << false << true << false;
+    QTest::newRow("ligature required by the script") << "RequiredLigature" << "fit" << true << false << false;
     QTest::newRow("contextual alternate") << "Contextual" << "AVA" << true << false << false;
     QTest::newRow("old kern table") << "OldKern" << "AVA" << true << false << true;
     QTest::newRow("Apple's tracking table") << "AppleTracking" << "AVA" << true << false << true;
@@ -201,6 +204,43 @@ void GlyphCacheTest::givesTheFontBackOnADisagreeingLayout()
         label.SetCaption(caption);
         DrawsAsTheLayout(label, caption);
     }
+}
+
+void GlyphCacheTest::setsEveryCharacterOfTheGameFaces_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    // The window's label and panel faces: their twins only kern, with no default ligature or mark among the
+    // printable ASCII characters.
+    QTest::newRow("labels") << "MS Sans Serif" << 14 << false;
+    QTest::newRow("titles") << "MS Sans Serif" << 17 << true;
+    QTest::newRow("distance") << "MS Sans Serif" << 27 << false;
+    QTest::newRow("messages") << "Comic Sans MS" << 20 << true;
+}
+
+// A caption of every printable character is set from the cache once the label has seen it.
+void GlyphCacheTest::setsEveryCharacterOfTheGameFaces()
+{
+    QFETCH(QString, face);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QString all;
+    for (char16_t c = 0x20; c < 0x7f; ++c)
+        all += QChar(c);
+    TLabel label(nullptr);
+    label.Font()->SetName(face);
+    label.Font()->SetHeight(-pixels);
+    if (bold)
+        label.Font()->SetStyle(fsBold);
+    const QFont font = label.Font()->ToQFont();
+    for (const QString& caption : {all, Before, all}) {
+        label.SetCaption(caption);
+        DrawsAsTheLayout(label, caption);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY2(FromCache(font, all), qPrintable(QFontInfo(font).family() + " leaves printable characters to the layout"));
 }
 
 QTEST_MAIN(GlyphCacheTest)
