@@ -15,6 +15,19 @@ TGhostPlace PlaceOf(double TimeMs, const TBugState& Bug)
             double(Bug.HeadX - Bug.HeadRadius), double(Bug.HeadY - Bug.HeadRadius)};
 }
 
+// A 1 px circle inscribed in a square of Width, on nothing: the pixels the canvas's Ellipse draws.
+QImage OutlinePicture(int Width)
+{
+    QImage picture(Width, Width, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    TCanvas canvas(&picture);
+    canvas.Pen.Width = 1;
+    canvas.Pen.Color = TGhost::OutlineColor;
+    canvas.Brush.Style = bsClear;
+    canvas.Ellipse(0, 0, Width, Width);
+    return picture;
+}
+
 bool MovedFar(const std::optional<QRect>& Was, const QRect& Now)
 {
     return !Was || std::max(std::abs(Was->left() - Now.left()), std::abs(Was->top() - Now.top())) >= TGhost::LeastMove;
@@ -43,6 +56,10 @@ void TGhost::Rescale(long double A)
 
 void TGhost::BeginRace(int BodyWidth, int HeadWidth)
 {
+    if (BodyWidth != bodyWidth || bodyPicture.isNull())
+        bodyPicture = OutlinePicture(BodyWidth);
+    if (HeadWidth != headWidth || headPicture.isNull())
+        headPicture = OutlinePicture(HeadWidth);
     bodyWidth = BodyWidth;
     headWidth = HeadWidth;
     recorded.Clear();
@@ -110,12 +127,9 @@ void TGhost::Paint(TCanvas& Canvas) const
 {
     if (!body)
         return;
-    // Drawn with the pen: a picture copied through the painted area's clip costs several times as much.
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = OutlineColor;
-    Canvas.Brush.Style = bsClear;
-    for (const QRect& r : {*body, *head})
-        Canvas.Ellipse(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+    // Copied from pictures made once a race: a pen's circle through the painted area's clip costs more.
+    Canvas.Draw(body->left(), body->top(), bodyPicture);
+    Canvas.Draw(head->left(), head->top(), headPicture);
 }
 
 QRegion TGhost::OutlineRegion(const QRect& Box)

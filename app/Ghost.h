@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <QImage>
 #include <QRect>
 #include <QRegion>
 #include "GhostPath.h"
@@ -41,5 +42,6 @@ private:
     std::optional<TGhostPath> replay;     // in the window's pixels
     TGhostPath recorded;                  // in the window's pixels
     int bodyWidth = 0, headWidth = 0;
+    QImage bodyPicture, headPicture;      // the outlines
     std::optional<QRect> body, head;
 };
