@@ -15,19 +15,14 @@ const QString ShowText = QString::fromUtf8("Best laps…");
 const QString ForgetText = QString::fromUtf8("Forget best laps…");
 }
 
-void PopupRecordsMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore& Store)
+void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store)
 {
-    QMenu menu(Parent);
-    QAction* show = menu.addAction(ShowText);
-    QAction* forget = menu.addAction(ForgetText);
-    QAction* chosen = menu.exec(GlobalPos);
-    if (chosen == show) {
+    QObject::connect(Menu.addAction(ShowText), &QAction::triggered, [Parent, &Store] {
         QDialog* dialog = NewBestLapsDialog(Parent, Store);
         dialog->exec();
         delete dialog;
-    } else if (chosen == forget) {
-        ForgetBestLaps(Parent, Store);
-    }
+    });
+    QObject::connect(Menu.addAction(ForgetText), &QAction::triggered, [Parent, &Store] { ForgetBestLaps(Parent, Store); });
 }
 
 QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)

@@ -1,6 +1,7 @@
 #include "U_Tarnwick2.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
+#include "GameMenu.h"
 #include <cmath>
 #include <QCoreApplication>
 #include <QDir>
@@ -187,6 +188,7 @@ void TForm1::ResetBtnClick(TObject*)
 {
     ++resets;
     SetTag(1);
+    RacePause.End();
     Application->ProcessMessages();
     Head->SetLeft(HeadHome.X);
     Head->SetTop(HeadHome.Y);
@@ -226,15 +228,25 @@ void TForm1::RunRace()
     TDateTime LastTime = Now();
     SetTag(0);
     RaceClock->Start();
+    RacePause.Begin(RaceClock, MsgLbl);
+    struct PauseGuard {
+        TRacePause& pause;
+        ~PauseGuard() { pause.End(); }
+    } pauseGuard{RacePause};
 
     std::optional<TLap> lap;
     while (Tag() == 0 && RaceMayRun(serial)) {
         Sleep(PassPauseMs);
+        if (RacePause.Paused()) {
+            Application->ProcessMessages();
+            continue;
+        }
         VBar->SetPosition(VBar->Position() + SpeedStep);
         AngleBar->SetPosition(AngleBar->Position() + TurnStep);
         if (Tag() != 0)
             break;
         const TDateTime t = Now();
+        LastTime += RacePause.TakeHeldTime();
         const long double dt = ((long double)t - (long double)LastTime) * SecondsPerDay;
         LastTime = t;
         const int speed = VBar->Position(), turn = AngleBar->Position();
@@ -254,6 +266,7 @@ void TForm1::RunRace()
         if (pass.Finished) {
             const unsigned resetsAtFinish = resets;
             SetTag(1);
+            RacePause.End();
             RaceClock->Stop();
             if (pass.AllGatesPassed) {
                 MsgLbl->SetCaption("Finished!");
@@ -286,10 +299,15 @@ TLap TForm1::FinishedLap(long double Distance, bool Penalty) const
 
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
 {
-    if (!Records || starting)
-        return;     // never during a race or its start flash
-    Handled = true;
-    PopupRecordsMenu(Handle(), Handle()->mapToGlobal(QPoint(MousePos.X, MousePos.Y)), *Records);
+    const QPoint at = Handle()->mapToGlobal(QPoint(MousePos.X, MousePos.Y));
+    if (RacePause.Pausable()) {
+        Handled = true;
+        RacePause.Pause();     // before the menu's own loop: no pass runs while it is open
+        PopupRaceMenu(Handle(), at, RacePause, Settings);
+    } else if (!starting && (Records || Settings)) {    // never during the start flash
+        Handled = true;
+        PopupGameMenu(Handle(), at, Records, Settings);
+    }
 }
 
 TRaceState TForm1::RaceAtStart() const
@@ -344,8 +362,10 @@ void TForm1::RecordBaseSize()
     baseFrameHeight = BaseHeight - ClientHeight();
 }
 
-void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState)
+void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
 {
+    if (RacePause.KeyDown(Key, Shift))
+        return;
     switch (Key) {
     case vk::Up: TurnStep = 0; SpeedStep = 1; Key = 0; break;
     case vk::Down: TurnStep = 0; SpeedStep = -1; Key = 0; break;

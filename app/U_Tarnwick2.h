@@ -3,11 +3,13 @@
 #include <optional>
 #include <QIcon>
 #include "LapRecords.h"
+#include "RacePause.h"
 #include "UCountDownTimer.h"
 #include "RaceModel.h"
 #include "UGeometry.h"
 #include "form.h"
 
+class TPlayerSettings;
 class TRecordStore;
 
 extern const char* const CreditText;
@@ -69,6 +71,8 @@ public:
     void FormContextPopup(TObject* Sender, TPoint MousePos, bool& Handled);
 
     TRecordStore* Records = nullptr;    // where finished laps are kept; none: they are not
+    TPlayerSettings* Settings = nullptr;    // the player's switches; none: the menu offers none
+    TRacePause RacePause;
 
     // The course model, read by tests and benchmarks.
     TPoint HeadHome{0, 0};

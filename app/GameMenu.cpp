@@ -1,0 +1,45 @@
+#include "GameMenu.h"
+#include <QCoreApplication>
+#include <QMenu>
+#include "PlayerSettings.h"
+#include "RacePause.h"
+#include "RecordsDialog.h"
+
+namespace {
+QString Text(const char* Source)
+{
+    return QCoreApplication::translate("GameMenu", Source);
+}
+
+void AddSwitches(QMenu& Menu, TPlayerSettings* Settings)
+{
+    if (!Settings)
+        return;
+    QAction* sound = Menu.addAction(Text("Sound"));
+    sound->setObjectName("sound");
+    sound->setCheckable(true);
+    sound->setChecked(Settings->Sound());
+    QObject::connect(sound, &QAction::toggled, [Settings](bool On) { Settings->SetSound(On); });
+}
+}
+
+void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, TPlayerSettings* Settings)
+{
+    QMenu menu(Parent);
+    QAction* pause = menu.addAction(Text("Pause"));
+    pause->setObjectName("pause");
+    pause->setCheckable(true);
+    pause->setChecked(Pause.Paused());
+    QObject::connect(pause, &QAction::triggered, [&Pause] { Pause.Toggle(); });
+    AddSwitches(menu, Settings);
+    menu.exec(GlobalPos);
+}
+
+void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TPlayerSettings* Settings)
+{
+    QMenu menu(Parent);
+    if (Records)
+        AddRecordsItems(menu, Parent, *Records);
+    AddSwitches(menu, Settings);
+    menu.exec(GlobalPos);
+}
