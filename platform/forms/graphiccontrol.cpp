@@ -1,26 +1,24 @@
 #include "graphiccontrol.h"
 #include <QWidget>
-#include "wincontrol.h"
 
 TGraphicControl::~TGraphicControl()
 {
     if (parent) {
         Invalidate();
-        parent->RemoveControl(this);
-        parent = nullptr;
+        LeaveParent();
     }
 }
 
 void TGraphicControl::Invalidate()
 {
-    if (parent && parent->Handle())
-        parent->Handle()->update(left, top, width, height);
+    if (QWidget* area = ParentHandle())
+        area->update(left, top, width, height);
 }
 
 void TGraphicControl::BoundsChanged(const TRect& Old)
 {
-    if (parent && parent->Handle()) {
-        parent->Handle()->update(Old.Left, Old.Top, Old.Width(), Old.Height());
+    if (QWidget* area = ParentHandle()) {
+        area->update(Old.Left, Old.Top, Old.Width(), Old.Height());
         Invalidate();
     }
 }
