@@ -1,20 +1,51 @@
 #include "PlayerSettings.h"
 #include <cstdio>
+#include <QDateTime>
 #include <QDir>
-#include <QLockFile>
 #include <QSettings>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include "AppInfo.h"
-#include "RegularFile.h"
+#include "safefile.h"
 
 namespace {
 constexpr const char* FileName = "settings.ini";
 constexpr const char* SoundKey = "sound";
 constexpr const char* GhostKey = "ghost";
 constexpr qint64 MaxBytes = 64 * 1024;     // a few switches; anything larger is no settings file of ours
-constexpr int LockWaitMs = 2000;           // another copy holds the lock only while it writes
+constexpr int LockWaitMs = 2000;           // another copy holds the lock only while it reads and writes
 
-// A switch as QSettings keeps it in INI: "true" or "false"; anything else makes the file unreadable.
+// QSettings reads and writes only by path, and waits on a FIFO or on a lock of its own without bounds: it works
+// on a private copy, which the game alone reads and writes.
+class TIniCopy {
+public:
+    explicit TIniCopy(const QByteArray& Ini)
+    {
+        QFile file(path());
+        ok = folder.isValid() && file.open(QIODevice::WriteOnly) && file.write(Ini) == Ini.size();
+    }
+    bool Ok() const { return ok; }
+    QString path() const { return folder.filePath(FileName); }
+    QByteArray Contents() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+private:
+    QTemporaryDir folder;
+    bool ok = false;
+};
+
+bool PlainText(const QByteArray& Data)
+{
+    if (Data.contains('\0'))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(Data);
+    return !utf8.hasError();
+}
+
+// A switch as QSettings writes it in INI: "true" or "false"; anything else makes the file unreadable.
 bool ReadSwitch(const QSettings& S, const char* Key, bool& Value, QString& Why)
 {
     if (!S.contains(Key))
@@ -28,13 +59,40 @@ bool ReadSwitch(const QSettings& S, const char* Key, bool& Value, QString& Why)
     return true;
 }
 
-bool PlainText(const QByteArray& Data)
+bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, QString& Why)
 {
-    if (Data.contains('\0'))
+    if (!PlainText(Ini)) {
+        Why = "not text";
         return false;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    (void)utf8.decode(Data).operator QString();
-    return !utf8.hasError();
+    }
+    const TIniCopy copy(Ini);
+    if (!copy.Ok()) {
+        Why = "no room for a temporary copy";
+        return false;
+    }
+    const QSettings s(copy.path(), QSettings::IniFormat);
+    if (s.status() != QSettings::NoError) {
+        Why = "not in the INI format";
+        return false;
+    }
+    return ReadSwitch(s, SoundKey, Sound, Why) && ReadSwitch(s, GhostKey, Ghost, Why);
+}
+
+// Only the key changes: what another copy wrote in the file stays, unknown keys of a newer version too.
+bool WithSwitch(const QByteArray& Ini, const char* Key, bool Value, QByteArray& Result)
+{
+    const TIniCopy copy(Ini);
+    if (!copy.Ok())
+        return false;
+    {
+        QSettings s(copy.path(), QSettings::IniFormat);
+        s.setValue(Key, Value);
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            return false;
+    }
+    Result = copy.Contents();
+    return true;
 }
 }
 
@@ -47,9 +105,9 @@ QString TPlayerSettings::Path() const
 
 QString TPlayerSettings::DefaultFolder()
 {
-    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    const QString base = QDir::isAbsolutePath(configHome) ? configHome : QDir::homePath() + "/.config";
-    return QDir::cleanPath(base + "/" + AppName);
+    QString why;
+    const QString base = XdgBaseFolder(TXdgFolder::Config, why);
+    return base.isEmpty() ? QString() : base + "/" + AppName;
 }
 
 void TPlayerSettings::WarnOnStandardError(const QString& Line)
@@ -64,105 +122,82 @@ void TPlayerSettings::Load()
     ghost = false;
     untouchable = false;
     warnedUnwritable = false;
-    const QString then = "the game starts with the default settings";
-    QByteArray data;
-    if (!Usable(then, &data) || data.isNull())
+    if (!QDir(folder).exists())
         return;
-    if (!PlainText(data)) {
-        SetBroken("cannot be understood (not text)", then);
-        return;
-    }
-    // Checked just now: QSettings opens the file with a blocking open of its own.
-    const QSettings s(Path(), QSettings::IniFormat);
-    bool readSound = sound, readGhost = ghost;
-    QString why;
-    if (s.status() != QSettings::NoError) {
-        SetBroken("cannot be understood (not in the INI format)", then);
-        return;
-    }
-    if (!ReadSwitch(s, SoundKey, readSound, why) || !ReadSwitch(s, GhostKey, readGhost, why)) {
-        SetBroken("cannot be understood (" + why + ")", then);
-        return;
-    }
-    sound = readSound;
-    ghost = readGhost;
+    TFileLock lock(Path() + ".lock", folder);
+    const bool locked = lock.Lock(LockWaitMs) == TFileLock::Locked;
+    QByteArray ini;
+    Current(ini, "the game starts with the default settings", lock, locked);
 }
 
-// QSettings reads the file and waits for its lock without bounds: both must be regular files, or absent.
-bool TPlayerSettings::Usable(const QString& Then, QByteArray* Data)
+bool TPlayerSettings::Current(QByteArray& Ini, const QString& Then, const TFileLock& Lock, bool Locked)
 {
+    Ini.clear();
     if (untouchable)
         return false;
-    QByteArray data;
-    QString why;
-    switch (ReadRegularFile(Path(), MaxBytes, data, why)) {
-    case TFileKind::Absent: break;
-    case TFileKind::Regular:
-        if (Data)
-            *Data = data.isNull() ? QByteArray("") : data;     // not null: the file is there, maybe empty
-        break;
-    case TFileKind::NotRegular: SetBroken("is " + why + ", not a file", Then); break;
-    case TFileKind::Unopenable: SetBroken("cannot be read (" + why + ")", Then); break;
-    case TFileKind::TooLarge: SetBroken("is too large (" + why + ")", Then); break;
+    if (!Lock.LockPathTrouble().isEmpty() && !warnedLock) {
+        warnedLock = true;
+        warn(Lock.LockPathTrouble() + "; the folder " + folder + " is locked instead");
     }
-    const QString lock = Path() + ".lock";
-    if (!untouchable && !AbsentOrRegular(lock)) {
-        const QString aside = MoveAside(lock);
-        if (aside.isEmpty()) {
-            untouchable = true;
-            warn("the settings lock " + lock + " is not a file and could not be moved aside; the settings will not be saved");
-        } else {
-            warn("the settings lock " + lock + " was not a file; it was kept as " + aside);
-        }
+    const TReadFile file = ReadRegularFile(Path(), MaxBytes);
+    bool readSound = sound, readGhost = ghost;
+    QString why = file.Why;
+    if (file.Status == TReadFile::Missing)
+        return true;
+    if (file.Status == TReadFile::Read && ParseSwitches(file.Data, readSound, readGhost, why)) {
+        Ini = file.Data;
+        sound = readSound;
+        ghost = readGhost;
+        return true;
     }
-    return !untouchable;
-}
-
-void TPlayerSettings::SetBroken(const QString& Why, const QString& Then)
-{
-    const QString file = "the settings file " + Path() + " " + Why;
-    const QString aside = MoveAside(Path());
-    if (!aside.isEmpty()) {
-        warn(file + "; it was kept as " + aside + " and " + Then);
-    } else {
-        untouchable = true;
-        warnedUnwritable = true;
-        warn(file + " and could not be moved aside; it is left as it is and the settings will not be saved");
+    if (file.Status == TReadFile::Read)
+        why = "cannot be understood (" + why + ")";
+    const QString what = "the settings file " + Path() + " " + why;
+    QString aside, asideWhy = Lock.Why();
+    const QString stem = Path() + ".unreadable-" + QDateTime::currentDateTime().toString("yyyy-MM-ddTHH-mm-ss");
+    const TAside moved = Locked ? MoveAside(Path(), file.Id, stem, aside, asideWhy) : TAside::Failed;
+    if (moved == TAside::Moved) {
+        warn(what + "; it was kept as " + aside + " and " + Then);
+        return true;
     }
+    if (moved == TAside::AlreadyGone)
+        return true;     // another copy moved or replaced it just now
+    untouchable = true;
+    warnedUnwritable = true;
+    warn(what + " and could not be moved aside (" + asideWhy + "); it is left as it is and the settings will not be saved");
+    return false;
 }
 
 void TPlayerSettings::SetSound(bool On)
 {
-    sound = On;
     Write(SoundKey, On);
+    sound = On;
 }
 
 void TPlayerSettings::SetGhost(bool On)
 {
-    ghost = On;
     Write(GhostKey, On);
+    ghost = On;
 }
 
-// Only the changed key: QSettings merges it, under its lock, into what the file holds then (another copy's switches).
 void TPlayerSettings::Write(const char* Key, bool Value)
 {
     QString error;
-    if (!QDir().mkpath(folder)) {
-        error = "the folder " + folder + " cannot be made";
-    } else if (!Usable("a new file is started")) {
+    QByteArray ini, written;
+    if (untouchable) {
         error = "an unreadable file is in its place";
+    } else if (!QDir().mkpath(folder)) {
+        error = "the folder " + folder + " cannot be made";
     } else {
-        QLockFile probe(Path() + ".lock");     // QSettings' own wait on the lock is unbounded: first see it is free
-        if (!probe.tryLock(LockWaitMs)) {
-            error = "another copy of the game holds " + Path() + ".lock";
-        } else {
-            probe.unlock();
-            QSettings s(Path(), QSettings::IniFormat);
-            s.setValue(Key, Value);
-            s.sync();
-            if (s.status() != QSettings::NoError)
-                error = "it cannot be written";
-        }
+        TFileLock lock(Path() + ".lock", folder);
+        if (lock.Lock(LockWaitMs) != TFileLock::Locked)
+            error = lock.Why();
+        else if (!Current(ini, "a new file is started", lock, true))
+            error = "an unreadable file is in its place";
+        else if (!WithSwitch(ini, Key, Value, written))
+            error = "the settings could not be put in the INI format";
+        else if (!WriteFileAtomically(Path(), written, error) && error.isEmpty())
+            error = "it could not be written";
     }
     if (!error.isEmpty() && !warnedUnwritable) {
         warnedUnwritable = true;

@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
+class TFileLock;
+
 // The player's switches, in settings.ini (QSettings' INI format) of one folder: read at start-up and written at
-// each change. The file and its lock are only touched as regular files; a file that cannot be read is moved
-// aside and the game goes on with the defaults. Unused, every switch leaves the game as it always was.
+// each change, under the lock other copies of the game share. Only a regular file is read, never blocking; a
+// file that cannot be read is moved aside and the game goes on with the defaults. Unused, no switch changes a thing.
 class TPlayerSettings {
 public:
     using TWarning = std::function<void(const QString& Line)>;     // one line, no newline
@@ -23,13 +25,14 @@ public:
 
 private:
     void Write(const char* Key, bool Value);
-    // The file and its lock are absent or regular files, else moved aside; Data: the file's bytes, null when absent.
-    bool Usable(const QString& Then, QByteArray* Data = nullptr);
-    void SetBroken(const QString& Why, const QString& Then);
+    // Under the lock: the file's INI text as it is now, its switches taken; a broken file is moved aside (Then follows
+    // that in the message). False: a broken file stays in the way.
+    bool Current(QByteArray& Ini, const QString& Then, const TFileLock& Lock, bool Locked);
     QString folder;
     TWarning warn;
     bool sound = true;
     bool ghost = false;
-    bool untouchable = false;       // an unreadable file that could not be moved aside is never written over
+    bool untouchable = false;       // a broken file that could not be moved aside is never written over
     bool warnedUnwritable = false;
+    bool warnedLock = false;
 };

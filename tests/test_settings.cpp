@@ -59,7 +59,7 @@ private slots:
     void twoCopiesKeepEachOthersSwitches();
     void brokenFileIsKeptAside_data();
     void brokenFileIsKeptAside();
-    void aLockThatIsNoFileIsKeptAside();
+    void aLockThatIsNoFileIsPassedOver();
     void unwritableFolder();
     void defaultFolder_data();
     void defaultFolder();
@@ -121,10 +121,10 @@ void SettingsTest::brokenFileIsKeptAside_data()
     QTest::newRow("no INI") << "file" << QByteArray("[[[General\nsound=false\n") << "cannot be understood";
     QTest::newRow("a switch neither on nor off") << "file" << QByteArray("[General]\nsound=maybe\n") << "sound is neither";
     QTest::newRow("too large") << "file" << (QByteArray("[General]\nsound=false\n") + QByteArray(70000, '#'))
-                               << "too large";
+                               << "larger than";
     QTest::newRow("a FIFO") << "fifo" << QByteArray() << "named pipe";
     QTest::newRow("a link to a FIFO") << "link to fifo" << QByteArray() << "named pipe";
-    QTest::newRow("a dangling link") << "dangling link" << QByteArray() << "not a file";
+    QTest::newRow("a dangling link") << "dangling link" << QByteArray() << "leads nowhere";
     QTest::newRow("a folder") << "folder" << QByteArray() << "a folder";
 }
 
@@ -169,7 +169,7 @@ void SettingsTest::brokenFileIsKeptAside()
     QCOMPARE(warnings.size(), 1);
 }
 
-void SettingsTest::aLockThatIsNoFileIsKeptAside()
+void SettingsTest::aLockThatIsNoFileIsPassedOver()
 {
     QVERIFY(QDir().mkpath(folder()));
     Write(path(), "[General]\nsound=false\n");
@@ -178,15 +178,19 @@ void SettingsTest::aLockThatIsNoFileIsKeptAside()
     TPlayerSettings s = settings();
     QVERIFY2(loadsPromptly(s, lock), "the load waited on the lock");
     QVERIFY(!s.Sound());     // the file itself was fine
-    QCOMPARE(AsideFiles(folder(), "settings.ini.lock").size(), 1);
-    QCOMPARE(warnings.size(), 1);
-    QVERIFY2(warnings[0].contains(lock), qPrintable(warnings[0]));
     auto write = std::async(std::launch::async, [&s] { s.SetGhost(true); });
-    QVERIFY2(write.wait_for(std::chrono::seconds(1)) == std::future_status::ready, "the write waited on the lock");
+    const bool written = write.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+    if (!written)
+        ::close(::open(QFile::encodeName(lock).constData(), O_WRONLY));
+    write.wait();
+    QVERIFY2(written, "the write waited on the lock");
     TPlayerSettings again = settings();
     again.Load();
     QVERIFY(!again.Sound());
     QVERIFY(again.Ghost());
+    QVERIFY(QFileInfo(lock).isFile() == false && QFileInfo::exists(lock));     // left alone
+    QVERIFY(!warnings.isEmpty());
+    QVERIFY2(warnings[0].contains(lock), qPrintable(warnings[0]));
 }
 
 void SettingsTest::unwritableFolder()
