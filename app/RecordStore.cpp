@@ -262,7 +262,8 @@ bool TRecordStore::Save(TSaved Saved, QString& Error)
         return false;
     }
     const QByteArray data = Serialize(merged, mergedFolded);
-    if (file.write(data) != data.size() || !file.commit()) {
+    // commit() renames a file whose buffered bytes failed to reach it (QTBUG-75077): flush and check first.
+    if (file.write(data) != data.size() || !file.flush() || !file.commit()) {
         Error = file.errorString();
         return false;     // an uncommitted file leaves the previous one as it was
     }

@@ -38,11 +38,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
-constexpr long double PenaltyDays = 10.0L / 1440;    // ten minutes, added in extended precision
 constexpr DWORD PassPauseMs = 10;
 constexpr DWORD FlashPauseMs = 250;
 constexpr int FlashBlinks = 3;
-constexpr long double SecondsPerDay = 86400;
 constexpr int LinePenWidth = 3;         // px, the End line and the oval
 
 // Easy, Harder, Expert: 0.8, 0.9 and 1.0 times the bug's design size.
@@ -247,7 +245,7 @@ void TForm1::RunRace()
             break;
         const TDateTime t = Now();
         LastTime += RacePause.TakeHeldTime();
-        const long double dt = ((long double)t - (long double)LastTime) * SecondsPerDay;
+        const long double dt = SecondsBetween(LastTime, t);
         LastTime = t;
         const int speed = VBar->Position(), turn = AngleBar->Position();
         race.Heading = Heading;
@@ -268,14 +266,15 @@ void TForm1::RunRace()
             SetTag(1);
             RacePause.End();
             RaceClock->Stop();
-            if (pass.AllGatesPassed) {
-                MsgLbl->SetCaption("Finished!");
-            } else {
-                RaceClock->setStarttime(TDateTime(RaceClock->currenttime() + PenaltyDays));
+            if (const std::optional<double> penalised = PenalisedTime(RaceClock->currenttime(), pass.AllGatesPassed)) {
+                RaceClock->setStarttime(*penalised);
                 MsgLbl->SetCaption("Missed a gate, 10 minute penalty");
+            } else {
+                MsgLbl->SetCaption("Finished!");
             }
             if (resets == resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
-                lap = FinishedLap(race.Distance, !pass.AllGatesPassed);
+                lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
+                                  race.Distance, !pass.AllGatesPassed);
         }
         if (!pass.LeftPlayArea) {
             const TBugState& bug = race.Bug;
@@ -289,12 +288,6 @@ void TForm1::RunRace()
     }
     if (lap && Records)
         Records->Add(*lap);     // after the last pass: the file is written outside the race
-}
-
-TLap TForm1::FinishedLap(long double Distance, bool Penalty) const
-{
-    return {LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), std::llrint(RaceClock->currenttime() * MSecsPerDay),
-            Round(Distance), Penalty};
 }
 
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
