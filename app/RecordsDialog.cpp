@@ -1,4 +1,5 @@
 #include "RecordsDialog.h"
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -52,7 +53,15 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* where = new QLabel("Kept in " + Store.Path(), dialog);
+    // Where the laps are, and why they are not being kept where that is so: no box at start, but here it shows.
+    const QString trouble = Store.Trouble();
+    const QString kept = "Kept in " + Store.Path();
+    auto* where = new QLabel(trouble.isEmpty() ? kept
+                                               : QCoreApplication::translate("RecordsDialog", "Laps are not being kept: %1.")
+                                                     .arg(trouble),
+                             dialog);
+    where->setObjectName("lapsKept");
+    where->setWordWrap(!trouble.isEmpty());
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

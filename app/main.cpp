@@ -23,5 +23,6 @@ int main(int argc, char* argv[])
     Form1->Records = &records;
     Form1->Settings = &settings;
     Application->Run();
+    records.SaveUnsaved();     // a lap another copy kept from the file gets its last try
     return 0;
 }

@@ -100,6 +100,8 @@ private slots:
     void leavesShapedTextToTheLayout();
     void givesTheFontBackOnADisagreeingLayout_data();
     void givesTheFontBackOnADisagreeingLayout();
+    void setsEveryCharacterOfTheGameFaces_data();
+    void setsEveryCharacterOfTheGameFaces();
 };
 
 void GlyphCacheTest::initTestCase()
@@ -201,6 +203,43 @@ void GlyphCacheTest::givesTheFontBackOnADisagreeingLayout()
         label.SetCaption(caption);
         DrawsAsTheLayout(label, caption);
     }
+}
+
+void GlyphCacheTest::setsEveryCharacterOfTheGameFaces_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    // The window's label and panel faces: their twins only kern, with no default ligature or mark among the
+    // printable ASCII characters.
+    QTest::newRow("labels") << "MS Sans Serif" << 14 << false;
+    QTest::newRow("titles") << "MS Sans Serif" << 17 << true;
+    QTest::newRow("distance") << "MS Sans Serif" << 27 << false;
+    QTest::newRow("messages") << "Comic Sans MS" << 20 << true;
+}
+
+// A caption of every printable character is set from the cache once the label has seen it.
+void GlyphCacheTest::setsEveryCharacterOfTheGameFaces()
+{
+    QFETCH(QString, face);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QString all;
+    for (char16_t c = 0x20; c < 0x7f; ++c)
+        all += QChar(c);
+    TLabel label(nullptr);
+    label.Font()->SetName(face);
+    label.Font()->SetHeight(-pixels);
+    if (bold)
+        label.Font()->SetStyle(fsBold);
+    const QFont font = label.Font()->ToQFont();
+    for (const QString& caption : {all, Before, all}) {
+        label.SetCaption(caption);
+        DrawsAsTheLayout(label, caption);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY2(FromCache(font, all), qPrintable(QFontInfo(font).family() + " leaves printable characters to the layout"));
 }
 
 QTEST_MAIN(GlyphCacheTest)

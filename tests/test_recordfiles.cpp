@@ -186,7 +186,7 @@ void RecordFilesTest::fullDiskKeepsEveryEarlierLap()
     QCOMPARE(onDisk(), (std::vector<TLap>{Lap(0, 20000, 1400), Lap(1, 30000, 1500), Lap(2, 40000, 1600)}));
 }
 
-// Another holder of records.json.lock, for less than a lap waits for it: the lap is written after it lets go.
+// Another holder of records.json.lock, for less than the lock's wait (200 ms): the lap waits and is written after it lets go.
 void RecordFilesTest::lockHeldBrieflyDelaysTheLap()
 {
     TRecordStore s = store();
@@ -202,7 +202,7 @@ void RecordFilesTest::lockHeldBrieflyDelaysTheLap()
             return;
         }
         state = 1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         whileHeld = Contents(path());
         lock.unlock();
         state = 2;
