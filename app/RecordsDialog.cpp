@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "GameShortcuts.h"
 #include "RecordStore.h"
 #include "LapTabs.h"
 #include "RecordsTable.h"
@@ -19,12 +20,18 @@ const QString ForgetText = QString::fromUtf8("Forget best laps…");
 
 void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store)
 {
-    QObject::connect(Menu.addAction(ShowText), &QAction::triggered, [Parent, &Store] {
-        QDialog* dialog = NewBestLapsDialog(Parent, Store);
-        dialog->exec();
-        delete dialog;
-    });
+    QAction* show = Menu.addAction(ShowText);
+    show->setShortcut(BestLapsKey);     // shown beside the item; the window's own shortcut serves the key
+    show->setShortcutVisibleInContextMenu(true);
+    QObject::connect(show, &QAction::triggered, [Parent, &Store] { ShowBestLaps(Parent, Store); });
     QObject::connect(Menu.addAction(ForgetText), &QAction::triggered, [Parent, &Store] { ForgetBestLaps(Parent, Store); });
+}
+
+void ShowBestLaps(QWidget* Parent, const TRecordStore& Store)
+{
+    QDialog* dialog = NewBestLapsDialog(Parent, Store);
+    dialog->exec();
+    delete dialog;
 }
 
 QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
