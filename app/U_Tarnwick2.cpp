@@ -158,7 +158,10 @@ void TForm1::FormCreate(TObject* Sender)
     SetAccessibleName(Memo1, QCoreApplication::translate("TForm1", "Instructions"));
     SetAccessibleRole(MsgLbl, QAccessible::StatusBar);
     SetAccessibleDescription(MsgLbl, [this] {
-        return MsgLbl->Caption().isEmpty() ? String() : RaceClock->Caption() + ", " + DistanceLbl->Caption().trimmed();
+        if (MsgLbl->Caption().isEmpty())
+            return String();
+        const String result = RaceClock->Caption() + ", " + DistanceLbl->Caption().trimmed();
+        return BestNotice.Showing() ? result + ", " + TBestNotice::Text() : result;
     });
 }
 
@@ -209,6 +212,7 @@ void TForm1::ResetBtnClick(TObject*)
     ++resets;
     SetTag(1);
     RacePause.End();
+    BestNotice.Hide();
     Application->ProcessMessages();
     Head->SetLeft(HeadHome.X);
     Head->SetTop(HeadHome.Y);
@@ -297,6 +301,8 @@ void TForm1::RunRace()
             if (resets == resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
                 lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
                                   race.Distance, !pass.AllGatesPassed);
+            if (lap && Records && IsNewBest(Records->Laps(), *lap))
+                BestNotice.Show(RaceClock, *MsgLbl->Font());
         }
         if (!pass.LeftPlayArea) {
             const TBugState& bug = race.Bug;
@@ -418,6 +424,7 @@ void TForm1::FormPaint(TObject*)
     const TSegment endLine = GateOf(CourseShapes, EndGate);
     canvas.MoveTo(endLine.P1.X, endLine.P1.Y);
     canvas.LineTo(endLine.P2.X, endLine.P2.Y);
+    BestNotice.Paint(canvas);
 }
 
 void TForm1::FlashCourse()

@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 #include <QIcon>
+#include "BestNotice.h"
 #include "LapRecords.h"
 #include "RacePause.h"
 #include "UCountDownTimer.h"
@@ -73,6 +74,7 @@ public:
     TRecordStore* Records = nullptr;    // where finished laps are kept; none: they are not
     TPlayerSettings* Settings = nullptr;    // the player's switches; none: the menu offers none
     TRacePause RacePause;
+    TBestNotice BestNotice{this};
 
     // The course model, read by tests and benchmarks.
     TPoint HeadHome{0, 0};
