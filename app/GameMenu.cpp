@@ -30,6 +30,8 @@ void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, 
     pause->setObjectName("pause");
     pause->setCheckable(true);
     pause->setChecked(Pause.Paused());
+    pause->setShortcut(QKeySequence(Qt::Key_P));     // shown beside the item; the window's key handler serves P
+    pause->setShortcutVisibleInContextMenu(true);
     QObject::connect(pause, &QAction::triggered, [&Pause] { Pause.Toggle(); });
     AddSwitches(menu, Settings);
     menu.exec(GlobalPos);
