@@ -1,5 +1,5 @@
 #include "BestNotice.h"
-#include <QCoreApplication>
+#include "Language.h"
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -27,7 +27,7 @@ TBestNotice::TBestNotice(TWinControl* Form) : form(Form), timer(new TTimer(Form)
 
 String TBestNotice::Text()
 {
-    return QCoreApplication::translate("TForm1", "New best!");
+    return GameText("TForm1", "New best!");
 }
 
 void TBestNotice::Show(const TControl* Clock, const TFont& Look)

@@ -1,21 +1,16 @@
 #include "GameMenu.h"
-#include <QCoreApplication>
 #include <QMenu>
+#include "Language.h"
 #include "PlayerSettings.h"
 #include "RacePause.h"
 #include "RecordsDialog.h"
 
 namespace {
-QString Text(const char* Source)
-{
-    return QCoreApplication::translate("GameMenu", Source);
-}
-
 void AddSwitches(QMenu& Menu, TPlayerSettings* Settings)
 {
     if (!Settings)
         return;
-    QAction* sound = Menu.addAction(Text("Sound"));
+    QAction* sound = Menu.addAction(GameText("GameMenu", "Sound"));
     sound->setObjectName("sound");
     sound->setCheckable(true);
     sound->setChecked(Settings->Sound());
@@ -26,7 +21,7 @@ void AddSwitches(QMenu& Menu, TPlayerSettings* Settings)
 void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, TPlayerSettings* Settings)
 {
     QMenu menu(Parent);
-    QAction* pause = menu.addAction(Text("Pause"));
+    QAction* pause = menu.addAction(GameText("GameMenu", "Pause"));
     pause->setObjectName("pause");
     pause->setCheckable(true);
     pause->setChecked(Pause.Paused());

@@ -1,5 +1,5 @@
 #include "RacePause.h"
-#include <QCoreApplication>
+#include "Language.h"
 #include "sysutils.h"
 
 namespace {
@@ -31,7 +31,7 @@ void TRacePause::Pause()
     pausedAt = Now();
     clock->Pause();
     messageBefore = message->Caption();
-    message->SetCaption(QCoreApplication::translate("TForm1", "Paused"));
+    message->SetCaption(GameText("TForm1", "Paused"));
 }
 
 void TRacePause::Resume()
