@@ -1,47 +1,18 @@
 #include "U_Tarnwick2.h"
-#include "Ghost.h"
-#include "GhostFiles.h"
+#include "GameMenu.h"
 #include "GameShortcuts.h"
 #include "Language.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
 #include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
-#include <QIcon>
-#include <QUrl>
 #include "Rounding.h"
 #include "accessible.h"
 #include "application.h"
-#include "iconfiles.h"
 #include "os.h"
 #include "sysutils.h"
 
 const char* const CreditText = QT_TRANSLATE_NOOP("TForm1", "Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.");
-
-String CreditUrl()
-{
-    // The home page is installed as share/tarnwick/index.html beside bin/; the build tree mirrors that share/.
-    QString page = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + HomePage);
-    // The page of the player's language is index.de.html beside it, where there is one.
-    if (const QString language = LanguageInUse(); !language.isEmpty())
-        if (const QString translated = page.chopped(5) + "." + language + ".html"; QFileInfo::exists(translated))
-            page = translated;
-    return QString::fromLatin1(QUrl::fromLocalFile(page).toEncoded());
-}
-
-QIcon WindowIcon()
-{
-    // Picked by suffix by hand: a name filter would compile a regular expression for the one walk.
-    QStringList files;
-    QDirIterator sizes(":/icons", QDir::Files, QDirIterator::Subdirectories);
-    while (sizes.hasNext())
-        if (const QString file = sizes.next(); file.endsWith(".png"))
-            files.append(file);
-    return IconFromFiles(files);
-}
 
 TForm1* Form1 = nullptr;
 
@@ -130,7 +101,6 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     PublishMethod("FormCloseQuery", TCloseQueryEvent([this](TObject* s, bool& c) { FormCloseQuery(s, c); }));
     OnContextPopup = [this](TObject* s, TPoint p, bool& h) { FormContextPopup(s, p, h); };
     SetIconSource(WindowIcon);
-    ghost = std::make_shared<TGhost>(Handle());
     InstallFormAccessibility();
     LoadFromResource("TForm1");
     Handle()->setMinimumSize(MinClientWidth, MinClientHeight);
@@ -174,7 +144,10 @@ void TForm1::FormCreate(TObject* Sender)
     SetAccessibleName(Memo1, QCoreApplication::translate("TForm1", "Instructions"));
     SetAccessibleRole(MsgLbl, QAccessible::StatusBar);
     SetAccessibleDescription(MsgLbl, [this] {
-        return MsgLbl->Caption().isEmpty() ? String() : RaceClock->Caption() + ", " + DistanceLbl->Caption().trimmed();
+        if (MsgLbl->Caption().isEmpty())
+            return String();
+        const String result = RaceClock->Caption() + ", " + DistanceLbl->Caption().trimmed();
+        return BestNotice.Showing() ? result + ", " + TBestNotice::Text() : result;
     });
 }
 
@@ -224,6 +197,8 @@ void TForm1::ResetBtnClick(TObject*)
 {
     ++resets;
     SetTag(1);
+    RacePause.End();
+    BestNotice.Hide();
     Application->ProcessMessages();
     Head->SetLeft(HeadHome.X);
     Head->SetTop(HeadHome.Y);
@@ -236,7 +211,7 @@ void TForm1::ResetBtnClick(TObject*)
     AngleBar->SetPosition(0);
     RaceClock->Stop();
     RaceClock->SetTimeHMS(0, 0, 0);
-    ghost->Hide();
+    ghostRace.Hide();
     DistanceLbl->SetCaption(GameText("TForm1", "0 pixels traveled"));
     MsgLbl->SetCaption("");
     Application->ProcessMessages();
@@ -256,27 +231,34 @@ void TForm1::RunRace()
         ~DepthGuard() { --depth; }
     } depthGuard{raceDepth};
 
-    PrepareGhost();
+    ghostRace.Prepare(Ghosts, Records ? &Records->Laps() : nullptr, BugSizeGrp->ItemIndex(), GhostWanted());
     FlashCourse();
     RaceClock->SetTimeHMS(0, 0, 0);
     if (!RaceMayRun(serial))
         return;     // restarted or closed while the flash's queued messages were served
     TRaceState race = RaceAtStart();
     TDateTime LastTime = Now();
-    const TDateTime raceStart = LastTime;
     SetTag(0);
     RaceClock->Start();
-    const auto keepGhost = ghost;     // the window may go while its messages are served
-    keepGhost->BeginRace(Body->Width(), Head->Width());
-
+    RacePause.Begin(RaceClock, MsgLbl);
+    struct PauseGuard {
+        TRacePause& pause;
+        ~PauseGuard() { pause.End(); }
+    } pauseGuard{RacePause};
+    ghostRace.Begin(Body->Width(), Head->Width());
     std::optional<TLap> lap;
     while (Tag() == 0 && RaceMayRun(serial)) {
         Sleep(PassPauseMs);
+        if (RacePause.Paused()) {
+            Application->ProcessMessages();
+            continue;
+        }
         VBar->SetPosition(VBar->Position() + SpeedStep);
         AngleBar->SetPosition(AngleBar->Position() + TurnStep);
         if (Tag() != 0)
             break;
         const TDateTime t = Now();
+        LastTime += RacePause.TakeHeldTime();
         const long double dt = SecondsBetween(LastTime, t);
         LastTime = t;
         const int speed = VBar->Position(), turn = AngleBar->Position();
@@ -297,6 +279,7 @@ void TForm1::RunRace()
         if (pass.Finished) {
             const unsigned resetsAtFinish = resets;
             SetTag(1);
+            RacePause.End();
             RaceClock->Stop();
             if (const std::optional<double> penalised = PenalisedTime(RaceClock->currenttime(), pass.AllGatesPassed)) {
                 RaceClock->setStarttime(*penalised);
@@ -307,6 +290,8 @@ void TForm1::RunRace()
             if (resets == resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
                 lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
                                   race.Distance, !pass.AllGatesPassed);
+            if (lap && Records && IsNewBest(Records->Laps(), *lap))
+                BestNotice.Show(RaceClock, *MsgLbl->Font());
         }
         if (!pass.LeftPlayArea) {
             const TBugState& bug = race.Bug;
@@ -317,54 +302,23 @@ void TForm1::RunRace()
             DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled").arg(Format("%6.0f", {race.Distance})));
         }
         if (Tag() == 0 || lap)
-            keepGhost->Pass(double(((long double)t - (long double)raceStart) * MSecsPerDay), race.Bug, pass.Finished);
+            ghostRace.Pass(dt, race.Bug, pass.Finished);
         Application->ProcessMessages();
     }
-    if (lap && Records)
-        KeepLap(*lap);     // after the last pass: the files are written outside the race
+    if (lap && Records)     // after the last pass: the files are written outside the race
+        ghostRace.Keep(Ghosts, *Records, *lap, GhostWanted() && lap->BugSize == BugSizeGrp->ItemIndex());
 }
-
-void TForm1::KeepLap(const TLap& Lap)
-{
-    Records->Add(Lap);
-    if (!Ghosts || Lap.Penalty)
-        return;
-    const std::vector<TLap> best = RankedLaps(Records->Laps(), Lap.BugSize, 1);
-    if (best.empty() || !(best[0] == Lap))
-        return;
-    const TGhostPath path = ghost->RecordedDesignPath();
-    if (Ghosts->Save(Lap, path) && RaceTheGhost && Lap.BugSize == BugSizeGrp->ItemIndex()) {
-        ghostLap = Lap;
-        ghost->SetReplay(path);
-    } else {
-        ghostLap.reset();
-    }
-}
-
-// The replay of the chosen Bug Size's best lap, read when the best is another lap than the one replayed.
-void TForm1::PrepareGhost()
-{
-    if (!RaceTheGhost || !Records || !Ghosts) {
-        ghostLap.reset();
-        ghost->SetReplay(std::nullopt);
-        return;
-    }
-    const std::vector<TLap> best = RankedLaps(Records->Laps(), BugSizeGrp->ItemIndex(), 1);
-    if (best.empty()) {
-        ghostLap.reset();
-        ghost->SetReplay(std::nullopt);
-    } else if (!ghostLap || !(*ghostLap == best[0]) || !ghost->HasReplay()) {
-        ghostLap = best[0];
-        ghost->SetReplay(Ghosts->Load(best[0]));
-    }
-}
-
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
 {
-    if (!Records || starting)
-        return;     // never during a race or its start flash
-    Handled = true;
-    PopupRecordsMenu(Handle(), Handle()->mapToGlobal(QPoint(MousePos.X, MousePos.Y)), *Records);
+    const QPoint at = Handle()->mapToGlobal(QPoint(MousePos.X, MousePos.Y));
+    if (RacePause.Pausable()) {
+        Handled = true;
+        RacePause.Pause();     // before the menu's own loop: no pass runs while it is open
+        PopupRaceMenu(Handle(), at, RacePause, Settings);
+    } else if (!starting && (Records || Settings)) {    // never during the start flash
+        Handled = true;
+        PopupGameMenu(Handle(), at, Records, Settings);
+    }
 }
 
 TRaceState TForm1::RaceAtStart() const
@@ -419,8 +373,10 @@ void TForm1::RecordBaseSize()
     baseFrameHeight = BaseHeight - ClientHeight();
 }
 
-void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState)
+void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
 {
+    if (RacePause.KeyDown(Key, Shift))
+        return;
     switch (Key) {
     case vk::Up: TurnStep = 0; SpeedStep = 1; Key = 0; break;
     case vk::Down: TurnStep = 0; SpeedStep = -1; Key = 0; break;
@@ -458,7 +414,8 @@ void TForm1::FormPaint(TObject*)
     const TSegment endLine = GateOf(CourseShapes, EndGate);
     canvas.MoveTo(endLine.P1.X, endLine.P1.Y);
     canvas.LineTo(endLine.P2.X, endLine.P2.Y);
-    ghost->Paint(canvas);     // under the posts and the bug, which the form paints after this
+    ghostRace.Paint(canvas);     // under the posts and the bug, which the form paints after this
+    BestNotice.Paint(canvas);
 }
 
 void TForm1::FlashCourse()
@@ -486,7 +443,7 @@ void TForm1::FormResize(TObject* Sender)
     ResetBtnClick(Sender);
     AdoptFrame();
     const long double a = std::min((long double)Width() / BaseWidth, (long double)Height() / BaseHeight);
-    ghost->Rescale(a);
+    ghostRace.Rescale(a);
     BodyDesign.Top = ScaledPosition(BodyDesign.Top, a);
     BodyDesign.Left = ScaledPosition(BodyDesign.Left, a);
     HeadDesign.Top = ScaledPosition(HeadDesign.Top, a);

@@ -4,7 +4,9 @@
 #include "CommandLine.h"
 #include "GhostFiles.h"
 #include "Language.h"
+#include "PlayerSettings.h"
 #include "RecordStore.h"
+#include "SoundSwitch.h"
 #include "U_Tarnwick2.h"
 #include "application.h"
 
@@ -21,9 +23,13 @@ int main(int argc, char* argv[])
     TRecordStore records(TRecordStore::DefaultFolder());
     records.Load();
     TGhostFiles ghosts(TRecordStore::DefaultFolder(), TRecordStore::WarnOnStandardError);
+    TPlayerSettings settings(TPlayerSettings::DefaultFolder());
+    settings.Load();
+    const TSoundSwitch sound(settings);     // before the window: the timer panel clicks as it is made
     Application->CreateForm(Form1);
     Form1->Records = &records;
     Form1->Ghosts = &ghosts;
+    Form1->Settings = &settings;
     Application->Run();
     records.SaveUnsaved();     // a lap another copy kept from the file gets its last try
     return 0;

@@ -1,9 +1,11 @@
 #include <QtTest>
+#include <QMenu>
 #include <QScreen>
 
 #include "Ghost.h"
 #include "Rounding.h"
 #include "GhostFiles.h"
+#include "PlayerSettings.h"
 #include "RecordStore.h"
 #include "U_Tarnwick2.h"
 #include "game_support.h"
@@ -44,6 +46,28 @@ QRect Differences(const QImage& A, const QImage& B)
             if (A.pixel(x, y) != B.pixel(x, y))
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// The popup open now: its actions' texts and whether each is checked; the one named Choose is triggered.
+QStringList TakePopup(const QString& Choose)
+{
+    QStringList texts;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return texts;
+    QAction* chosen = nullptr;
+    for (QAction* a : menu->actions()) {
+        texts << a->text() + (a->isChecked() ? " (checked)" : "");
+        if (a->text() == Choose)
+            chosen = a;
+    }
+    if (chosen) {
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        menu->close();
+    }
+    return texts;
 }
 
 int Count(const QImage& I, const QRect& Area, QRgb Colour)
@@ -109,6 +133,7 @@ private slots:
     void ghostUnderTheBugAndRepaintedWhereItMoves();
     void ghostCollidesWithNothing();
     void newBestKeepsItsPath();
+    void switchedOnInTheMenuAndRemembered();
     void offOrBrokenMeansNoGhost_data();
     void offOrBrokenMeansNoGhost();
 };
@@ -307,6 +332,46 @@ void GhostTest::newBestKeepsItsPath()
     QCOMPARE(Round(kept->Places().back().BodyLeft), f->Body->Left());
     for (size_t i = 1; i < kept->Places().size(); ++i)
         QVERIFY(kept->Places()[i].TimeMs > kept->Places()[i - 1].TimeMs);
+    QCOMPARE(warnings, QStringList());
+}
+
+void GhostTest::switchedOnInTheMenuAndRemembered()
+{
+    open(false);
+    seedBest();
+    TPlayerSettings settings(dir.path() + "/config", [this](const QString& Line) { warnings << Line; });
+    settings.Load();
+    f->Settings = &settings;
+    const auto rightClick = [&](const QString& Choose) {
+        QStringList offered;
+        QTimer::singleShot(0, [&] { offered = TakePopup(Choose); });
+        const QPoint at(700, 200);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, f->Handle()->mapToGlobal(at));
+        QApplication::sendEvent(f->Handle(), &e);
+        QCoreApplication::processEvents();
+        return offered;
+    };
+    QVERIFY(rightClick({}).contains("Race against your best lap"));     // off by default
+    rightClick("Race against your best lap");
+    QVERIFY(settings.Ghost());
+    TPlayerSettings reread(dir.path() + "/config");
+    reread.Load();
+    QVERIFY(reread.Ghost());
+    QVERIFY(rightClick({}).contains("Race against your best lap (checked)"));
+    bool seen = false;
+    driver.OnPass = [&](int n) {
+        seen = seen || f->GhostView().BodyBox().has_value();
+        if (n > 3)
+            driver.Stop();
+    };
+    driver.Run();
+    QVERIFY(seen);
+    rightClick("Race against your best lap");
+    QVERIFY(!settings.Ghost());
+    seen = false;
+    driver.Run();
+    QVERIFY(!seen);
+    f->Settings = nullptr;
     QCOMPARE(warnings, QStringList());
 }
 

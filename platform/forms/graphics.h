@@ -76,6 +76,7 @@ public:
     void Draw(int X, int Y, const QImage& Picture);    // the picture's top left at X, Y
     int TextWidth(const String& Text) const;
     int TextHeight(const String& Text) const;
+    void TextOut(int X, int Y, const String& Text);    // X, Y: the top left of the line; no fill under bsClear
 private:
     template <class Paint> void WithPainter(Paint paint);
     bool Misses(int X1, int Y1, int X2, int Y2) const;
