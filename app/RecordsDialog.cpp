@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "GameShortcuts.h"
 #include "RecordStore.h"
 #include "LapTabs.h"
 #include "RecordsTable.h"
@@ -21,15 +22,21 @@ void PopupRecordsMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore& St
 {
     QMenu menu(Parent);
     QAction* show = menu.addAction(ShowText);
+    show->setShortcut(BestLapsKey);     // shown beside the item; the window's own shortcut serves the key
+    show->setShortcutVisibleInContextMenu(true);
     QAction* forget = menu.addAction(ForgetText);
     QAction* chosen = menu.exec(GlobalPos);
-    if (chosen == show) {
-        QDialog* dialog = NewBestLapsDialog(Parent, Store);
-        dialog->exec();
-        delete dialog;
-    } else if (chosen == forget) {
+    if (chosen == show)
+        ShowBestLaps(Parent, Store);
+    else if (chosen == forget)
         ForgetBestLaps(Parent, Store);
-    }
+}
+
+void ShowBestLaps(QWidget* Parent, const TRecordStore& Store)
+{
+    QDialog* dialog = NewBestLapsDialog(Parent, Store);
+    dialog->exec();
+    delete dialog;
 }
 
 QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)

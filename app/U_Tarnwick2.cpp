@@ -1,4 +1,5 @@
 #include "U_Tarnwick2.h"
+#include "GameShortcuts.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <QIcon>
 #include <QUrl>
 #include "Rounding.h"
+#include "accessible.h"
 #include "application.h"
 #include "iconfiles.h"
 #include "os.h"
@@ -113,7 +115,17 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     PublishMethod("FormCloseQuery", TCloseQueryEvent([this](TObject* s, bool& c) { FormCloseQuery(s, c); }));
     OnContextPopup = [this](TObject* s, TPoint p, bool& h) { FormContextPopup(s, p, h); };
     SetIconSource(WindowIcon);
+    InstallFormAccessibility();
     LoadFromResource("TForm1");
+    InstallShortcuts(Handle(), {[this] { StaticText1Click(StaticText1); }, [this] { Close(); },
+                                [this] {
+                                    if (Records && !starting)
+                                        ShowBestLaps(Handle(), *Records);
+                                },
+                                [this](QPoint At) {
+                                    bool handled = false;
+                                    FormContextPopup(this, {At.x(), At.y()}, handled);
+                                }});
 }
 
 void TForm1::FormCreate(TObject* Sender)
@@ -137,6 +149,16 @@ void TForm1::FormCreate(TObject* Sender)
     RaceClock->SetTimeHMS(0, 0, 0);
     RaceClock->setNosound(true);
     StaticText1->SetCaption(CreditText);
+    // What a screen reader says: the sliders by their captions, the clock as time, the message as the race's status
+    // with the time and the distance it ended with.
+    SetAccessibleName(VBar, Label11->Caption());
+    SetAccessibleName(AngleBar, Label1->Caption());
+    SetAccessibleName(RaceClock, QCoreApplication::translate("TForm1", "Time"));
+    SetAccessibleName(Memo1, QCoreApplication::translate("TForm1", "Instructions"));
+    SetAccessibleRole(MsgLbl, QAccessible::StatusBar);
+    SetAccessibleDescription(MsgLbl, [this] {
+        return MsgLbl->Caption().isEmpty() ? String() : RaceClock->Caption() + ", " + DistanceLbl->Caption().trimmed();
+    });
 }
 
 void TForm1::BugSizeGrpClick(TObject*)
