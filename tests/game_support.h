@@ -15,7 +15,16 @@
     return true;
 }
 
-// The game window created, and shown on request.
+// Shown and active, as the keyboard needs it.
+[[nodiscard]] inline bool ActivateGame(TForm1* Form)
+{
+    if (!ShowGame(Form))
+        return false;
+    Form->Handle()->activateWindow();
+    return QTest::qWaitForWindowActive(Form->Handle());
+}
+
+// The game window created and shown.
 [[nodiscard]] inline bool OpenShownGame(TForm1*& Form)
 {
     Form = new TForm1(nullptr);
@@ -31,14 +40,7 @@ struct GameWindow {
     GameWindow& operator=(const GameWindow&) = delete;
     ~GameWindow() { delete f; }
     [[nodiscard]] bool Show() { return ShowGame(f); }
-    // Shown and active, as the keyboard needs it.
-    [[nodiscard]] bool Activate()
-    {
-        if (!Show())
-            return false;
-        f->Handle()->activateWindow();
-        return QTest::qWaitForWindowActive(f->Handle());
-    }
+    [[nodiscard]] bool Activate() { return ActivateGame(f); }
     TWinControl* Focusable(const QString& Name) const { return dynamic_cast<TWinControl*>(f->FindComponent(Name)); }
     // The widget that takes the focus for a control: the radio group's checked item.
     QWidget* FocusTarget(const QString& Name) const
