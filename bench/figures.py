@@ -64,12 +64,20 @@ print(f"bare sleep loop beside it  median {floor_median:.3f} ms  p99 {floor_p99:
 
 # The CPU of a race pass against the same visible work in plain Qt (two circles moved, three captions changed),
 # at scale 1 and 2, the game and the floor in turn.
+def cpu_per_pass(text, count):
+    """Milliseconds of CPU a pass, from a race's CPU share over its wall seconds."""
+    found = re.search(r"CPU during the race\s+([\d.]+) % of one core over ([\d.]+) s", text)
+    if not found:
+        sys.exit("figures.py: no CPU of the race in the output above")
+    return float(found.group(1)) / 100 * float(found.group(2)) * 1e3 / count
+
+
 pass_cpu = {}
 for scale in (1, 2):
     game_race = race if scale == 1 else run(f"{bin_dir}/bench/bench_race", str(passes), scale=scale)
     floor_race = run(floor, "race", str(passes), scale=scale)
-    pass_cpu[scale] = (number(r"CPU during the race\s+([\d.]+)", game_race),
-                       number(r"CPU during the race\s+([\d.]+)", floor_race))
+    pass_cpu[scale] = (cpu_per_pass(game_race, number(r"passes measured\s+(\d+)", game_race)),
+                       cpu_per_pass(floor_race, passes))
 
 # Start-up and idle memory, the reference program, the same window in plain Qt and the game in turn.
 shown = {reference: [], floor: [], game: []}
@@ -103,8 +111,8 @@ rows = [
      f"{race_rss:.1f} MiB (idle {spread(idle_rss[game], 'MiB')})", memory_ratio, 1.10),
 ]
 rows += [
-    (f"CPU of a race, scale {scale}", f"the same window in plain Qt doing a pass's visible work {cpu[1]:.2f} %",
-     f"{cpu[0]:.2f} %", cpu[0] / cpu[1], None) for scale, cpu in pass_cpu.items()]
+    (f"CPU of a race pass, scale {scale}", f"the same window in plain Qt, a pass's visible work {cpu[1]:.3f} ms",
+     f"{cpu[0]:.3f} ms", cpu[0] / cpu[1], None) for scale, cpu in pass_cpu.items()]
 rows += [
     ("process start to first painted window, median", f"the same window in plain Qt {spread(shown[floor], 'ms')}",
      spread(shown[game], "ms"), statistics.median(shown[game]) / statistics.median(shown[floor]), None),
