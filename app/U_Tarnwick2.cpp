@@ -58,6 +58,13 @@ TSegment GateOf(const std::array<TShape*, HeadEntry + 1>& Shapes, int Gate)
 
 int ScaledPosition(int p, long double a) { return p + Round((a - 1) * p / 2); }
 
+// Mended: a post's side rounded to 0 stayed 0 at every later scale, and shrink-and-restore cycles wore it away.
+constexpr int MinPostSide = 3;     // px
+int ScaledSide(int Side, long double a) { return std::max(MinPostSide, Round(Side * a)); }
+
+// The smallest client area the window may be given: below half the design size, so a halving still scales.
+constexpr int MinClientWidth = 640, MinClientHeight = 360;
+
 // Halfway across the gap of a gate: between side-by-side posts along x, between stacked posts along y.
 int GapMiddleX(const TControl* A, const TControl* B) { return A->Left() + (B->Left() + A->Width() - A->Left()) / 2; }
 int GapMiddleY(const TControl* A, const TControl* B) { return A->Top() + (B->Top() + A->Height() - A->Top()) / 2; }
@@ -117,6 +124,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     SetIconSource(WindowIcon);
     InstallFormAccessibility();
     LoadFromResource("TForm1");
+    Handle()->setMinimumSize(MinClientWidth, MinClientHeight);
     InstallShortcuts(Handle(), {[this] { StaticText1Click(StaticText1); }, [this] { Close(); },
                                 [this] {
                                     if (Records && !starting)
@@ -431,8 +439,8 @@ void TForm1::FormResize(TObject* Sender)
     HeadDesign.Left = ScaledPosition(HeadDesign.Left, a);
     for (int i = 1; i <= PostCount; ++i) {
         TShape* post = CourseShapes[i];
-        post->SetWidth(Round(post->Width() * a));
-        post->SetHeight(Round(post->Height() * a));
+        post->SetWidth(ScaledSide(post->Width(), a));
+        post->SetHeight(ScaledSide(post->Height(), a));
         post->SetTop(ScaledPosition(post->Top(), a));
         post->SetLeft(ScaledPosition(post->Left(), a));
         ShapeCenters[i] = CenterOf(post);
