@@ -20,6 +20,7 @@ LAP_DOT = (106, 127, 154)  # a lap's dot on the chart
 BACKGROUND = (700, 200)
 # The ghost's column: the Easy bug's body at home spans x 504..559; its path goes straight up at 100 px/s.
 COLUMN = (480, 585)
+HEAD_TOP_AT_THE_END = 329 - 250
 
 
 def lap(when, ms, distance, penalty=False):
@@ -81,7 +82,7 @@ class GhostTest(GameTestCase):
         watch_flash(self.game)
         tops = []
         deadline = time.monotonic() + 6
-        while time.monotonic() < deadline and (not tops or tops[-1] > 96 + 4):
+        while time.monotonic() < deadline and (not tops or tops[-1] > HEAD_TOP_AT_THE_END):
             picture = self.game.screenshot()
             rows = self.outline_rows(picture)
             if rows:
@@ -89,10 +90,12 @@ class GhostTest(GameTestCase):
                 if len(tops) == 2:
                     picture.save("ghost-race")
         self.assertTrue(tops, "no ghost seen within 6 s of the race's start")
-        # It rises from the bug's place to where the path ends, 250 px up, and stays; the bug stays at home.
-        self.assertLessEqual(tops[0], 346 + 2)
-        self.assertLessEqual(tops[-1], 96 + 4)
-        self.assertGreaterEqual(tops[-1], 96 - 4)
+        # Its highest row, the head's, rises from where the bug's head is to where the path ends, 250 px up, and
+        # stays there; the bug stays at home.
+        self.assertLessEqual(tops[0], 329 + 2)
+        self.assertEqual(tops[-1], HEAD_TOP_AT_THE_END)
+        time.sleep(0.5)
+        self.assertEqual(self.outline_rows(self.game.screenshot())[0], HEAD_TOP_AT_THE_END)
         self.assertEqual(tops, sorted(tops, reverse=True), f"the ghost went down: {tops}")
         x, y, _ = bug_position(self.game.screenshot())
         self.assertLess(abs(x - EASY_BODY_CENTRE[0]) + abs(y - EASY_BODY_CENTRE[1]), 6)
