@@ -101,6 +101,10 @@ void TGhost::Show(const TGhostPlace& Place, bool Exactly)
 {
     const QRect newBody(Round(Place.BodyLeft), Round(Place.BodyTop), bodyWidth, bodyWidth);
     const QRect newHead(Round(Place.HeadLeft), Round(Place.HeadTop), headWidth, headWidth);
+    // Where the replay stands still (at the path's end, a stop on the way) it is drawn where it stands.
+    Exactly = Exactly || (newBody == lastBody && newHead == lastHead);
+    lastBody = newBody;
+    lastHead = newHead;
     if (newBody == body && newHead == head)
         return;
     if (!Exactly && !MovedFar(body, newBody) && !MovedFar(head, newHead))

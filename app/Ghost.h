@@ -43,5 +43,6 @@ private:
     TGhostPath recorded;                  // in the window's pixels
     int bodyWidth = 0, headWidth = 0;
     QImage bodyPicture, headPicture;      // the outlines
-    std::optional<QRect> body, head;
+    std::optional<QRect> body, head;     // drawn
+    QRect lastBody, lastHead;            // the replay's place at the last pass
 };
