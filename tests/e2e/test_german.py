@@ -2,8 +2,10 @@
 command line and in the window's dialog."""
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -12,11 +14,30 @@ from course import bug_position, watch_flash  # noqa: E402
 from harness import GameTestCase, centre, dark, layout  # noqa: E402
 
 BACKGROUND = (700, 200)  # clear of every control, and so the space right of and below it
-GERMAN = {"LANG": "de_DE.UTF-8"}
+
+
+def german_locale(folder):
+    """LANG=de_DE.UTF-8, and the locale itself built into folder where this system has its sources: then the game
+    also meets a German player's number and date formats, not only the language's name."""
+    env = {"LANG": "de_DE.UTF-8"}
+    if shutil.which("localedef"):
+        built = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(folder, "de_DE.UTF-8")],
+                               capture_output=True, timeout=60)
+        if built.returncode == 0:
+            env["LOCPATH"] = folder
+    return env
 
 
 class GermanTest(GameTestCase):
-    GAME_ENV = GERMAN
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.locales = tempfile.mkdtemp(prefix="tarnwick-locale-")
+        cls.GAME_ENV = german_locale(cls.locales)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.locales, ignore_errors=True)
 
     def records_text(self):
         env = {k: v for k, v in self.game.env.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
