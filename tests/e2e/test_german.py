@@ -39,11 +39,15 @@ class GermanTest(GameTestCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.locales, ignore_errors=True)
 
-    def records_text(self):
+    def answer(self, *args):
+        """What the program prints for args without a display, in the game's environment."""
         env = {k: v for k, v in self.game.env.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
-        done = subprocess.run([self.game.binary, "--records"], env=env, capture_output=True, timeout=10)
+        done = subprocess.run([self.game.binary, *args], env=env, capture_output=True, timeout=10)
         self.assertEqual((done.returncode, done.stderr), (0, b""))
         return done.stdout.decode().splitlines()
+
+    def records_text(self):
+        return self.answer("--records")
 
     def wait_for_window(self, name, timeout=5.0):
         deadline = time.monotonic() + timeout
@@ -59,6 +63,8 @@ class GermanTest(GameTestCase):
         controls = layout()["controls"]
         self.assertEqual(self.game.title(), "Tarnwick Version 2.0")
         self.game.wait_for(lambda p: bug_position(p) is not None, "the bug painted").save("german-window")
+        self.assertEqual(self.answer("--help")[:2], ["Aufruf: tarnwick [Optionen]",
+                                                     "Tarnwick: Steuern Sie einen Käfer gegen die Uhr durch fünf Tore."])
         self.assertEqual(self.records_text()[0].split(), ["Käfergröße", "Bestzeit", "Strecke", "Kürzeste", "Strecke",
                                                           "Runden", "Mit", "Strafe"])
 
