@@ -110,6 +110,7 @@ class XServer:
         self.display = None
         self.runtime_dir = tempfile.mkdtemp(prefix="tarnwick-xdg-")
         self.data_dir = tempfile.mkdtemp(prefix="tarnwick-data-")  # the player's records stay in the test
+        self.config_dir = tempfile.mkdtemp(prefix="tarnwick-config-")  # and the player's settings
 
     def start(self):
         for number in DISPLAYS:
@@ -153,7 +154,7 @@ class XServer:
         """The environment of the tools that drive and read the screen."""
         env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime_dir,
-                   XDG_DATA_HOME=self.data_dir)
+                   XDG_DATA_HOME=self.data_dir, XDG_CONFIG_HOME=self.config_dir)
         return env
 
     def game_env(self):
@@ -193,6 +194,7 @@ class XServer:
         self.process = None
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
         shutil.rmtree(self.data_dir, ignore_errors=True)
+        shutil.rmtree(self.config_dir, ignore_errors=True)
 
 
 def stop_process(process):
