@@ -70,10 +70,7 @@ private slots:
         f->BugSizeGrp->OnClick = [this, click](TObject* s) { ++groupClicks; click(s); };
         const TKeyEvent down = f->OnKeyDown;
         f->OnKeyDown = [this, down](TObject* s, WORD& k, TShiftState sh) { ++keyDowns; down(s, k, sh); };
-        f->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(f->Handle()));
-        f->Handle()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f->Handle()));
+        QVERIFY(ActivateGame(f));
     }
     void cleanup()
     {

@@ -5,7 +5,7 @@
 #include "U_Tarnwick2.h"
 #include "UCountDownTimer.h"
 #include "application.h"
-#include "test_support.h"
+#include "game_support.h"
 #include "form.h"
 #include "os.h"
 #include "sound.h"
@@ -701,8 +701,7 @@ void TestTimerPanel::gameStartupClicksOnce()
     ScopedFakes fakes;
     auto* f = new TForm1(nullptr);
     QCOMPARE(fakes.Sound.Clicks, 1);
-    f->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(f->Handle()));
+    QVERIFY(ShowGame(f));
     for (int i = 0; i < 5; ++i)
         Application->ProcessMessages();
     QCOMPARE(fakes.Sound.Clicks, 1);

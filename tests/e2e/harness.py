@@ -2,7 +2,6 @@
 screen): start it, find its window, read its pixels, click and type through XTEST, and close it the way the
 desktop does."""
 
-import json
 import os
 import re
 import select
@@ -34,10 +33,18 @@ RED = (255, 0, 0)
 
 
 def layout():
-    """The stored layout: {"form": {...}, "controls": {name: control}}."""
-    with open(os.path.join(REPO, "resources", "layout.json"), encoding="utf-8") as f:
-        data = json.load(f)
-    return {"form": data["form"], "controls": {c["name"]: c for c in data["controls"]}}
+    """The window as described (tests/data/described_layout.tsv, not the stored layout under test):
+    {"form": {"clientWidth", "clientHeight"}, "controls": {name: {"name", "kind", "left", "top", "width", "height"}}}."""
+    with open(os.path.join(REPO, "tests", "data", "described_layout.tsv"), encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f if not line.startswith("#")]
+    fields = rows[0]
+    controls = [dict(zip(fields, row)) for row in rows[1:]]
+    for c in controls:
+        for key in ("left", "top", "width", "height"):
+            c[key] = int(c[key])
+    form = controls.pop(0)
+    return {"form": {"clientWidth": form["width"], "clientHeight": form["height"]},
+            "controls": {c["name"]: c for c in controls}}
 
 
 def centre(control):
