@@ -17,7 +17,8 @@ const char* const CreditText = "Tarnwick, a race against the clock. Click here t
 
 String CreditUrl()
 {
-    // The home page is installed as share/tarnwick/index.html beside bin/; the build tree mirrors that share/.
+    // The home page is installed as share/tarnwick/index.html beside bin/ (or Debian's games/); the build tree
+    // mirrors that share/.
     const QString page = QCoreApplication::applicationDirPath() + "/../" + HomePage;
     return QString::fromLatin1(QUrl::fromLocalFile(QDir::cleanPath(page)).toEncoded());
 }

@@ -20,6 +20,8 @@ CHANGELOG = "share/doc/tarnwick/changelog.gz"
 ICONS = {size: f"share/icons/hicolor/{size}x{size}/apps/tarnwick.png" for size in ICON_SIZES}
 FILES = sorted([PROGRAM, DESKTOP, METAINFO, SCALABLE_ICON, HOME_PAGE, MAN_PAGE, COPYRIGHT, CHANGELOG,
                 *ICONS.values()])
+# Debian's games live in /usr/games, which is on a user's PATH (not root's): the home page is still ../share.
+GAMES_PROGRAM = "games/tarnwick"
 
 
 def png_size(path):
@@ -38,12 +40,13 @@ class InstalledTreeChecks:
     """Mixed into a TestCase whose `prefix` is an installed tree holding FILES."""
 
     prefix = None
+    program = PROGRAM
 
     def path(self, relative):
         return os.path.join(self.prefix, relative)
 
     def test_program_is_executable(self):
-        self.assertTrue(os.access(self.path(PROGRAM), os.X_OK), "the program is not executable")
+        self.assertTrue(os.access(self.path(self.program), os.X_OK), "the program is not executable")
 
     def test_icons_at_every_size(self):
         self.assertEqual({size: png_size(self.path(icon)) for size, icon in ICONS.items()},
@@ -59,7 +62,9 @@ class InstalledTreeChecks:
         entry.read(self.path(DESKTOP), encoding="utf-8")
         keys = entry["Desktop Entry"]
         self.assertEqual(keys["Type"], "Application")
-        self.assertEqual(keys["Exec"], os.path.basename(PROGRAM))
+        # Found on the PATH, whether the program is in bin/ or in Debian's /usr/games.
+        self.assertEqual(keys["Exec"], os.path.basename(self.program))
+        self.assertEqual(keys["TryExec"], os.path.basename(self.program))
         self.assertEqual(keys["Icon"], "tarnwick", "the icons' name in the hicolor theme")
         self.assertEqual(keys["StartupWMClass"], "tarnwick", "the window's WM_CLASS, for the task switcher")
         self.assertIn("Game", keys["Categories"].split(";"))
@@ -82,6 +87,12 @@ class InstalledTreeChecks:
         self.assertEqual((done.returncode, done.stderr), (0, ""), "man -l")
         self.assertRegex(done.stdout, r"(?m)^NAME\s+tarnwick - ")
         self.assertIn("--version", done.stdout)
+        sections = dict(re.findall(r"(?ms)^([A-Z][A-Z ]+)\n(.*?)(?=^[A-Z]|\Z)", done.stdout))
+        self.assertEqual(re.findall(r"(?m)^ {7}(\d)\s", sections.get("EXIT STATUS", "")), ["0", "1", "2"])
+        for variable in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                         "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
+            self.assertRegex(sections.get("ENVIRONMENT", ""), rf"(?m)^ {{7}}{variable}$")
+        self.assertIn("/usr/games/tarnwick", sections.get("FILES", ""))
 
     def test_home_page_and_copyright_name_the_game(self):
         with open(self.path(HOME_PAGE), encoding="utf-8") as f:
