@@ -1,5 +1,5 @@
 """The Debian packages built from debian/ by scripts/package.sh: lintian --pedantic finds no error, warning or
-hardening tag, the binary is hardened, a second build in another folder gives the same bytes, `apt-get install`
+hardening tag in the source and binary packages, the binary is hardened, a second build in another folder gives the same bytes, `apt-get install`
 installs every file of the game, the installed /usr/games/tarnwick shows the course, opens its home page and keeps
 a lap, and `apt-get purge` takes every file away but the player's own. Needs root, as CI has; elsewhere it is
 skipped."""
