@@ -1,9 +1,31 @@
 #include "LapRecords.h"
+#include <algorithm>
 #include <cstdio>
 
-std::array<TBest, BugSizeCount> BestPerBugSize(const std::vector<TLap>& Laps)
+namespace {
+bool Clean(const TLap& Lap, int BugSize) { return Lap.BugSize == BugSize && !Lap.Penalty; }
+
+// Indices of the ranked laps of one Bug Size, best first.
+std::vector<size_t> RankedIndices(const std::vector<TLap>& Laps, int BugSize, int Count)
+{
+    std::vector<size_t> clean;
+    for (size_t i = 0; i < Laps.size(); ++i)
+        if (Clean(Laps[i], BugSize))
+            clean.push_back(i);
+    std::stable_sort(clean.begin(), clean.end(), [&](size_t a, size_t b) { return RanksBefore(Laps[a], Laps[b]); });
+    if (clean.size() > size_t(std::max(Count, 0)))
+        clean.resize(size_t(std::max(Count, 0)));
+    return clean;
+}
+}
+
+std::array<TBest, BugSizeCount> BestPerBugSize(const std::vector<TLap>& Laps, const TFolded& Folded)
 {
     std::array<TBest, BugSizeCount> best{};
+    for (int i = 0; i < BugSizeCount; ++i) {
+        best[i].Laps = Folded[i].Laps;
+        best[i].PenaltyLaps = Folded[i].PenaltyLaps;
+    }
     for (const TLap& lap : Laps) {
         if (lap.BugSize < 0 || lap.BugSize >= BugSizeCount)
             continue;
@@ -24,6 +46,73 @@ std::array<TBest, BugSizeCount> BestPerBugSize(const std::vector<TLap>& Laps)
     return best;
 }
 
+bool RanksBefore(const TLap& A, const TLap& B)
+{
+    if (A.TimeMs != B.TimeMs)
+        return A.TimeMs < B.TimeMs;
+    if (A.Distance != B.Distance)
+        return A.Distance < B.Distance;
+    return A.When < B.When;
+}
+
+std::vector<TLap> RankedLaps(const std::vector<TLap>& Laps, int BugSize, int Count)
+{
+    std::vector<TLap> ranked;
+    for (size_t i : RankedIndices(Laps, BugSize, Count))
+        ranked.push_back(Laps[i]);
+    return ranked;
+}
+
+std::vector<TProgressPoint> ProgressOf(const std::vector<TLap>& Laps, int BugSize)
+{
+    std::vector<TProgressPoint> points;
+    for (const TLap& lap : Laps)
+        if (Clean(lap, BugSize))
+            points.push_back({lap.TimeMs, points.empty() ? lap.TimeMs : std::min(points.back().BestMs, lap.TimeMs)});
+    return points;
+}
+
+void FoldOldLaps(std::vector<TLap>& Laps, TFolded& Folded, int Keep)
+{
+    std::vector<bool> fold(Laps.size(), false);
+    bool any = false;
+    for (int size = 0; size < BugSizeCount; ++size) {
+        std::vector<size_t> own;
+        for (size_t i = 0; i < Laps.size(); ++i)
+            if (Laps[i].BugSize == size)
+                own.push_back(i);
+        if (own.size() <= size_t(std::max(Keep, 0)))
+            continue;
+        std::vector<bool> kept(Laps.size(), false);
+        for (size_t i : RankedIndices(Laps, size, RankedLapCount))
+            kept[i] = true;
+        std::optional<size_t> shortest;
+        for (size_t i : own)
+            if (!Laps[i].Penalty && (!shortest || Laps[i].Distance < Laps[*shortest].Distance))
+                shortest = i;
+        if (shortest)
+            kept[*shortest] = true;
+        size_t excess = own.size() - size_t(std::max(Keep, 0));
+        for (size_t n = 0; n < own.size() && excess > 0; ++n) {
+            const size_t i = own[n];
+            if (kept[i])
+                continue;
+            fold[i] = any = true;
+            --excess;
+            ++Folded[size].Laps;
+            if (Laps[i].Penalty)
+                ++Folded[size].PenaltyLaps;
+        }
+    }
+    if (!any)
+        return;
+    size_t to = 0;
+    for (size_t i = 0; i < Laps.size(); ++i)
+        if (!fold[i])
+            Laps[to++] = std::move(Laps[i]);
+    Laps.resize(to);
+}
+
 std::string ClockText(long long Ms)
 {
     const long long seconds = Ms < 0 ? 0 : Ms / 1000;
@@ -33,4 +122,11 @@ std::string ClockText(long long Ms)
     else
         std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return text;
+}
+
+std::string LapTimeText(long long Ms)
+{
+    char millis[8];
+    std::snprintf(millis, sizeof millis, ".%03lld", Ms < 0 ? 0 : Ms % 1000);
+    return ClockText(Ms) + millis;
 }

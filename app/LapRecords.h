@@ -28,8 +28,39 @@ struct TBest {
     bool operator==(const TBest&) const = default;
 };
 
-// Laps of an unknown Bug Size count nowhere.
-std::array<TBest, BugSizeCount> BestPerBugSize(const std::vector<TLap>& Laps);
+// Laps of one Bug Size no longer listed one by one: the oldest, folded into counts to keep the file bounded.
+struct TFoldedLaps {
+    int Laps = 0;
+    int PenaltyLaps = 0;
+    bool operator==(const TFoldedLaps&) const = default;
+};
+using TFolded = std::array<TFoldedLaps, BugSizeCount>;
+
+// Laps of an unknown Bug Size count nowhere; folded laps count in Laps and PenaltyLaps.
+std::array<TBest, BugSizeCount> BestPerBugSize(const std::vector<TLap>& Laps, const TFolded& Folded = {});
+
+// A ranks before B: the shorter time, then the shorter distance, then the earlier date ("yyyy-MM-ddTHH:mm:ss").
+bool RanksBefore(const TLap& A, const TLap& B);
+
+inline constexpr int RankedLapCount = 10;
+// The best clean laps of one Bug Size, best first, at most Count; laps equal in all three keep the order run.
+std::vector<TLap> RankedLaps(const std::vector<TLap>& Laps, int BugSize, int Count = RankedLapCount);
+
+// The progress chart of one Bug Size: a point per clean lap in the order run, with the best time up to it.
+struct TProgressPoint {
+    long long TimeMs = 0;
+    long long BestMs = 0;
+    bool operator==(const TProgressPoint&) const = default;
+};
+std::vector<TProgressPoint> ProgressOf(const std::vector<TLap>& Laps, int BugSize);
+
+// The laps kept one by one per Bug Size when the file is written; older ones are folded into counts.
+inline constexpr int KeptLapsPerBugSize = 5000;
+// Folds the oldest laps of each Bug Size beyond Keep into Folded, except its ranked laps and its shortest clean
+// lap, which stay where they are: what an older game computes from the list keeps its best time and distance.
+void FoldOldLaps(std::vector<TLap>& Laps, TFolded& Folded, int Keep = KeptLapsPerBugSize);
 
 // "nn:ss" as the race clock shows a time, "hh:nn:ss" from an hour on; seconds are not rounded up.
 std::string ClockText(long long Ms);
+// ClockText with the milliseconds: "nn:ss.mmm", laps a shown second apart ranked as they are.
+std::string LapTimeText(long long Ms);

@@ -39,7 +39,27 @@ int BugSizeOf(const QString& Name)
     return -1;
 }
 
-Parsed Parse(const QByteArray& Data, std::vector<TLap>& Laps, QString& Why)
+// "folded": {"Easy": {"laps": n, "penaltyLaps": m}, ...}, absent while no lap was folded; older games ignore it.
+bool ParseFolded(const QJsonValue& V, TFolded& Folded)
+{
+    if (V.isUndefined())
+        return true;
+    if (!V.isObject())
+        return false;
+    for (int i = 0; i < BugSizeCount; ++i) {
+        const QJsonValue size = V.toObject().value(BugSizeNames[i]);
+        if (size.isUndefined())
+            continue;
+        double laps = 0, penalty = 0;
+        if (!WholeNumber(size.toObject().value("laps"), INT_MAX, laps)
+            || !WholeNumber(size.toObject().value("penaltyLaps"), laps, penalty))
+            return false;
+        Folded[i] = {int(laps), int(penalty)};
+    }
+    return true;
+}
+
+Parsed Parse(const QByteArray& Data, std::vector<TLap>& Laps, TFolded& Folded, QString& Why)
 {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(Data, &error);
@@ -59,6 +79,10 @@ Parsed Parse(const QByteArray& Data, std::vector<TLap>& Laps, QString& Why)
     }
     if (!root.value("laps").isArray()) {
         Why = "no list of laps";
+        return Parsed::Unreadable;
+    }
+    if (!ParseFolded(root.value("folded"), Folded)) {
+        Why = "the folded laps are not understood";
         return Parsed::Unreadable;
     }
     for (const QJsonValue& v : root.value("laps").toArray()) {
@@ -82,7 +106,7 @@ Parsed Parse(const QByteArray& Data, std::vector<TLap>& Laps, QString& Why)
     return Parsed::Laps;
 }
 
-QByteArray Serialize(const std::vector<TLap>& Laps)
+QByteArray Serialize(const std::vector<TLap>& Laps, const TFolded& Folded)
 {
     QJsonArray list;
     for (const TLap& lap : Laps)
@@ -91,7 +115,14 @@ QByteArray Serialize(const std::vector<TLap>& Laps)
                                 {"timeMs", double(lap.TimeMs)},
                                 {"distance", lap.Distance},
                                 {"penalty", lap.Penalty}});
-    return QJsonDocument(QJsonObject{{"version", TRecordStore::Version}, {"laps", list}}).toJson();
+    QJsonObject root{{"version", TRecordStore::Version}, {"laps", list}};
+    QJsonObject folded;
+    for (int i = 0; i < BugSizeCount; ++i)
+        if (Folded[i].Laps > 0)
+            folded.insert(BugSizeNames[i], QJsonObject{{"laps", Folded[i].Laps}, {"penaltyLaps", Folded[i].PenaltyLaps}});
+    if (!folded.isEmpty())
+        root.insert("folded", folded);
+    return QJsonDocument(root).toJson();
 }
 }
 
@@ -119,10 +150,11 @@ void TRecordStore::Load(TBroken Broken)
 {
     laps.clear();
     unsaved.clear();
-    Read(laps, Broken, "the game starts with no best laps");
+    folded = {};
+    Read(laps, folded, Broken, "the game starts with no best laps");
 }
 
-void TRecordStore::Read(std::vector<TLap>& Laps, TBroken Broken, const QString& Then)
+void TRecordStore::Read(std::vector<TLap>& Laps, TFolded& Folded, TBroken Broken, const QString& Then)
 {
     const QFileInfo info(Path());
     if (!info.exists() && !info.isSymLink())
@@ -140,8 +172,9 @@ void TRecordStore::Read(std::vector<TLap>& Laps, TBroken Broken, const QString& 
     file.close();
     QString why;
     std::vector<TLap> read;
-    switch (Parse(data, read, why)) {
-    case Parsed::Laps: Laps = std::move(read); break;
+    TFolded readFolded{};
+    switch (Parse(data, read, readFolded, why)) {
+    case Parsed::Laps: Laps = std::move(read); Folded = readFolded; break;
     case Parsed::Newer: SetBroken("was " + why, Broken, Then); break;
     case Parsed::Unreadable: SetBroken("cannot be understood (" + why + ")", Broken, Then); break;
     }
@@ -186,6 +219,7 @@ bool TRecordStore::Forget()
     QString error;
     const bool forgotten = Save(ForgetSaved, error);
     laps.clear();
+    folded = {};
     if (!forgotten)
         warn("the best laps in " + Path() + " could not be forgotten (" + error + ")");
     return forgotten;
@@ -210,25 +244,30 @@ bool TRecordStore::Save(TSaved Saved, QString& Error)
         return false;
     }
     std::vector<TLap> merged;
-    Read(merged, MoveBrokenAside, "a new file is started");
+    TFolded mergedFolded{};
+    Read(merged, mergedFolded, MoveBrokenAside, "a new file is started");
     if (untouchable) {
         Error = "an unreadable file is in its place";
         return false;
     }
-    if (Saved == ForgetSaved)
+    if (Saved == ForgetSaved) {
         merged.clear();
+        mergedFolded = {};
+    }
     merged.insert(merged.end(), unsaved.begin(), unsaved.end());
+    FoldOldLaps(merged, mergedFolded);
     QSaveFile file(Path());
     if (!file.open(QIODevice::WriteOnly)) {
         Error = file.errorString();
         return false;
     }
-    const QByteArray data = Serialize(merged);
+    const QByteArray data = Serialize(merged, mergedFolded);
     if (file.write(data) != data.size() || !file.commit()) {
         Error = file.errorString();
         return false;     // an uncommitted file leaves the previous one as it was
     }
     laps = std::move(merged);
+    folded = mergedFolded;
     unsaved.clear();
     return true;
 }

@@ -17,6 +17,7 @@ public:
     enum TBroken { MoveBrokenAside, LeaveBroken };
     void Load(TBroken Broken = MoveBrokenAside);
     const std::vector<TLap>& Laps() const { return laps; }    // as last written or read, and this run's since
+    const TFolded& Folded() const { return folded; }          // the oldest laps, counted only
     void Add(const TLap& Lap);       // kept for this run even when it cannot be written
     bool Forget();                   // every lap on disk now, any copy's; false when that could not be written
     QString Path() const;
@@ -26,11 +27,12 @@ public:
 private:
     enum TSaved { KeepSaved, ForgetSaved };
     bool Save(TSaved Saved, QString& Error);
-    void Read(std::vector<TLap>& Laps, TBroken Broken, const QString& Then);     // Then: what follows a move aside
+    void Read(std::vector<TLap>& Laps, TFolded& Folded, TBroken Broken, const QString& Then);     // Then: what follows a move aside
     void SetBroken(const QString& Why, TBroken Broken, const QString& Then);
     QString folder;
     TWarning warn;
     std::vector<TLap> laps;
+    TFolded folded{};
     std::vector<TLap> unsaved;       // this run's laps not yet in the file
     bool untouchable = false;        // a file that could not be moved aside stays as it is
     bool warnedUnwritable = false;

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "RecordStore.h"
+#include "LapTabs.h"
 #include "RecordsTable.h"
 
 namespace {
@@ -38,7 +39,7 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
     auto* table = new QTableWidget(dialog);
     table->setObjectName("bestLaps");
     const QStringList headers = RecordHeaders();
-    const std::vector<QStringList> rows = RecordRows(Store.Laps());
+    const std::vector<QStringList> rows = RecordRows(Store.Laps(), Store.Folded());
     table->setColumnCount(int(headers.size()));
     table->setRowCount(int(rows.size()));
     table->setHorizontalHeaderLabels(headers);
@@ -62,6 +63,7 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(table);
+    layout->addWidget(NewLapTabs(dialog, Store.Laps(), Store.Folded()));
     layout->addWidget(where);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);     // the table's own size: nothing to gain from resizing

@@ -11,9 +11,9 @@ QStringList RecordHeaders()
     return {"Bug Size", "Best time", "Distance", "Shortest distance", "Laps", "With penalty"};
 }
 
-std::vector<QStringList> RecordRows(const std::vector<TLap>& Laps)
+std::vector<QStringList> RecordRows(const std::vector<TLap>& Laps, const TFolded& Folded)
 {
-    const auto best = BestPerBugSize(Laps);
+    const auto best = BestPerBugSize(Laps, Folded);
     std::vector<QStringList> rows;
     for (int i = 0; i < BugSizeCount; ++i) {
         const TBest& b = best[i];
@@ -27,10 +27,10 @@ std::vector<QStringList> RecordRows(const std::vector<TLap>& Laps)
     return rows;
 }
 
-QString RecordsText(const std::vector<TLap>& Laps)
+QString RecordsText(const std::vector<TLap>& Laps, const TFolded& Folded)
 {
     std::vector<QStringList> lines{RecordHeaders()};
-    for (QStringList& row : RecordRows(Laps))
+    for (QStringList& row : RecordRows(Laps, Folded))
         lines.push_back(std::move(row));
     std::vector<qsizetype> widths(lines[0].size(), 0);
     for (const QStringList& line : lines)
@@ -50,7 +50,7 @@ int PrintRecords(QTextStream& Out)
 {
     TRecordStore store(TRecordStore::DefaultFolder());
     store.Load(TRecordStore::LeaveBroken);    // only looks: a broken file is dealt with when the game starts
-    Out << RecordsText(store.Laps()) << "Kept in " << store.Path() << '\n';
+    Out << RecordsText(store.Laps(), store.Folded()) << "Kept in " << store.Path() << '\n';
     Out.flush();
     return Out.status() == QTextStream::Ok ? 0 : 1;
 }

@@ -7,8 +7,8 @@ class TRecordStore;
 
 // The best laps as a table: one row per Bug Size, cells as the window and the command line show them.
 QStringList RecordHeaders();
-std::vector<QStringList> RecordRows(const std::vector<TLap>& Laps);
-QString RecordsText(const std::vector<TLap>& Laps);    // aligned plain text, a line per row, header first
+std::vector<QStringList> RecordRows(const std::vector<TLap>& Laps, const TFolded& Folded = {});
+QString RecordsText(const std::vector<TLap>& Laps, const TFolded& Folded = {});    // aligned plain text, a line per row, header first
 
 class QTextStream;
 

@@ -5,9 +5,13 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QTableWidget>
 
+#include "LapChart.h"
 #include "RecordStore.h"
+#include "RecordsDialog.h"
 #include "U_Tarnwick2.h"
 #include "game_support.h"
 
@@ -106,6 +110,7 @@ private slots:
     void menuWhere();
     void menuNotDuringARace();
     void dialogShowsTheBest();
+    void dialogRanksEachBugSize();
     void forget_data();
     void forget();
 };
@@ -258,6 +263,57 @@ void BestLapsTest::dialogShowsTheBest()
     QCOMPARE(rows, (std::vector<QStringList>{{"Easy", "-", "-", "-", "1", "1"},
                                              {"Harder", "-", "-", "-", "0", "0"},
                                              {"Expert", "00:19", "1370", "1370", "1", "0"}}));
+}
+
+void BestLapsTest::dialogRanksEachBugSize()
+{
+    store->Add({"2026-12-22T16:30:00", 0, 40000, 1500, false});
+    store->Add({"2026-12-22T16:31:00", 0, 45000, 1480, false});
+    store->Add({"2026-12-22T16:32:00", 0, 601000, 25, true});
+    store->Add({"2026-12-22T16:33:00", 0, 31000, 1400, false});
+    store->Add({"2026-12-22T16:34:00", 2, 19500, 1370, true});
+    std::unique_ptr<QDialog> dialog(NewBestLapsDialog(f->Handle(), *store));
+    auto* tabs = dialog->findChild<QTabWidget*>("lapTabs");
+    QVERIFY(tabs);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE((QStringList{tabs->tabText(0), tabs->tabText(1), tabs->tabText(2)}), (QStringList{"Easy", "Harder", "Expert"}));
+    auto rowsOf = [&](int Tab) {
+        std::vector<QStringList> rows;
+        const auto* table = tabs->widget(Tab)->findChild<QTableWidget*>("rankedLaps");
+        for (int r = 0; table && r < table->rowCount() && table->item(r, 0); ++r)
+            rows.push_back({table->item(r, 0)->text(), table->item(r, 1)->text(), table->item(r, 2)->text(),
+                            table->item(r, 3)->text()});
+        return rows;
+    };
+    QCOMPARE(rowsOf(0), (std::vector<QStringList>{{"1", "00:31.000", "1400", "2026-12-22 16:33:00"},
+                                                  {"2", "00:40.000", "1500", "2026-12-22 16:30:00"},
+                                                  {"3", "00:45.000", "1480", "2026-12-22 16:31:00"}}));
+    QCOMPARE(rowsOf(2), std::vector<QStringList>{});
+    QCOMPARE(tabs->widget(0)->findChild<QLabel*>("penaltyLaps")->text(), QString("Laps with penalty: 1"));
+    QCOMPARE(tabs->widget(2)->findChild<QLabel*>("penaltyLaps")->text(), QString("Laps with penalty: 1"));
+
+    // Easy's chart: three clean laps on a time axis from 31 s (bottom) to 45 s (top); the best so far stays at
+    // 40 s over the second lap and falls to 31 s at the third.
+    dialog->show();
+    auto* chart = tabs->widget(0)->findChild<TLapChart*>("progressChart");
+    QVERIFY(chart);
+    const QImage picture = chart->grab().toImage();
+    const QRect plot = chart->PlotArea();
+    const auto level = [&](long long Ms) { return plot.bottom() - (plot.height() - 1) * (Ms - 31000) / 14000.0; };
+    const auto column = [&](int Lap) { return plot.left() + (plot.width() - 1) * Lap / 2.0; };
+    const auto colourNear = [&](double X, double Y, QRgb Colour) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (picture.pixel(int(std::lround(X)) + dx, int(std::lround(Y)) + dy) == Colour)
+                    return true;
+        return false;
+    };
+    QVERIFY(colourNear(column(1), level(45000), TLapChart::LapColor));     // the second lap's dot
+    QVERIFY(colourNear((column(0) + column(1)) / 2, level(40000), TLapChart::BestColor));
+    QVERIFY(colourNear((column(1) + column(2)) / 2, level(40000), TLapChart::BestColor));
+    QVERIFY(colourNear(column(2) - 3, (level(40000) + level(31000)) / 2, TLapChart::BestColor) ||
+            colourNear(column(2), (level(40000) + level(31000)) / 2, TLapChart::BestColor));
+    QVERIFY(!colourNear((column(1) + column(2)) / 2, level(31000), TLapChart::BestColor));
 }
 
 void BestLapsTest::forget_data()

@@ -6,11 +6,27 @@
 
 Q_DECLARE_METATYPE(std::vector<TLap>)
 Q_DECLARE_METATYPE(TBest)
+Q_DECLARE_METATYPE(std::vector<TProgressPoint>)
+Q_DECLARE_METATYPE(TFolded)
 
 namespace {
 TLap Lap(int BugSize, long long TimeMs, int Distance, bool Penalty = false)
 {
     return {"2026-12-22T16:30:00", BugSize, TimeMs, Distance, Penalty};
+}
+
+TLap LapAt(const char* When, int BugSize, long long TimeMs, int Distance, bool Penalty = false)
+{
+    return {When, BugSize, TimeMs, Distance, Penalty};
+}
+
+// The laps' times, in the order given.
+QList<long long> Times(const std::vector<TLap>& Laps)
+{
+    QList<long long> times;
+    for (const TLap& lap : Laps)
+        times << lap.TimeMs;
+    return times;
 }
 
 QByteArray Contents(const QString& Path)
@@ -64,11 +80,20 @@ private slots:
 
     void bestPerBugSize_data();
     void bestPerBugSize();
+    void rankedLaps_data();
+    void rankedLaps();
+    void progress_data();
+    void progress();
+    void foldOldLaps_data();
+    void foldOldLaps();
+    void foldedLapsStillCount();
     void clockText_data();
     void clockText();
     void tableText();
 
     void roundTrip();
+    void fileOfTodaysFormatLosesNoLap();
+    void manyLapsFoldedWhenWritten();
     void brokenFileIsKeptAside_data();
     void brokenFileIsKeptAside();
     void asideNeverOverwritesAnEarlierOne();
@@ -113,6 +138,104 @@ void RecordsTest::bestPerBugSize()
     QFETCH(int, bugSize);
     QFETCH(TBest, best);
     QCOMPARE(BestPerBugSize(laps)[bugSize], best);
+}
+
+void RecordsTest::rankedLaps_data()
+{
+    QTest::addColumn<std::vector<TLap>>("laps");
+    QTest::addColumn<int>("bugSize");
+    QTest::addColumn<std::vector<TLap>>("ranked");
+    const TLap a = LapAt("2026-12-22T10:00:00", 0, 20000, 1400), b = LapAt("2026-12-22T11:00:00", 0, 20000, 1350),
+               c = LapAt("2026-12-21T09:00:00", 0, 20000, 1350), d = LapAt("2026-12-22T12:00:00", 0, 19999, 1500);
+    QTest::newRow("no laps") << std::vector<TLap>{} << 0 << std::vector<TLap>{};
+    QTest::newRow("by time, then the shorter distance, then the earlier date, whatever the order run")
+        << std::vector<TLap>{a, b, c, d} << 0 << std::vector<TLap>{d, c, b, a};
+    QTest::newRow("laps equal in all three keep the order run")
+        << std::vector<TLap>{Lap(1, 30000, 1500), Lap(1, 30000, 1500), Lap(1, 29000, 1600)} << 1
+        << std::vector<TLap>{Lap(1, 29000, 1600), Lap(1, 30000, 1500), Lap(1, 30000, 1500)};
+    QTest::newRow("laps with penalty and other Bug Sizes are not ranked")
+        << std::vector<TLap>{Lap(2, 25000, 1500), Lap(2, 5000, 300, true), Lap(0, 10000, 900), Lap(1, 9000, 800)} << 2
+        << std::vector<TLap>{Lap(2, 25000, 1500)};
+    std::vector<TLap> twelve;
+    for (long long t : {31, 25, 40, 22, 28, 35, 24, 39, 26, 30, 23, 33})
+        twelve.push_back(Lap(0, t * 1000, 1400));
+    QTest::newRow("the ten best of twelve")
+        << twelve << 0
+        << std::vector<TLap>{Lap(0, 22000, 1400), Lap(0, 23000, 1400), Lap(0, 24000, 1400), Lap(0, 25000, 1400),
+                             Lap(0, 26000, 1400), Lap(0, 28000, 1400), Lap(0, 30000, 1400), Lap(0, 31000, 1400),
+                             Lap(0, 33000, 1400), Lap(0, 35000, 1400)};
+}
+
+void RecordsTest::rankedLaps()
+{
+    QFETCH(std::vector<TLap>, laps);
+    QFETCH(int, bugSize);
+    QFETCH(std::vector<TLap>, ranked);
+    QCOMPARE(RankedLaps(laps, bugSize), ranked);
+}
+
+void RecordsTest::progress_data()
+{
+    QTest::addColumn<std::vector<TLap>>("laps");
+    QTest::addColumn<std::vector<TProgressPoint>>("points");
+    QTest::newRow("no clean lap") << std::vector<TLap>{Lap(0, 601000, 25, true)} << std::vector<TProgressPoint>{};
+    QTest::newRow("the order run, the best so far beside each")
+        << std::vector<TLap>{Lap(0, 40000, 1500), Lap(0, 45000, 1500), Lap(0, 31000, 1400), Lap(0, 600500, 30, true),
+                             Lap(2, 10000, 900), Lap(0, 35000, 1300), Lap(0, 29000, 1450)}
+        << std::vector<TProgressPoint>{{40000, 40000}, {45000, 40000}, {31000, 31000}, {35000, 31000}, {29000, 29000}};
+}
+
+void RecordsTest::progress()
+{
+    QFETCH(std::vector<TLap>, laps);
+    QFETCH(std::vector<TProgressPoint>, points);
+    QCOMPARE(ProgressOf(laps, 0), points);
+}
+
+void RecordsTest::foldOldLaps_data()
+{
+    QTest::addColumn<std::vector<TLap>>("laps");
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<QList<long long>>("left");     // the times of the laps left, in the order run
+    QTest::addColumn<TFolded>("folded");
+    std::vector<TLap> easy;
+    // Oldest first: a slow lap, a lap with penalty, the shortest but slowest lap, then eleven laps of 20..30 s.
+    easy.push_back(Lap(0, 50000, 1500));
+    easy.push_back(Lap(0, 600000, 20, true));
+    easy.push_back(Lap(0, 60000, 1000));
+    for (long long t = 30; t >= 20; --t)
+        easy.push_back(Lap(0, t * 1000, 1400));
+    QList<long long> all = Times(easy);
+    QTest::newRow("within the bound nothing is folded") << easy << 14 << all << TFolded{};
+    QTest::newRow("the two oldest folded; the shortest lap stays") << easy << 12 << all.mid(2) << TFolded{{{2, 1}, {}, {}}};
+    QList<long long> rest = all.mid(2);
+    rest.removeAt(1);     // 30 s: not among the ten best
+    QTest::newRow("beyond them the oldest unranked") << easy << 11 << rest << TFolded{{{3, 1}, {}, {}}};
+    QTest::newRow("never the ten best nor the shortest, however small the bound")
+        << easy << 1 << all.mid(2, 1) + all.mid(4) << TFolded{{{3, 1}, {}, {}}};
+    std::vector<TLap> mixed{Lap(1, 40000, 1500, true), Lap(2, 41000, 1500, true), Lap(1, 42000, 1500, true),
+                            Lap(2, 43000, 1500)};
+    QTest::newRow("each Bug Size against its own bound")
+        << mixed << 1 << QList<long long>{42000, 43000} << TFolded{{{}, {1, 1}, {1, 1}}};
+}
+
+void RecordsTest::foldOldLaps()
+{
+    QFETCH(std::vector<TLap>, laps);
+    QFETCH(int, keep);
+    QFETCH(QList<long long>, left);
+    QFETCH(TFolded, folded);
+    TFolded counted{};
+    FoldOldLaps(laps, counted, keep);
+    QCOMPARE(Times(laps), left);
+    QCOMPARE(counted, folded);
+}
+
+void RecordsTest::foldedLapsStillCount()
+{
+    const std::vector<TLap> laps{Lap(0, 20000, 1400), Lap(0, 600000, 20, true)};
+    QCOMPARE(BestPerBugSize(laps, TFolded{{{4000, 1000}, {}, {7, 0}}})[0], (TBest{4002, 1001, 20000, 1400, 1400}));
+    QCOMPARE(BestPerBugSize(laps, TFolded{{{4000, 1000}, {}, {7, 0}}})[2], (TBest{7, 0, std::nullopt, 0, std::nullopt}));
 }
 
 void RecordsTest::clockText_data()
@@ -163,6 +286,69 @@ void RecordsTest::roundTrip()
     QCOMPARE(warnings, QStringList());
 }
 
+void RecordsTest::fileOfTodaysFormatLosesNoLap()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    QVERIFY(QFile::copy(QFINDTESTDATA("data/records-v1.json"), folder() + "/records.json"));
+    QFile::setPermissions(folder() + "/records.json", QFile::ReadOwner | QFile::WriteOwner);
+    const std::vector<TLap> laps{{"2026-12-20T18:02:11", 0, 48213, 1712, false},
+                                 {"2026-12-20T18:04:40", 0, 641377, 612, true},
+                                 {"2026-12-21T09:15:03", 2, 61940, 1893, false},
+                                 {"2026-12-22T21:47:30", 1, 39005, 1655, false},
+                                 {"2026-12-22T21:49:02", 0, 41888, 1690, false}};
+    TRecordStore s = store();
+    s.Load();
+    QCOMPARE(s.Laps(), laps);
+    s.Add(Lap(1, 38000, 1600));
+    const QJsonObject saved = QJsonDocument::fromJson(Contents(folder() + "/records.json")).object();
+    QCOMPARE(saved.keys(), (QStringList{"laps", "version"}));     // nothing folded: nothing new in it
+    QCOMPARE(onDisk().size(), laps.size() + 1);
+    QCOMPARE(warnings, QStringList());
+}
+
+// A file beyond the bound stays one that the released game reads: version 1, every lap with its five fields;
+// the folded counts beside the list, which it passes over.
+void RecordsTest::manyLapsFoldedWhenWritten()
+{
+    QJsonArray list;
+    for (int i = 0; i < KeptLapsPerBugSize + 3; ++i)
+        list.append(QJsonObject{{"when", "2026-12-22T16:30:00"}, {"bugSize", "Harder"}, {"timeMs", 40000 - i},
+                                {"distance", 1500}, {"penalty", i % 2 == 1}});
+    list.append(QJsonObject{{"when", "2026-12-22T16:31:00"}, {"bugSize", "Easy"}, {"timeMs", 20000},
+                            {"distance", 1400}, {"penalty", false}});
+    QVERIFY(QDir().mkpath(folder()));
+    Write(folder() + "/records.json", QJsonDocument(QJsonObject{{"version", 1}, {"laps", list}}).toJson());
+    TRecordStore s = store();
+    s.Load();
+    QCOMPARE(s.Laps().size(), size_t(KeptLapsPerBugSize + 4));
+    s.Add(Lap(1, 29000, 1450));
+
+    const QJsonObject saved = QJsonDocument::fromJson(Contents(folder() + "/records.json")).object();
+    QCOMPARE(saved.value("version").toInt(), 1);
+    const QJsonArray laps = saved.value("laps").toArray();
+    QCOMPARE(laps.size(), KeptLapsPerBugSize + 1);
+    for (const QJsonValue& v : laps) {
+        const QJsonObject lap = v.toObject();
+        QCOMPARE(lap.keys(), (QStringList{"bugSize", "distance", "penalty", "timeMs", "when"}));
+        QVERIFY(lap.value("when").isString() && lap.value("bugSize").isString() && lap.value("timeMs").isDouble()
+                && lap.value("distance").isDouble() && lap.value("penalty").isBool());
+    }
+    // Of 5004 Harder laps, each faster than the one before, the four oldest go (40000 to 39997, two of them with
+    // penalty): the ranked ones are the newest, and the shortest is the lap just added.
+    QCOMPARE(laps.at(0).toObject().value("timeMs").toInt(), 39996);
+    QCOMPARE(laps.at(1).toObject().value("timeMs").toInt(), 39995);
+    QCOMPARE(saved.value("folded").toObject(),
+             (QJsonObject{{"Harder", QJsonObject{{"laps", 4}, {"penaltyLaps", 2}}}}));
+    TRecordStore again = store();
+    again.Load();
+    QCOMPARE(again.Folded(), (TFolded{{{}, {4, 2}, {}}}));
+    const TBest harder = BestPerBugSize(again.Laps(), again.Folded())[1];
+    QCOMPARE(harder.Laps, KeptLapsPerBugSize + 4);
+    QCOMPARE(harder.PenaltyLaps, (KeptLapsPerBugSize + 3) / 2);
+    QCOMPARE(harder.BestTimeMs, std::optional<long long>(29000));
+    QCOMPARE(warnings, QStringList());
+}
+
 void RecordsTest::brokenFileIsKeptAside_data()
 {
     QTest::addColumn<QByteArray>("contents");     // "<folder>": records.json is a folder
@@ -177,6 +363,9 @@ void RecordsTest::brokenFileIsKeptAside_data()
     QTest::newRow("a lap of negative time")
         << QByteArray(R"({"version": 1, "laps": [{"when": "2026-12-22T16:30:00", "bugSize": "Easy",)"
                       R"( "timeMs": -5, "distance": 1370, "penalty": false}]})")
+        << "cannot be understood";
+    QTest::newRow("folded laps not understood")
+        << QByteArray(R"({"version": 1, "laps": [], "folded": {"Easy": {"laps": 3, "penaltyLaps": 4}}})")
         << "cannot be understood";
     QTest::newRow("newer version") << QByteArray(R"({"version": 2, "laps": [], "ghosts": {}})") << "newer version";
     QTest::newRow("a folder") << QByteArray("<folder>") << "is a folder";

@@ -29,5 +29,19 @@ class WestonAppIdTest(unittest.TestCase):
         self.assertEqual(ids, {APP_ID})
 
 
+class WaylandDisplayAloneTest(unittest.TestCase):
+    def test_only_wayland_display_names_the_desktop(self):
+        # No DISPLAY, no platform and no session type: the compositor's socket alone says where the window goes.
+        xserver = WestonServer().start()
+        self.addCleanup(xserver.stop)
+        unset = [arg for name in ("QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "DISPLAY") for arg in ("-u", name)]
+        game = Game(xserver, binary="env", args=(*unset, os.environ["TARNWICK_BIN"]))
+        self.addCleanup(game.stop)
+        game.start()
+        self.assertNotIn("DISPLAY", game.env)
+        self.assertEqual(game.close(), 0)
+        self.assertEqual(game.unexpected_output(), [])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -2,6 +2,7 @@
 #include "component.h"
 
 class QPainter;
+class QWidget;
 class TWinControl;
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -46,6 +47,9 @@ protected:
     virtual void CaptionChanged() { Invalidate(); }
     void Click();
     void InheritFont(const TFont& Source);     // takes the parent's font and stays ParentFont
+    // Parenthood is defined with TWinControl, which keeps the list of its controls.
+    void LeaveParent();
+    QWidget* ParentHandle() const;             // null without a parent or its widget
     int left = 0, top = 0, width = 0, height = 0;
     TWinControl* parent = nullptr;
     TAlign align = alNone;

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QSlider>
 #include <tuple>
-#include "application.h"
 #include "dispatch.h"
 #include "bridge.h"
 #include "display.h"
@@ -228,8 +227,8 @@ bool TForm::CloseRequested()
     bool canClose = true;
     if (OnCloseQuery)
         Dispatch([&] { OnCloseQuery(this, canClose); });
-    if (canClose && Application->MainForm() == this)
-        Application->Terminate();
+    if (canClose && closeEnds)
+        closeEnds();
     return canClose;
 }
 

@@ -2,11 +2,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <variant>
-#include <QDateTime>
-#include "types.h"
-
-constexpr double SecsPerDay = 86400.0;
-constexpr double MSecsPerDay = 86400000.0;
+#include "datetime.h"
 
 class Exception : public std::exception {
 public:
@@ -24,7 +20,6 @@ public:
 };
 
 TDateTime Now();                                   // through the clock service
-TDateTime DateTimeToTDateTime(const QDateTime& Value);
 TDateTime EncodeTime(WORD Hour, WORD Min, WORD Sec, WORD MSec);   // EConvertError out of range
 void DecodeTime(TDateTime Value, WORD& Hour, WORD& Min, WORD& Sec, WORD& MSec);
 String FormatDateTime(const String& Format, TDateTime Value);     // "hh", "nn", "ss", ':' and literals

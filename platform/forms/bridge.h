@@ -4,7 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include "controls.h"
+#include "wincontrol.h"
 
 // A Qt widget that reports its resizes to its control and can take its painting and clicks from it.
 template <class Base> class Bridge : public Base {

@@ -1,6 +1,5 @@
 #include "control.h"
 #include "dispatch.h"
-#include "wincontrol.h"
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
 {
@@ -33,8 +32,7 @@ void TControl::InheritFont(const TFont& Source)
 TControl::~TControl()
 {
     font.OnChange = nullptr;
-    if (parent)
-        parent->RemoveControl(this);
+    LeaveParent();
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
@@ -47,29 +45,6 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     width = AWidth;
     height = AHeight;
     BoundsChanged(old);
-}
-
-void TControl::SetParent(TWinControl* AParent)
-{
-    if (parent == AParent)
-        return;
-    if (parent) {
-        Invalidate();
-        parent->RemoveControl(this);
-    }
-    parent = AParent;
-    if (parent) {
-        parent->AddControl(this);
-        if (parentFont)
-            InheritFont(*parent->Font());
-    }
-}
-
-void TControl::SetAlign(TAlign Value)
-{
-    align = Value;
-    if (parent)
-        parent->Realign();
 }
 
 void TControl::SetColor(TColor Value)

@@ -225,3 +225,39 @@ void TWinControl::RemoveControl(TControl* C)
     controls.erase(std::remove(controls.begin(), controls.end(), C), controls.end());
     graphics.erase(std::remove(graphics.begin(), graphics.end(), C), graphics.end());
 }
+
+// TControl's side of parenthood lives here, beside the list of controls it keeps up to date.
+void TControl::SetParent(TWinControl* AParent)
+{
+    if (parent == AParent)
+        return;
+    if (parent) {
+        Invalidate();
+        parent->RemoveControl(this);
+    }
+    parent = AParent;
+    if (parent) {
+        parent->AddControl(this);
+        if (parentFont)
+            InheritFont(*parent->Font());
+    }
+}
+
+void TControl::LeaveParent()
+{
+    if (parent)
+        parent->RemoveControl(this);
+    parent = nullptr;
+}
+
+QWidget* TControl::ParentHandle() const
+{
+    return parent ? parent->Handle() : nullptr;
+}
+
+void TControl::SetAlign(TAlign Value)
+{
+    align = Value;
+    if (parent)
+        parent->Realign();
+}

@@ -16,8 +16,10 @@ public:
     template <class T> void CreateForm(T*& Reference)
     {
         Reference = new T(this);
-        if (!mainForm)
+        if (!mainForm) {
             mainForm = Reference;
+            Reference->SetCloseEnds([this] { Terminate(); });
+        }
     }
     void Run();
     void ProcessMessages();
@@ -31,7 +33,6 @@ private:
     QApplication* ownQt = nullptr;
     TForm* mainForm = nullptr;
     bool terminated = false;
-    friend class TForm;
 };
 
 extern TApplication* const Application;

@@ -8,8 +8,11 @@
 #include <fontconfig/fontconfig.h>
 #include <langinfo.h>
 #include <QApplication>
-#include "dispatch.h"
 #include <QFileInfo>
+#include <mutex>
+#include <vector>
+#include "dispatch.h"
+#include "displayprobe.h"
 #include "form.h"
 #include "services.h"
 #include "sound.h"
@@ -74,7 +77,10 @@ void EndAtOnceIfTheToolkitIsUp()
 
 TApplication* const Application = &Instance();
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr)
+{
+    SetEscapedExceptionHandler([this](const std::exception& E) { ShowException(E); });
+}
 
 TApplication::~TApplication() = default;
 
@@ -98,6 +104,7 @@ ToolkitSetting toolkitSettings[] = {
     // Qt's own event loop serves a pass's messages with less work than GLib's; nothing in the game needs GLib's.
     {"QT_NO_GLIB", GtkThemeAsked, false},
 };
+bool platformSetByUs = false;     // where the user chose none and the toolkit's default display cannot be reached
 }
 
 void TApplication::ConfigureToolkit()
@@ -118,16 +125,85 @@ void TApplication::ToolkitConfigured()
             qunsetenv(setting.Name);
         setting.SetByUs = false;
     }
+    if (platformSetByUs)
+        qunsetenv("QT_QPA_PLATFORM");
+    platformSetByUs = false;
+}
+
+namespace {
+QByteArray programName;
+TDisplayRequest displayRequest;
+QByteArray platformGiven;      // what the toolkit starts on: the user's choice or ours; empty: its default
+
+[[noreturn]] void EndWith(const QString& Line)
+{
+    std::fprintf(stderr, "%s: %s\n", programName.constData(), Line.toLocal8Bit().constData());
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+// While the toolkit starts, its messages wait: a start that fails ends with one line of ours, not its abort with
+// advice to reinstall; a start that works passes them on as they came.
+struct HeldMessage {
+    QtMsgType Type;
+    const char* File;
+    int Line;
+    const char* Function;
+    const char* Category;
+    QString Text;
+};
+std::mutex heldLock;
+std::vector<HeldMessage> held;
+
+void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
+{
+    if (Type == QtFatalMsg)
+        EndWith(ToolkitStartFailure(displayRequest, platformGiven));
+    const std::lock_guard guard(heldLock);
+    held.push_back({Type, Context.file, Context.line, Context.function, Context.category, Text});
+}
+
+void PassHeldMessages()
+{
+    std::vector<HeldMessage> messages;
+    {
+        const std::lock_guard guard(heldLock);
+        messages.swap(held);
+    }
+    for (const HeldMessage& m : messages)
+        qt_message_output(m.Type, QMessageLogContext(m.File, m.Line, m.Function, m.Category), m.Text);
+}
+
+// The platform the toolkit is to start on, chosen before it starts; a display that cannot be reached ends here.
+void ChooseThePlatform(int argc, char** argv)
+{
+    programName = QFileInfo(QString::fromLocal8Bit(argc > 0 ? argv[0] : "")).fileName().toLocal8Bit();
+    displayRequest = TDisplayRequest::FromCommandLine(argc, argv);
+    const TDisplayProbe probe(displayRequest);
+    const TDisplayChoice& choice = probe.Choice();
+    if (!choice.Failure.isEmpty())
+        EndWith(choice.Failure);
+    platformGiven = choice.SetPlatform.isEmpty() ? displayRequest.Platform : choice.SetPlatform;
+    if (!choice.SetPlatform.isEmpty())
+        platformSetByUs = qputenv("QT_QPA_PLATFORM", choice.SetPlatform);
+}
 }
 
 void TApplication::Initialize(int& argc, char** argv)
 {
     if (!qApp) {
+        ChooseThePlatform(argc, argv);
         ConfigureToolkit();
         // Both libraries guard their configuration: a toolkit that asks for one meanwhile (a desktop theme) loads
         // it a second time, no worse.
         std::thread configurations = LoadConfigurationsAside();
+        const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
         ownQt = new QApplication(argc, argv);
+        qInstallMessageHandler(previous);
+        if (!QGuiApplication::primaryScreen())     // a platform without a screen (linuxfb without a frame buffer)
+            EndWith("no screen to show the window on: the toolkit started on the platform \""
+                    + QGuiApplication::platformName() + "\" but it has no screen.");
+        PassHeldMessages();
         if (configurations.joinable())
             configurations.join();
         ToolkitConfigured();
@@ -179,7 +255,3 @@ void TApplication::ShowException(const std::exception& E)
     CurrentServices().Errors->Show(Title(), known ? known->Message() : QString::fromUtf8(E.what()));
 }
 
-void ShowEscapedException(const std::exception& E)
-{
-    Application->ShowException(E);
-}

@@ -10,13 +10,6 @@ TDateTime Now()
     return CurrentServices().Clock->Now();
 }
 
-TDateTime DateTimeToTDateTime(const QDateTime& Value)
-{
-    static const QDate epoch(1899, 12, 30);
-    const QTime t = Value.time();
-    return double(epoch.daysTo(Value.date())) + t.msecsSinceStartOfDay() / MSecsPerDay;
-}
-
 TDateTime EncodeTime(WORD Hour, WORD Min, WORD Sec, WORD MSec)
 {
     if (Hour >= 24 || Min >= 60 || Sec >= 60 || MSec >= 1000)

@@ -39,6 +39,8 @@ public:
     // The window's icon, and the application's for its dialogs and message boxes: made and set just after the
     // window first painted itself, so start-up does not wait for it.
     void SetIconSource(std::function<QIcon()> Source) { iconSource = std::move(Source); }
+    // What a granted close request also ends: the application's loop, for its main form.
+    void SetCloseEnds(std::function<void()> Ending) { closeEnds = std::move(Ending); }
 
     // The form publishes its controls and handlers by name; the stored layout refers to them.
     template <class T> void Publish(const char* FieldName, T*& Field)
@@ -74,6 +76,7 @@ private:
     TPosition position = poDesigned;
     bool shownOnce = false;
     std::function<QIcon()> iconSource;
+    std::function<void()> closeEnds;
     int centreTries = 0;          // requests to centre the window with its frame, once that is known
     QObject* keyFilter = nullptr;
     std::tuple<const void*, unsigned long long, int, bool> lastKey{};

@@ -1,9 +1,12 @@
 #pragma once
 #include <exception>
+#include <functional>
 #include <stdexcept>
 
-// Shows an exception that escaped an event handler in an error box titled with the application's title.
-void ShowEscapedException(const std::exception& E);
+// Where an exception that escaped an event handler is shown; the application hands in its error box.
+using TEscapedExceptionHandler = std::function<void(const std::exception& E)>;
+void SetEscapedExceptionHandler(TEscapedExceptionHandler Handler);
+void ShowEscapedException(const std::exception& E);     // through the handler; on standard error without one
 
 // Runs an event handler; an exception that escapes it is shown and the loop goes on.
 template <class F> void Dispatch(F&& Handler)

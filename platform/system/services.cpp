@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QUrl>
 #include "sound.h"
-#include "sysutils.h"
+#include "datetime.h"
 
 namespace {
 

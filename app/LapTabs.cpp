@@ -1,0 +1,85 @@
+#include "LapTabs.h"
+#include <algorithm>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include "LapChart.h"
+
+namespace {
+QString Text(const char* Source) { return QCoreApplication::translate("RecordsDialog", Source); }
+
+// "yyyy-MM-ddTHH:mm:ss" as a reader writes it.
+QString DateText(const std::string& When)
+{
+    return QString::fromStdString(When).replace('T', ' ');
+}
+
+QTableWidget* NewRankedTable(QWidget* Parent, const std::vector<TLap>& Laps, int BugSize)
+{
+    auto* table = new QTableWidget(Parent);
+    table->setObjectName("rankedLaps");
+    const QStringList headers = RankedHeaders();
+    const std::vector<QStringList> rows = RankedRows(Laps, BugSize);
+    table->setColumnCount(int(headers.size()));
+    table->setRowCount(RankedLapCount);     // always ten lines: the tabs keep one size
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    for (int r = 0; r < int(rows.size()); ++r)
+        for (int c = 0; c < int(rows[r].size()); ++c) {
+            auto* item = new QTableWidgetItem(rows[r][c]);
+            item->setTextAlignment(c == 3 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(r, c, item);
+        }
+    table->resizeColumnsToContents();
+    // Wide enough for a lap of hours and for a date, also while the table is still empty.
+    const QFontMetrics metrics(table->font());
+    const QStringList widest{"10", "00:00:00.000", "00000", "0000-00-00 00:00:00"};
+    for (int c = 0; c < int(widest.size()); ++c)
+        table->setColumnWidth(c, std::max(table->columnWidth(c), metrics.horizontalAdvance(widest[c]) + 16));
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return table;
+}
+}
+
+QStringList RankedHeaders()
+{
+    return {Text("Rank"), Text("Time"), Text("Distance"), Text("Date")};
+}
+
+std::vector<QStringList> RankedRows(const std::vector<TLap>& Laps, int BugSize)
+{
+    std::vector<QStringList> rows;
+    for (const TLap& lap : RankedLaps(Laps, BugSize))
+        rows.push_back({QString::number(rows.size() + 1), QString::fromStdString(LapTimeText(lap.TimeMs)),
+                        QString::number(lap.Distance), DateText(lap.When)});
+    return rows;
+}
+
+QTabWidget* NewLapTabs(QWidget* Parent, const std::vector<TLap>& Laps, const TFolded& Folded)
+{
+    auto* tabs = new QTabWidget(Parent);
+    tabs->setObjectName("lapTabs");
+    const auto best = BestPerBugSize(Laps, Folded);
+    for (int size = 0; size < BugSizeCount; ++size) {
+        auto* page = new QWidget(tabs);
+        page->setObjectName(QString("laps") + BugSizeNames[size]);
+        auto* layout = new QVBoxLayout(page);
+        layout->addWidget(NewRankedTable(page, Laps, size));
+        auto* penalty = new QLabel(Text("Laps with penalty: %1").arg(best[size].PenaltyLaps), page);
+        penalty->setObjectName("penaltyLaps");
+        layout->addWidget(penalty);
+        layout->addWidget(new TLapChart(ProgressOf(Laps, size), page));
+        tabs->addTab(page, BugSizeNames[size]);
+    }
+    return tabs;
+}

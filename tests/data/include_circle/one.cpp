@@ -1,0 +1,4 @@
+#include "one.h"
+#include "two.h"
+
+int One() { return Two() - 1; }
