@@ -32,6 +32,22 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
+def hardening_faults(binary):
+    """What the binary lacks of a hardened build: PIE, full RELRO, fortified calls, the stack protector."""
+    def readelf(*options):
+        return subprocess.run(["readelf", "-W", *options, binary], capture_output=True, text=True, check=True).stdout
+    header, dynamic, segments, symbols = readelf("-h"), readelf("-d"), readelf("-l"), readelf("--dyn-syms")
+    checks = {
+        "not a position-independent executable": re.search(r"Type:\s+DYN ", header)
+        and re.search(r"\(FLAGS_1\)\s+Flags:.*\bPIE\b", dynamic),
+        "no BIND_NOW: partial RELRO": re.search(r"\(FLAGS\)\s+.*\bBIND_NOW\b", dynamic),
+        "no GNU_RELRO segment": "GNU_RELRO" in segments,
+        "no fortified calls (__*_chk)": re.search(r"\b__\w+_chk\b", symbols),
+        "no stack protector": "__stack_chk_fail" in symbols,
+    }
+    return [fault for fault, present in checks.items() if not present]
+
+
 def files_under(prefix):
     return sorted(os.path.relpath(os.path.join(d, f), prefix) for d, _, files in os.walk(prefix) for f in files)
 

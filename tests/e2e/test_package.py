@@ -19,7 +19,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from course import GREEN, watch_flash  # noqa: E402
 from harness import REPO, Game, XServer, centre, layout, near  # noqa: E402
-from installed import FILES, GAMES_PROGRAM, HOME_PAGE, PROGRAM, InstalledTreeChecks  # noqa: E402
+from installed import FILES, GAMES_PROGRAM, HOME_PAGE, PROGRAM, InstalledTreeChecks, hardening_faults  # noqa: E402
 from opener import Opener  # noqa: E402
 
 PACKAGE = "tarnwick"
@@ -108,15 +108,7 @@ class PackageTest(InstalledTreeChecks, unittest.TestCase):
         self.assertNotRegex(self.lintian.stdout, r"(?m)^\w: [^ ]+: hardening-", report)
 
     def test_binary_is_hardened(self):
-        binary = os.path.join(self.unpacked, "usr", GAMES_PROGRAM)
-        header, dynamic = run(["readelf", "-hW", binary]), run(["readelf", "-dW", binary])
-        symbols = run(["readelf", "--dyn-syms", "-W", binary])
-        self.assertRegex(header, r"Type:\s+DYN ", "a position-independent executable")
-        self.assertRegex(dynamic, r"\(FLAGS_1\)\s+Flags:.*\bPIE\b")
-        self.assertRegex(dynamic, r"\(FLAGS\)\s+.*\bBIND_NOW\b", "full RELRO")
-        self.assertIn("GNU_RELRO", run(["readelf", "-lW", binary]))
-        self.assertRegex(symbols, r"\b__\w+_chk\b", "fortified calls")
-        self.assertIn("__stack_chk_fail", symbols)
+        self.assertEqual(hardening_faults(os.path.join(self.unpacked, "usr", GAMES_PROGRAM)), [])
 
     def test_control_fields(self):
         fields = {name: run(["dpkg-deb", "-f", self.deb, name]).strip()
