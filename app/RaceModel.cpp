@@ -4,6 +4,8 @@
 
 namespace {
 constexpr int BounceSpeed = 2;    // px/s the bug backs off at after a touch
+constexpr long double SecondsPerDay = 86400;
+constexpr double MsPerDay = 86400000.0;
 
 // sin of a whole number of degrees, as the slider gives it: the same values, computed once for its range.
 long double SineOfDegrees(int Degrees)
@@ -127,4 +129,21 @@ TSegment BugAxis(const TBugState& Bug)
 {
     return {{Trunc(Bug.BodyX - Bug.BodyRadius * Bug.C), Trunc(Bug.BodyY + Bug.BodyRadius * Bug.S)},
             {Trunc(Bug.HeadX + Bug.HeadRadius * Bug.C), Trunc(Bug.HeadY - Bug.HeadRadius * Bug.S)}};
+}
+
+long double SecondsBetween(double From, double To)
+{
+    return ((long double)To - (long double)From) * SecondsPerDay;
+}
+
+std::optional<double> PenalisedTime(double ClockDays, bool AllGatesPassed)
+{
+    if (AllGatesPassed)
+        return std::nullopt;
+    return double(ClockDays + PenaltyDays);
+}
+
+TLap FinishedLap(std::string When, int BugSize, double ClockDays, long double Distance, bool Penalty)
+{
+    return {std::move(When), BugSize, std::llrint(ClockDays * MsPerDay), Round(Distance), Penalty};
 }

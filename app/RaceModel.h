@@ -1,5 +1,8 @@
 #pragma once
 #include <array>
+#include <optional>
+#include <string>
+#include "LapRecords.h"
 #include "UGeometry.h"
 
 inline constexpr int PostCount = 10;             // Shape1..Shape10, two to a gate
@@ -72,3 +75,14 @@ bool Touches(const TBugState& Bug, int BodyWidth, int HeadWidth, const TPost& Po
 // Strictly inside the rectangle on every side, body and head.
 bool InsidePlayArea(const TBugState& Bug, int Left, int Top, int Right, int Bottom);
 TSegment BugAxis(const TBugState& Bug);                      // from the body's rim behind to the head's rim ahead
+
+// Times are the clock's, in days: one second is 1/86400.
+inline constexpr long double PenaltyDays = 10.0L / 1440;    // a missed gate: ten minutes, added in extended precision
+
+// Seconds from one reading of the clock to the next, in extended precision: what a pass moves the bug by.
+long double SecondsBetween(double From, double To);
+// The clock's new time at the finish where a gate before the End line was missed; none for a clean finish.
+std::optional<double> PenalisedTime(double ClockDays, bool AllGatesPassed);
+// The lap a race that ended at the End line keeps: the clock's final time (penalty included) to the nearest
+// millisecond, and the distance as shown, in whole pixels.
+TLap FinishedLap(std::string When, int BugSize, double ClockDays, long double Distance, bool Penalty);

@@ -10,14 +10,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include "AppInfo.h"
+#include "safefile.h"
 
 namespace {
 constexpr const char* FileName = "records.json";
-constexpr int LockWaitMs = 2000;     // another copy holds the lock only while it reads and writes the file
+constexpr qint64 SizeLimit = 16 * 1024 * 1024;     // bytes; far above any file of laps the game writes
 constexpr const char* MomentFormat = "yyyy-MM-ddTHH:mm:ss";
 constexpr double LargestWhole = 9007199254740992.0;     // 2^53: every whole number below is exact in JSON
 
@@ -126,18 +124,34 @@ QByteArray Serialize(const std::vector<TLap>& Laps, const TFolded& Folded)
 }
 }
 
-TRecordStore::TRecordStore(const QString& Folder, TWarning Warn) : folder(Folder), warn(std::move(Warn)) {}
+TRecordStore::TRecordStore(const QString& Folder, TWarning Warn) : folder(Folder), warn(std::move(Warn))
+{
+    if (folder.isEmpty()) {
+        QString why;
+        XdgBaseFolder(TXdgFolder::Data, why);
+        trouble = "there is no home folder to keep the best laps in (" + (why.isEmpty() ? QString("none is given") : why)
+            + "), so the game keeps them in memory only, as long as it runs; they would be kept in " + Path();
+    }
+}
 
 QString TRecordStore::Path() const
 {
+    if (folder.isEmpty())
+        return "$XDG_DATA_HOME/" + AppFolderName() + "/" + FileName + " (normally ~/.local/share/" + AppFolderName()
+            + "/" + FileName + ")";
     return QDir(folder).filePath(FileName);
+}
+
+QString TRecordStore::AppFolderName()
+{
+    return QCoreApplication::applicationName().isEmpty() ? QString(AppName) : QCoreApplication::applicationName();
 }
 
 QString TRecordStore::DefaultFolder()
 {
-    if (QCoreApplication::applicationName().isEmpty())
-        QCoreApplication::setApplicationName(AppName);
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString why;
+    const QString base = XdgBaseFolder(TXdgFolder::Data, why);
+    return base.isEmpty() ? QString() : base + "/" + AppFolderName();
 }
 
 void TRecordStore::WarnOnStandardError(const QString& Line)
@@ -146,59 +160,90 @@ void TRecordStore::WarnOnStandardError(const QString& Line)
     std::fflush(stderr);
 }
 
+QString TRecordStore::LockPath() const
+{
+    return Path() + ".lock";
+}
+
 void TRecordStore::Load(TBroken Broken)
 {
     laps.clear();
     unsaved.clear();
     folded = {};
-    Read(laps, folded, Broken, "the game starts with no best laps");
+    if (folder.isEmpty()) {
+        warn(trouble);
+        return;
+    }
+    if (Broken == LeaveBroken) {     // only looks: nothing is locked, moved or removed
+        Read(laps, folded, LeaveItForGood, {});
+        return;
+    }
+    if (!QFileInfo(folder).isDir())
+        return;
+    // Under the lock a broken file can be moved aside and what killed writes left be removed; without it (another
+    // copy is busy) both wait for the first save.
+    TFileLock lock(LockPath(), folder);
+    const bool locked = lock.Lock(LockWaitMs) == TFileLock::Locked;
+    NoteLockPath(lock);
+    if (locked)
+        RemoveLeftoverTemporaries(Path());
+    Read(laps, folded, locked ? MoveIt : LeaveItForNow, "the game starts with no best laps");
 }
 
-void TRecordStore::Read(std::vector<TLap>& Laps, TFolded& Folded, TBroken Broken, const QString& Then)
+bool TRecordStore::Read(std::vector<TLap>& Laps, TFolded& Folded, TOnBroken Broken, const QString& Then)
 {
-    const QFileInfo info(Path());
-    if (!info.exists() && !info.isSymLink())
-        return;
-    if (info.isDir()) {
-        SetBroken("is a folder, not a file", Broken, Then);
-        return;
+    // A file that changes between the looks is read again: another copy moved it aside or wrote it meanwhile.
+    for (int look = 0; look < 3; ++look) {
+        const TReadFile file = ReadRegularFile(Path(), SizeLimit);
+        QString why = file.Why;
+        if (file.Status == TReadFile::Missing)
+            return true;
+        if (file.Status == TReadFile::Read) {
+            std::vector<TLap> read;
+            TFolded readFolded{};
+            switch (Parse(file.Data, read, readFolded, why)) {
+            case Parsed::Laps: Laps = std::move(read); Folded = readFolded; return true;
+            case Parsed::Newer: why = "was " + why; break;
+            case Parsed::Unreadable: why = "cannot be understood (" + why + ")"; break;
+            }
+        }
+        const QString text = "the best laps file " + Path() + " " + why;
+        if (Broken == LeaveItForNow)
+            return false;     // the first save, under the lock, moves it aside
+        if (Broken == LeaveItForGood) {
+            untouchable = true;
+            trouble = text + "; it is left as it is";
+            Warn(trouble);
+            return false;
+        }
+        const QString stem = Path() + ".unreadable-" + QDateTime::currentDateTime().toString("yyyy-MM-ddTHH-mm-ss");
+        QString aside, moveWhy;
+        switch (MoveAside(Path(), file.Id, stem, aside, moveWhy)) {
+        case TAside::Moved: warn(text + "; it was kept as " + aside + " and " + Then); return true;
+        case TAside::AlreadyGone: continue;
+        case TAside::Failed:
+            trouble = text + " and cannot be moved aside (" + moveWhy + "); it is left as it is";
+            Warn(trouble);
+            return false;
+        }
     }
-    QFile file(Path());
-    if (!file.open(QIODevice::ReadOnly)) {
-        SetBroken("cannot be read (" + file.errorString() + ")", Broken, Then);
-        return;
-    }
-    const QByteArray data = file.readAll();
-    file.close();
-    QString why;
-    std::vector<TLap> read;
-    TFolded readFolded{};
-    switch (Parse(data, read, readFolded, why)) {
-    case Parsed::Laps: Laps = std::move(read); Folded = readFolded; break;
-    case Parsed::Newer: SetBroken("was " + why, Broken, Then); break;
-    case Parsed::Unreadable: SetBroken("cannot be understood (" + why + ")", Broken, Then); break;
-    }
+    trouble = "the best laps file " + Path() + " keeps changing while it is read";
+    return false;
 }
 
-void TRecordStore::SetBroken(const QString& Why, TBroken Broken, const QString& Then)
+void TRecordStore::Warn(const QString& Line)
 {
-    const QString file = "the best laps file " + Path() + " " + Why;
-    if (Broken == LeaveBroken) {
-        untouchable = true;
-        warnedUnwritable = true;
-        warn(file + "; it is left as it is");
+    if (Line == lastWarning)
         return;
-    }
-    const QString stem = Path() + ".unreadable-" + QDateTime::currentDateTime().toString("yyyy-MM-ddTHH-mm-ss");
-    QString aside = stem;
-    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-        aside = stem + "-" + QString::number(n);
-    if (QDir().rename(Path(), aside)) {
-        warn(file + "; it was kept as " + aside + " and " + Then);
-    } else {
-        untouchable = true;
-        warnedUnwritable = true;
-        warn(file + " and could not be moved aside; it is left as it is and this run's laps will not be saved");
+    lastWarning = Line;
+    warn(Line);
+}
+
+void TRecordStore::NoteLockPath(const TFileLock& Lock)
+{
+    if (!Lock.LockPathTrouble().isEmpty() && !warnedLockPath) {
+        warnedLockPath = true;
+        warn(Lock.LockPathTrouble() + "; the laps are saved under a lock on the folder " + folder + " instead");
     }
 }
 
@@ -206,18 +251,34 @@ void TRecordStore::Add(const TLap& Lap)
 {
     laps.push_back(Lap);
     unsaved.push_back(Lap);
+    SaveOrNote(LockWaitMs, "they are kept and tried again at the next lap and when the game closes");
+}
+
+bool TRecordStore::SaveUnsaved()
+{
+    return unsaved.empty() || SaveOrNote(CloseWaitMs, "they are lost when the game ends");
+}
+
+bool TRecordStore::SaveOrNote(int WaitMs, const QString& Then)
+{
     QString error;
-    if (!Save(KeepSaved, error) && !warnedUnwritable) {
-        warnedUnwritable = true;
-        warn("the best laps cannot be saved to " + Path() + " (" + error + "); this run's laps are kept until the game closes");
+    if (Save(KeepSaved, WaitMs, error))
+        return true;
+    if (untouchable)
+        return false;     // said so when the file was read
+    trouble = QString("%1 of this run's laps %2 not saved: %3").arg(unsaved.size()).arg(unsaved.size() == 1 ? "is" : "are").arg(error);
+    if (error != lastError) {
+        lastError = error;
+        warn("the best laps cannot be saved to " + Path() + " now: " + error + "; " + Then);
     }
+    return false;
 }
 
 bool TRecordStore::Forget()
 {
     unsaved.clear();
     QString error;
-    const bool forgotten = Save(ForgetSaved, error);
+    const bool forgotten = Save(ForgetSaved, LockWaitMs, error);
     laps.clear();
     folded = {};
     if (!forgotten)
@@ -225,29 +286,35 @@ bool TRecordStore::Forget()
     return forgotten;
 }
 
+QString TRecordStore::Trouble() const
+{
+    if (!trouble.isEmpty() || folder.isEmpty())
+        return trouble;
+    QString why;
+    return FolderWritable(folder, why) ? QString() : "the best laps cannot be saved in " + folder + " (" + why + ")";
+}
+
 // Other copies of the game write the same file: under the lock, what is on disk now is the base, so no
 // copy's laps are lost and a forget holds for all.
-bool TRecordStore::Save(TSaved Saved, QString& Error)
+bool TRecordStore::Save(TSaved Saved, int WaitMs, QString& Error)
 {
-    if (untouchable) {
-        Error = "an unreadable file is in its place";
+    if (untouchable || folder.isEmpty()) {
+        Error = trouble;
         return false;
     }
-    if (!QDir().mkpath(folder)) {
-        Error = "the folder " + folder + " cannot be made";
+    if (!MakeFolders(folder, Error))
+        return false;
+    TFileLock lock(LockPath(), folder);
+    if (lock.Lock(WaitMs) != TFileLock::Locked) {
+        Error = lock.Why();
         return false;
     }
-    QLockFile lock(Path() + ".lock");
-    if (!lock.tryLock(LockWaitMs)) {
-        Error = lock.error() == QLockFile::LockFailedError ? "another copy of the game holds " + Path() + ".lock"
-                                                           : "the lock " + Path() + ".lock cannot be made";
-        return false;
-    }
+    NoteLockPath(lock);
     std::vector<TLap> merged;
     TFolded mergedFolded{};
-    Read(merged, mergedFolded, MoveBrokenAside, "a new file is started");
-    if (untouchable) {
-        Error = "an unreadable file is in its place";
+    trouble.clear();
+    if (!Read(merged, mergedFolded, MoveIt, "a new file is started")) {
+        Error = trouble;
         return false;
     }
     if (Saved == ForgetSaved) {
@@ -256,19 +323,15 @@ bool TRecordStore::Save(TSaved Saved, QString& Error)
     }
     merged.insert(merged.end(), unsaved.begin(), unsaved.end());
     FoldOldLaps(merged, mergedFolded);
-    QSaveFile file(Path());
-    if (!file.open(QIODevice::WriteOnly)) {
-        Error = file.errorString();
-        return false;
-    }
-    const QByteArray data = Serialize(merged, mergedFolded);
-    if (file.write(data) != data.size() || !file.commit()) {
-        Error = file.errorString();
-        return false;     // an uncommitted file leaves the previous one as it was
+    QString why;
+    if (!WriteFileAtomically(Path(), Serialize(merged, mergedFolded), why)) {
+        Error = "the best laps file " + Path() + " " + why;
+        return false;     // the previous file stays as it was
     }
     laps = std::move(merged);
     folded = mergedFolded;
     unsaved.clear();
+    lastError.clear();
     return true;
 }
 

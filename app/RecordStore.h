@@ -8,34 +8,51 @@
 // The player's laps in records.json of one folder: read at start-up, and at each change read again under a
 // lock and written whole, so copies of the game running at once keep each other's laps.
 // A file it cannot understand is moved aside and never written over.
+class TFileLock;
+
 class TRecordStore {
 public:
     using TWarning = std::function<void(const QString& Line)>;     // one line, no newline
     static constexpr int Version = 1;
+    static constexpr int LockWaitMs = 200;      // the longest a lap's save waits for another copy: the window waits too
+    static constexpr int CloseWaitMs = 1000;    // at close, with no window left to wait
 
+    // Folder empty: no usable home; the laps are kept in memory for the run and Trouble says where they would be.
     explicit TRecordStore(const QString& Folder, TWarning Warn = WarnOnStandardError);
     enum TBroken { MoveBrokenAside, LeaveBroken };
+    // MoveBrokenAside (the game): under the lock, also removes what killed writes left. LeaveBroken (only looking):
+    // nothing is locked, moved, removed or ever written.
     void Load(TBroken Broken = MoveBrokenAside);
     const std::vector<TLap>& Laps() const { return laps; }    // as last written or read, and this run's since
     const TFolded& Folded() const { return folded; }          // the oldest laps, counted only
-    void Add(const TLap& Lap);       // kept for this run even when it cannot be written
+    void Add(const TLap& Lap);       // kept for this run; one not written is tried again at the next lap and at close
+    bool SaveUnsaved();              // at close: false where this run's laps could not all be written
     bool Forget();                   // every lap on disk now, any copy's; false when that could not be written
     QString Path() const;
+    QString Trouble() const;         // why laps are not being kept now, as a clause with the path; empty when they are
 
-    static QString DefaultFolder();  // the data folder of the application's name
+    static QString DefaultFolder();  // the data folder of the application's name; empty without a usable home
     static void WarnOnStandardError(const QString& Line);
 private:
     enum TSaved { KeepSaved, ForgetSaved };
-    bool Save(TSaved Saved, QString& Error);
-    void Read(std::vector<TLap>& Laps, TFolded& Folded, TBroken Broken, const QString& Then);     // Then: what follows a move aside
-    void SetBroken(const QString& Why, TBroken Broken, const QString& Then);
+    enum TOnBroken { MoveIt, LeaveItForNow, LeaveItForGood };
+    bool Save(TSaved Saved, int WaitMs, QString& Error);
+    bool SaveOrNote(int WaitMs, const QString& Then);
+    bool Read(std::vector<TLap>& Laps, TFolded& Folded, TOnBroken Broken, const QString& Then);  // Then: after a move aside
+    void Warn(const QString& Line);                // once for the same line
+    void NoteLockPath(const TFileLock& Lock);
+    QString LockPath() const;
+    static QString AppFolderName();
     QString folder;
     TWarning warn;
     std::vector<TLap> laps;
     TFolded folded{};
     std::vector<TLap> unsaved;       // this run's laps not yet in the file
-    bool untouchable = false;        // a file that could not be moved aside stays as it is
-    bool warnedUnwritable = false;
+    bool untouchable = false;        // only looking: a broken file stays as it is and nothing is written
+    QString trouble;
+    QString lastWarning;
+    QString lastError;               // of the last failed save, said once until a save works again
+    bool warnedLockPath = false;
 };
 
 // A lap's date and time as it is stored, from the platform's local date and time.

@@ -1,4 +1,5 @@
 #include "RecordsDialog.h"
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -7,6 +8,7 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "GameShortcuts.h"
 #include "RecordStore.h"
 #include "LapTabs.h"
 #include "RecordsTable.h"
@@ -20,15 +22,21 @@ void PopupRecordsMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore& St
 {
     QMenu menu(Parent);
     QAction* show = menu.addAction(ShowText);
+    show->setShortcut(BestLapsKey);     // shown beside the item; the window's own shortcut serves the key
+    show->setShortcutVisibleInContextMenu(true);
     QAction* forget = menu.addAction(ForgetText);
     QAction* chosen = menu.exec(GlobalPos);
-    if (chosen == show) {
-        QDialog* dialog = NewBestLapsDialog(Parent, Store);
-        dialog->exec();
-        delete dialog;
-    } else if (chosen == forget) {
+    if (chosen == show)
+        ShowBestLaps(Parent, Store);
+    else if (chosen == forget)
         ForgetBestLaps(Parent, Store);
-    }
+}
+
+void ShowBestLaps(QWidget* Parent, const TRecordStore& Store)
+{
+    QDialog* dialog = NewBestLapsDialog(Parent, Store);
+    dialog->exec();
+    delete dialog;
 }
 
 QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
@@ -57,7 +65,15 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* where = new QLabel("Kept in " + Store.Path(), dialog);
+    // Where the laps are, and why they are not being kept where that is so: no box at start, but here it shows.
+    const QString trouble = Store.Trouble();
+    const QString kept = "Kept in " + Store.Path();
+    auto* where = new QLabel(trouble.isEmpty() ? kept
+                                               : QCoreApplication::translate("RecordsDialog", "Laps are not being kept: %1.")
+                                                     .arg(trouble),
+                             dialog);
+    where->setObjectName("lapsKept");
+    where->setWordWrap(!trouble.isEmpty());
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

@@ -50,7 +50,12 @@ int PrintRecords(QTextStream& Out)
 {
     TRecordStore store(TRecordStore::DefaultFolder());
     store.Load(TRecordStore::LeaveBroken);    // only looks: a broken file is dealt with when the game starts
-    Out << RecordsText(store.Laps(), store.Folded()) << "Kept in " << store.Path() << '\n';
+    Out << RecordsText(store.Laps(), store.Folded());
+    const QString trouble = store.Trouble();
+    if (!TRecordStore::DefaultFolder().isEmpty())
+        Out << "Kept in " << store.Path() << '\n';
+    if (!trouble.isEmpty())
+        Out << trouble.left(1).toUpper() << trouble.mid(1) << ".\n";
     Out.flush();
     return Out.status() == QTextStream::Ok ? 0 : 1;
 }

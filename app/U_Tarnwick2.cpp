@@ -1,4 +1,5 @@
 #include "U_Tarnwick2.h"
+#include "GameShortcuts.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <QIcon>
 #include <QUrl>
 #include "Rounding.h"
+#include "accessible.h"
 #include "application.h"
 #include "iconfiles.h"
 #include "os.h"
@@ -38,11 +40,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
-constexpr long double PenaltyDays = 10.0L / 1440;    // ten minutes, added in extended precision
 constexpr DWORD PassPauseMs = 10;
 constexpr DWORD FlashPauseMs = 250;
 constexpr int FlashBlinks = 3;
-constexpr long double SecondsPerDay = 86400;
 constexpr int LinePenWidth = 3;         // px, the End line and the oval
 
 // Easy, Harder, Expert: 0.8, 0.9 and 1.0 times the bug's design size.
@@ -116,7 +116,17 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     PublishMethod("FormCloseQuery", TCloseQueryEvent([this](TObject* s, bool& c) { FormCloseQuery(s, c); }));
     OnContextPopup = [this](TObject* s, TPoint p, bool& h) { FormContextPopup(s, p, h); };
     SetIconSource(WindowIcon);
+    InstallFormAccessibility();
     LoadFromResource("TForm1");
+    InstallShortcuts(Handle(), {[this] { StaticText1Click(StaticText1); }, [this] { Close(); },
+                                [this] {
+                                    if (Records && !starting)
+                                        ShowBestLaps(Handle(), *Records);
+                                },
+                                [this](QPoint At) {
+                                    bool handled = false;
+                                    FormContextPopup(this, {At.x(), At.y()}, handled);
+                                }});
 }
 
 void TForm1::FormCreate(TObject* Sender)
@@ -140,6 +150,16 @@ void TForm1::FormCreate(TObject* Sender)
     RaceClock->SetTimeHMS(0, 0, 0);
     RaceClock->setNosound(true);
     StaticText1->SetCaption(CreditText);
+    // What a screen reader says: the sliders by their captions, the clock as time, the message as the race's status
+    // with the time and the distance it ended with.
+    SetAccessibleName(VBar, Label11->Caption());
+    SetAccessibleName(AngleBar, Label1->Caption());
+    SetAccessibleName(RaceClock, QCoreApplication::translate("TForm1", "Time"));
+    SetAccessibleName(Memo1, QCoreApplication::translate("TForm1", "Instructions"));
+    SetAccessibleRole(MsgLbl, QAccessible::StatusBar);
+    SetAccessibleDescription(MsgLbl, [this] {
+        return MsgLbl->Caption().isEmpty() ? String() : RaceClock->Caption() + ", " + DistanceLbl->Caption().trimmed();
+    });
 }
 
 void TForm1::BugSizeGrpClick(TObject*)
@@ -236,7 +256,7 @@ void TForm1::RunRace()
         if (Tag() != 0)
             break;
         const TDateTime t = Now();
-        const long double dt = ((long double)t - (long double)LastTime) * SecondsPerDay;
+        const long double dt = SecondsBetween(LastTime, t);
         LastTime = t;
         const int speed = VBar->Position(), turn = AngleBar->Position();
         race.Heading = Heading;
@@ -256,14 +276,15 @@ void TForm1::RunRace()
             const unsigned resetsAtFinish = resets;
             SetTag(1);
             RaceClock->Stop();
-            if (pass.AllGatesPassed) {
-                MsgLbl->SetCaption("Finished!");
-            } else {
-                RaceClock->setStarttime(TDateTime(RaceClock->currenttime() + PenaltyDays));
+            if (const std::optional<double> penalised = PenalisedTime(RaceClock->currenttime(), pass.AllGatesPassed)) {
+                RaceClock->setStarttime(*penalised);
                 MsgLbl->SetCaption("Missed a gate, 10 minute penalty");
+            } else {
+                MsgLbl->SetCaption("Finished!");
             }
             if (resets == resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
-                lap = FinishedLap(race.Distance, !pass.AllGatesPassed);
+                lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
+                                  race.Distance, !pass.AllGatesPassed);
         }
         if (!pass.LeftPlayArea) {
             const TBugState& bug = race.Bug;
@@ -277,12 +298,6 @@ void TForm1::RunRace()
     }
     if (lap && Records)
         Records->Add(*lap);     // after the last pass: the file is written outside the race
-}
-
-TLap TForm1::FinishedLap(long double Distance, bool Penalty) const
-{
-    return {LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), std::llrint(RaceClock->currenttime() * MSecsPerDay),
-            Round(Distance), Penalty};
 }
 
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)

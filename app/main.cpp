@@ -17,5 +17,6 @@ int main(int argc, char* argv[])
     Application->CreateForm(Form1);
     Form1->Records = &records;
     Application->Run();
+    records.SaveUnsaved();     // a lap another copy kept from the file gets its last try
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <vector>
+#include "popupwatchdog.h"
 #include "services.h"
 
 // Virtual time: Sleep advances it and then runs OnSleep, so a test can script each race pass.
@@ -35,13 +36,15 @@ public:
     void Show(const String& Title, const String& Message) override { Boxes.push_back({Title, Message}); }
 };
 
-// Installs the fakes for its lifetime and puts the previous services back afterwards.
+// Installs the fakes for its lifetime and puts the previous services back afterwards; no menu or dialog that
+// nobody answers keeps a test waiting meanwhile.
 class ScopedFakes {
 public:
     FakeClock Clock;
     FakeSound Sound;
     FakeShell Shell;
     FakeErrorBox Errors;
+    PopupWatchdog Watchdog;
     ScopedFakes();
     ~ScopedFakes();
     ScopedFakes(const ScopedFakes&) = delete;

@@ -234,7 +234,7 @@ void BestLapsTest::menuNotDuringARace()
         }
     };
     driver.Run();
-    QCOMPARE(during, QStringList());
+    QVERIFY2(during.isEmpty(), qPrintable("the menu was offered during a race: " + during.join(", ")));
     QCOMPARE(rightClick(QPoint(700, 200)), (QStringList{ShowText, ForgetText}));
 }
 

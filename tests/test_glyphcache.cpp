@@ -98,7 +98,10 @@ private slots:
     void initTestCase();
     void leavesShapedTextToTheLayout_data();
     void leavesShapedTextToTheLayout();
+    void givesTheFontBackOnADisagreeingLayout_data();
     void givesTheFontBackOnADisagreeingLayout();
+    void setsEveryCharacterOfTheGameFaces_data();
+    void setsEveryCharacterOfTheGameFaces();
 };
 
 void GlyphCacheTest::initTestCase()
@@ -164,10 +167,23 @@ void GlyphCacheTest::leavesShapedTextToTheLayout()
     }
 }
 
-// A layout that puts a pair otherwise than the cache learnt it leaves the font to the layout from then on.
+// A layout that sets a line otherwise than the cache learnt or can set it leaves the font to the layout from then on.
+void GlyphCacheTest::givesTheFontBackOnADisagreeingLayout_data()
+{
+    QTest::addColumn<int>("size");          // a font of its own per row: its cache starts empty
+    QTest::addColumn<QPointF>("shift");     // added to the second line's glyphs
+    QTest::addColumn<int>("from");          // the first glyph shifted
+    QTest::newRow("T one pixel further from o than learnt") << 31 << QPointF(1, 0) << 1;
+    QTest::newRow("the line's first glyph off its start") << 32 << QPointF(1, 0) << 0;
+    QTest::newRow("a glyph off the baseline") << 33 << QPointF(0, 1) << 2;
+}
+
 void GlyphCacheTest::givesTheFontBackOnADisagreeingLayout()
 {
-    const QFont font = FontOf("Kern", 31);
+    QFETCH(int, size);
+    QFETCH(QPointF, shift);
+    QFETCH(int, from);
+    const QFont font = FontOf("Kern", size);
     const std::shared_ptr<LineShaper> shaper = LineShaper::For(font);
     const auto first = LayOutLine("To To", font);
     shaper->Learn("To To", *first, first->glyphRuns());
@@ -175,18 +191,55 @@ void GlyphCacheTest::givesTheFontBackOnADisagreeingLayout()
     const auto second = LayOutLine("Tot", font);
     QList<QGlyphRun> runs = second->glyphRuns();
     QList<QPointF> positions = runs[0].positions();
-    for (qsizetype i = 1; i < positions.size(); ++i)
-        positions[i].rx() += 1;               // T one pixel further from o than before
+    for (qsizetype i = from; i < positions.size(); ++i)
+        positions[i] += shift;
     runs[0].setPositions(positions);
     shaper->Learn("Tot", *second, runs);
     QVERIFY2(!FromCache(font, "To To"), "the cache kept the font after a layout disagreed with it");
     TLabel label(nullptr);
     label.Font()->SetName(font.family());
-    label.Font()->SetHeight(-31);
+    label.Font()->SetHeight(-size);
     for (const QString& caption : {QString("To To"), Before, QString("To To")}) {
         label.SetCaption(caption);
         DrawsAsTheLayout(label, caption);
     }
+}
+
+void GlyphCacheTest::setsEveryCharacterOfTheGameFaces_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    // The window's label and panel faces: their twins only kern, with no default ligature or mark among the
+    // printable ASCII characters.
+    QTest::newRow("labels") << "MS Sans Serif" << 14 << false;
+    QTest::newRow("titles") << "MS Sans Serif" << 17 << true;
+    QTest::newRow("distance") << "MS Sans Serif" << 27 << false;
+    QTest::newRow("messages") << "Comic Sans MS" << 20 << true;
+}
+
+// A caption of every printable character is set from the cache once the label has seen it.
+void GlyphCacheTest::setsEveryCharacterOfTheGameFaces()
+{
+    QFETCH(QString, face);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QString all;
+    for (char16_t c = 0x20; c < 0x7f; ++c)
+        all += QChar(c);
+    TLabel label(nullptr);
+    label.Font()->SetName(face);
+    label.Font()->SetHeight(-pixels);
+    if (bold)
+        label.Font()->SetStyle(fsBold);
+    const QFont font = label.Font()->ToQFont();
+    for (const QString& caption : {all, Before, all}) {
+        label.SetCaption(caption);
+        DrawsAsTheLayout(label, caption);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY2(FromCache(font, all), qPrintable(QFontInfo(font).family() + " leaves printable characters to the layout"));
 }
 
 QTEST_MAIN(GlyphCacheTest)

@@ -372,39 +372,50 @@ void RaceTest::postAndEdgeInOnePassBeepTwice()
 
 void RaceTest::gates_data()
 {
-    QTest::addColumn<bool>("restAtHome");
-    QTest::addColumn<int>("topGate");     // +1 crossed to the right, -1 to the left, 0 not at all
+    QTest::addColumn<int>("missed");      // the one gate the race leaves out, -1 for none
+    QTest::addColumn<bool>("wrongWay");   // the top gate crossed from right to left
     QTest::addColumn<QString>("message");
-    QTest::newRow("every gate clockwise") << true << 1 << "Finished!";
-    QTest::newRow("top gate the wrong way") << true << -1 << "Finished!";
-    QTest::newRow("top gate missed") << true << 0 << "Missed a gate, 10 minute penalty";
-    QTest::newRow("start gate left at once") << false << 1 << "Missed a gate, 10 minute penalty";
+    QTest::newRow("every gate clockwise") << -1 << false << "Finished!";
+    QTest::newRow("top gate the wrong way") << -1 << true << "Finished!";
+    QTest::newRow("start gate left at once") << 0 << false << "Missed a gate, 10 minute penalty";
+    QTest::newRow("top gate missed") << 1 << false << "Missed a gate, 10 minute penalty";
+    QTest::newRow("right gate missed") << 2 << false << "Missed a gate, 10 minute penalty";
+    QTest::newRow("bottom gate missed") << 3 << false << "Missed a gate, 10 minute penalty";
 }
 
 void RaceTest::gates()
 {
-    QFETCH(bool, restAtHome);
-    QFETCH(int, topGate);
+    QFETCH(int, missed);
+    QFETCH(bool, wrongWay);
     QFETCH(QString, message);
-    // Each pass jumps: a gate counts where the bug's axis lands across it, never on the way.
+    // Each pass jumps: a gate counts where the bug's axis lands across it, never on the way. Each stop names the
+    // gate its axis lands across (-1: none); a missed gate's stop is left out.
+    struct Stop { Point At; int Gate; };
+    const std::vector<Stop> route = {{{532, 87}, -1},
+                                     {{790, 87}, wrongWay ? -2 : 1},
+                                     {{850, 87}, wrongWay ? -1 : -2},
+                                     {{760, 87}, wrongWay ? 1 : -2},
+                                     {{1026, 250}, -1},
+                                     {{1026, 330}, 2},
+                                     {{900, 597}, -1},
+                                     {{790, 597}, 3},
+                                     {{534, 500}, -1},
+                                     {{534, 420}, 4}};
     std::vector<Point> course;
-    course.push_back({532, 87});
-    if (topGate > 0)
-        course.push_back({790, 87});
-    if (topGate < 0) {
-        course.push_back({850, 87});
-        course.push_back({760, 87});
-    }
-    for (Point p : {Point{1026, 250}, Point{1026, 330}, Point{900, 597}, Point{790, 597}, Point{534, 500}, Point{534, 420}})
-        course.push_back(p);
+    for (const Stop& s : route)
+        if (s.Gate != -2 && (s.Gate != missed || missed < 0))
+            course.push_back(s.At);
     Point at{532, 374};
-    const int first = restAtHome ? 2 : 1;
+    const int first = missed == 0 ? 1 : 2;    // at home the axis straddles the Start gate, counted in pass 1
+    TDateTime beforeTheEnd = -1;    // the clock's time as the last pass begins
     driver->OnPass = [&](int n) {
         if (n == 1)
             QVERIFY(f->Tag() == 0);
         if (n < first)
             return;
         const size_t leg = size_t(n - first);
+        if (leg + 1 == course.size())
+            beforeTheEnd = f->RaceClock->currenttime();
         if (leg < course.size())
             jump(at, course[leg]);
         else
@@ -416,6 +427,11 @@ void RaceTest::gates()
     QCOMPARE(fakes.Sound.Beeps, 0);
     QVERIFY(!f->RaceClock->running());
     QCOMPARE(f->Tag(), 1);
+    // The clock keeps the race's time, ten minutes more with the penalty.
+    const double added = (f->RaceClock->currenttime() - beforeTheEnd) * 86400, penalty = missed < 0 ? 0 : 600;
+    QVERIFY2(std::fabs(added - penalty) < 1e-6,
+             qPrintable(QString("the finish added %1 s to the clock, not %2").arg(added).arg(penalty)));
+    QVERIFY2(f->RaceClock->Caption().startsWith(missed < 0 ? "00:" : "10:"), qPrintable(f->RaceClock->Caption()));
 }
 
 void RaceTest::reversingThroughTheEndLine()

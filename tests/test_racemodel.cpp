@@ -29,11 +29,18 @@ TRaceCourse DesignCourse(int BodyWidth = 56, int HeadWidth = 28)
     return c;
 }
 
+// From the middle of the first post's right edge to the middle of the second post's left edge, worked out by hand.
+constexpr std::array<TSegment, GateCount> DesignGateSegments{{{{485, 344}, {583, 344}},
+                                                              {{780, 29}, {761, 145}},
+                                                              {{977, 344}, {1076, 344}},
+                                                              {{810, 539}, {790, 655}},
+                                                              {{485, 423}, {583, 423}}}};
+
 std::array<TGate, GateCount> DesignGates()
 {
     std::array<TGate, GateCount> gates;
     for (int g = 0; g < GateCount; ++g)
-        gates[g] = {GateBetween(DesignPosts[2 * g], DesignPosts[2 * g + 1]), false};
+        gates[g] = {DesignGateSegments[g], false};
     return gates;
 }
 
@@ -127,6 +134,8 @@ void Pass(Race& b, const TRaceCourse& c, long double dt)
 }
 
 Q_DECLARE_METATYPE(TRaceState)
+Q_DECLARE_METATYPE(TPostBox)
+Q_DECLARE_METATYPE(TSegment)
 Q_DECLARE_METATYPE(TRaceCourse)
 
 // What one pass should do: the bounces, the speed slider after them, where the body ends up, the gates.
@@ -142,10 +151,16 @@ Q_DECLARE_METATYPE(Expected)
 class RaceModelTest : public QObject {
     Q_OBJECT
 private slots:
+    void gateBetweenPosts_data();
+    void gateBetweenPosts();
     void pass_data();
     void pass();
     void agreesWithTheFormerPassBitForBit_data();
     void agreesWithTheFormerPassBitForBit();
+    void finish_data();
+    void finish();
+    void passTime_data();
+    void passTime();
 };
 
 void RaceModelTest::agreesWithTheFormerPassBitForBit_data()
@@ -237,6 +252,37 @@ void RaceModelTest::agreesWithTheFormerPassBitForBit()
     QVERIFY(finishes > 0);
 }
 
+// The five gates of the stored layout, and of the posts as a resize by 1.5 and by 0.5 leaves them.
+void RaceModelTest::gateBetweenPosts_data()
+{
+    QTest::addColumn<TPostBox>("first");
+    QTest::addColumn<TPostBox>("second");
+    QTest::addColumn<TSegment>("gate");
+    const char* names[GateCount] = {"Start", "top", "right", "bottom", "End"};
+    for (int g = 0; g < GateCount; ++g)
+        QTest::newRow(names[g]) << DesignPosts[2 * g] << DesignPosts[2 * g + 1] << DesignGateSegments[g];
+    QTest::newRow("Start, a = 1.5") << TPostBox{581, 419, 30, 28} << TPostBox{729, 419, 30, 28} << TSegment{{611, 433}, {729, 433}};
+    QTest::newRow("top, a = 1.5") << TPostBox{951, 25, 28, 28} << TPostBox{951, 169, 28, 30} << TSegment{{979, 39}, {951, 184}};
+    QTest::newRow("right, a = 1.5") << TPostBox{1198, 419, 28, 28} << TPostBox{1345, 419, 28, 28} << TSegment{{1226, 433}, {1345, 433}};
+    QTest::newRow("bottom, a = 1.5") << TPostBox{988, 661, 30, 30} << TPostBox{988, 806, 30, 30} << TSegment{{1018, 676}, {988, 821}};
+    QTest::newRow("End, a = 1.5") << TPostBox{581, 518, 30, 28} << TPostBox{729, 518, 30, 28} << TSegment{{611, 532}, {729, 532}};
+    QTest::newRow("top, a = 0.5") << TPostBox{571, 15, 10, 10} << TPostBox{571, 101, 10, 10} << TSegment{{581, 20}, {571, 106}};
+    QTest::newRow("End, a = 0.5") << TPostBox{349, 310, 10, 10} << TPostBox{437, 310, 10, 10} << TSegment{{359, 315}, {437, 315}};
+}
+
+void RaceModelTest::gateBetweenPosts()
+{
+    QFETCH(TPostBox, first);
+    QFETCH(TPostBox, second);
+    QFETCH(TSegment, gate);
+    const TSegment s = GateBetween(first, second);
+    const QString shown = QString("(%1,%2)-(%3,%4)").arg(s.P1.X).arg(s.P1.Y).arg(s.P2.X).arg(s.P2.Y);
+    QVERIFY2(s.P1.X == gate.P1.X && s.P1.Y == gate.P1.Y,
+             qPrintable("not from the middle of the first post's right edge: " + shown));
+    QVERIFY2(s.P2.X == gate.P2.X && s.P2.Y == gate.P2.Y,
+             qPrintable("not to the middle of the second post's left edge: " + shown));
+}
+
 void RaceModelTest::pass_data()
 {
     QTest::addColumn<TRaceState>("race");
@@ -265,6 +311,22 @@ void RaceModelTest::pass_data()
     QTest::newRow("body 37 from a post") << BugAt(930, 344, left) << design << 0 << Expected{false, false, 0, 930, 344, 0};
     QTest::newRow("body 36.9 from a post") << BugAt(930.1L, 344, left) << design << 0
                                            << Expected{true, false, -2, 930.1L, 344, 0};
+    // Exactly at the threshold is no contact, on a slant too (35, 12, 37), where the root decides it.
+    QTest::newRow("body 37 from a post, aslant") << BugAt(932, 332, left) << design << 0
+                                                 << Expected{false, false, 0, 932, 332, 0};
+    QTest::newRow("body 36.95 from a post, aslant") << BugAt(932.05L, 332, left) << design << 0
+                                                    << Expected{true, false, -2, 932.05L, 332, 0};
+    // The Harder head (31) and a 19 px post: (31 + 19) div 2 = 25, here 15 and 20 away, the body 50 away.
+    const TRaceCourse harder = DesignCourse(63, 31);
+    QTest::newRow("head 25 from a post, aslant") << BugAt(921, 324, right, 63, 31) << harder << 0
+                                                 << Expected{false, false, 0, 921, 324, 0};
+    QTest::newRow("head 24.94 from a post, aslant") << BugAt(921.1L, 324, right, 63, 31) << harder << 0
+                                                    << Expected{true, false, -2, 921.1L, 324, 0};
+    // The Harder body (63) and Shape7 (20 px, centre 800, 539): (63 + 20) div 2 is 41, not 41.5.
+    QTest::newRow("threshold halved as an integer") << BugAt(758.8L, 539, left, 63, 31) << harder << 0
+                                                    << Expected{false, false, 0, 758.8L, 539, 0};
+    QTest::newRow("threshold halved as an integer, 40.9") << BugAt(759.1L, 539, left, 63, 31) << harder << 0
+                                                          << Expected{true, false, -2, 759.1L, 539, 0};
     // Reversing 5 px into two posts at once: backed off once, to where the pass began, forwards at 2 px/s.
     TRaceCourse twoPosts = design;
     twoPosts.Posts[0] = twoPosts.Posts[1] = {{700, 450}, 20};
@@ -294,9 +356,16 @@ void RaceModelTest::pass_data()
         atTheEnd.Gates[g].Crossed = true;
     QTest::newRow("End line after every gate") << atTheEnd << design << 0
                                                << Expected{false, false, 0, 534, 440, 0b11111, true, true};
+    // Any one gate missed before the End line is the penalty, the Start gate as much as the others.
+    const char* missed[EndGate] = {"End line, Start gate missed", "End line, top gate missed",
+                                   "End line, right gate missed", "End line, bottom gate missed"};
+    for (int g = 0; g < EndGate; ++g) {
+        TRaceState oneMissed = atTheEnd;
+        oneMissed.Gates[g].Crossed = false;
+        QTest::newRow(missed[g]) << oneMissed << design << 0
+                                 << Expected{false, false, 0, 534, 440, 0b11111u & ~(1u << g), true, false};
+    }
     atTheEnd.Gates[2].Crossed = false;
-    QTest::newRow("End line, right gate missed") << atTheEnd << design << 0
-                                                 << Expected{false, false, 0, 534, 440, 0b11011, true, false};
     TRaceState endOverTheEdge = atTheEnd;
     TRaceCourse shortArea = design;
     shortArea.Bottom = 460;
@@ -311,7 +380,8 @@ void RaceModelTest::pass()
     QFETCH(int, speed);
     QFETCH(Expected, expected);
     const TPassResult r = RacePass(race, speed, 0, course, 0.1L);
-    QCOMPARE(r.TouchedPost, expected.Post);
+    QVERIFY2(r.TouchedPost == expected.Post, expected.Post ? "no post contact nearer than half the widths' sum"
+                                                            : "a post contact at or beyond half the widths' sum");
     QCOMPARE(r.LeftPlayArea, expected.Edge);
     QCOMPARE(r.Speed, expected.Speed);
     QCOMPARE(double(race.Bug.BodyX), double(expected.BodyX));
@@ -321,8 +391,63 @@ void RaceModelTest::pass()
         crossed |= unsigned(race.Gates[g].Crossed) << g;
     QCOMPARE(crossed, expected.Crossed);
     QCOMPARE(r.Finished, expected.Finished);
-    QCOMPARE(r.AllGatesPassed, expected.AllGatesPassed);
+    QVERIFY2(r.AllGatesPassed == expected.AllGatesPassed,
+             expected.AllGatesPassed ? "every gate crossed, yet not finished" : "a gate missed, yet no penalty");
     QCOMPARE(double(race.Distance), std::fabs(speed * 0.1));
+}
+
+void RaceModelTest::finish_data()
+{
+    QTest::addColumn<double>("clockSeconds");      // the clock at the End line
+    QTest::addColumn<bool>("allGatesPassed");
+    QTest::addColumn<qint64>("finalMs");           // what the clock shows after the finish, to the millisecond
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<int>("shownDistance");
+    QTest::newRow("clean finish keeps the clock's time") << 42.0 << true << qint64(42000) << 1234.4 << 1234;
+    QTest::newRow("a missed gate adds ten minutes") << 42.0 << false << qint64(642000) << 1234.6 << 1235;
+    QTest::newRow("reversing through the End line at once") << 0.0 << false << qint64(600000) << 0.0 << 0;
+    QTest::newRow("the penalty carries into the hours") << 3599.0 << false << qint64(4199000) << 2.5 << 2;
+    QTest::newRow("milliseconds to the nearest") << 83.4996 << true << qint64(83500) << 3.5 << 4;
+}
+
+// The clock after the finish and the lap kept: the penalty is ten minutes, the distance whole pixels as shown.
+void RaceModelTest::finish()
+{
+    QFETCH(double, clockSeconds);
+    QFETCH(bool, allGatesPassed);
+    QFETCH(qint64, finalMs);
+    QFETCH(double, distance);
+    QFETCH(int, shownDistance);
+    const double atEnd = clockSeconds / 86400;
+    const std::optional<double> penalised = PenalisedTime(atEnd, allGatesPassed);
+    QCOMPARE(penalised.has_value(), !allGatesPassed);
+    const double shown = penalised.value_or(atEnd);
+    const TLap lap = FinishedLap("2026-12-25T07:30:00", 2, shown, distance, !allGatesPassed);
+    QCOMPARE(lap.TimeMs, finalMs);
+    QCOMPARE(lap.Distance, shownDistance);
+    QCOMPARE(lap.Penalty, !allGatesPassed);
+    QCOMPARE(lap.BugSize, 2);
+    QCOMPARE(lap.When, std::string("2026-12-25T07:30:00"));
+}
+
+void RaceModelTest::passTime_data()
+{
+    QTest::addColumn<double>("fromDays");
+    QTest::addColumn<double>("toDays");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("a 10 ms pause at midnight") << 0.0 << 0.01 / 86400 << 0.01;
+    // Readings of today's date and time, days since 30 December 1899: a double resolves about a microsecond.
+    QTest::newRow("a 10 ms pause today") << 46016.5 << 46016.5 + 0.01 / 86400 << 0.01;
+    QTest::newRow("no time") << 46016.5 << 46016.5 << 0.0;
+}
+
+void RaceModelTest::passTime()
+{
+    QFETCH(double, fromDays);
+    QFETCH(double, toDays);
+    QFETCH(double, seconds);
+    QVERIFY2(std::fabs(double(SecondsBetween(fromDays, toDays)) - seconds) < 1e-6,
+             qPrintable(QString::number(double(SecondsBetween(fromDays, toDays)), 'g', 17)));
 }
 
 QTEST_MAIN(RaceModelTest)

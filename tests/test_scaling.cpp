@@ -57,6 +57,8 @@ private slots:
     void resize();
     void heightAfterWidthIsNoScaling();
     void firstResizeScalesByTheOuterSize();
+    void everyPostAfterAResize_data();
+    void everyPostAfterAResize();
 };
 
 void ScalingTest::firstLayout()
@@ -182,6 +184,34 @@ void ScalingTest::firstResizeScalesByTheOuterSize()
     QCOMPARE(BoxOf(f->Shape1), (Box{411, 296, 15, 15}));
     QCOMPARE(f->BaseWidth, 1472);
     QCOMPARE(f->BaseHeight, 604);
+}
+
+// Each post's size times a, its position moved by half of that, rounded half to even, worked out by hand.
+void ScalingTest::everyPostAfterAResize_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QList<Box>>("posts");
+    QTest::newRow("a = 1.5") << 1.5 << QList<Box>{{581, 419, 30, 28}, {729, 419, 30, 28}, {951, 25, 28, 28},
+                                                   {951, 169, 28, 30}, {1198, 419, 28, 28}, {1345, 419, 28, 28},
+                                                   {988, 661, 30, 30}, {988, 806, 30, 30}, {581, 518, 30, 28},
+                                                   {729, 518, 30, 28}};
+    QTest::newRow("a = 0.5") << 0.5 << QList<Box>{{349, 251, 10, 10}, {437, 251, 10, 10}, {571, 15, 10, 10},
+                                                   {571, 101, 10, 10}, {718, 251, 10, 10}, {807, 251, 10, 10},
+                                                   {592, 397, 10, 10}, {592, 484, 10, 10}, {349, 310, 10, 10},
+                                                   {437, 310, 10, 10}};
+}
+
+void ScalingTest::everyPostAfterAResize()
+{
+    QFETCH(double, factor);
+    QFETCH(QList<Box>, posts);
+    resizeOuter(int(std::lround(f->Width() * factor)), int(std::lround(f->Height() * factor)));
+    for (int i = 1; i <= 10; ++i) {
+        const Box& b = posts[i - 1];
+        const Box now = BoxOf(f->CourseShapes[i]);
+        QVERIFY2(now == b, qPrintable(QString("Shape%1 at %2,%3 %4x%5").arg(i).arg(now.Left).arg(now.Top).arg(now.Width).arg(now.Height)));
+        QCOMPARE(f->ShapeCenters[i], (TPoint{b.Left + b.Width / 2, b.Top + b.Height / 2}));
+    }
 }
 
 QTEST_MAIN(ScalingTest)

@@ -24,9 +24,85 @@ QImage Repainted(QWidget* W) { return DevicePixels(W->grab().toImage()); }
 class ShapeTest : public QObject {
     Q_OBJECT
 private slots:
+    void circleStandsInItsBox_data();
+    void circleStandsInItsBox();
     void movedCircleShowsWhatAFullRepaintShows_data();
     void movedCircleShowsWhatAFullRepaintShows();
 };
+
+// A circle's diameter is the shorter side of its box, its offsets in the box that side's spare pixels halved and
+// rounded down: the outline takes the first and last of those columns and rows, and nothing is drawn beyond them.
+void ShapeTest::circleStandsInItsBox_data()
+{
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<TColor>("pen");
+    QTest::addColumn<TColor>("brush");
+    QTest::addColumn<QRect>("circle");     // the columns and rows the circle spans within its box
+    const TColor green = 65408;
+    QTest::newRow("post 19x19") << QSize(19, 19) << clBlack << green << QRect(0, 0, 19, 19);
+    QTest::newRow("post 19x20, spare row below") << QSize(19, 20) << clBlack << green << QRect(0, 0, 19, 19);
+    QTest::newRow("post 20x19, spare column right") << QSize(20, 19) << clBlack << green << QRect(0, 0, 19, 19);
+    QTest::newRow("post 20x20") << QSize(20, 20) << clBlack << green << QRect(0, 0, 20, 20);
+    // The posts after growing the window by 1.5 and shrinking it by 0.5.
+    QTest::newRow("post 30x28, a spare column each side") << QSize(30, 28) << clBlack << green << QRect(1, 0, 28, 28);
+    QTest::newRow("post 28x30, a spare row each side") << QSize(28, 30) << clBlack << green << QRect(0, 1, 28, 28);
+    QTest::newRow("post 28x28") << QSize(28, 28) << clBlack << green << QRect(0, 0, 28, 28);
+    QTest::newRow("post 30x30") << QSize(30, 30) << clBlack << green << QRect(0, 0, 30, 30);
+    QTest::newRow("post 10x10") << QSize(10, 10) << clBlack << green << QRect(0, 0, 10, 10);
+    QTest::newRow("Easy body") << QSize(56, 56) << clRed << clRed << QRect(0, 0, 56, 56);
+    QTest::newRow("Easy head") << QSize(28, 28) << clRed << clRed << QRect(0, 0, 28, 28);
+    QTest::newRow("Harder body") << QSize(63, 63) << clRed << clRed << QRect(0, 0, 63, 63);
+    QTest::newRow("Harder head") << QSize(31, 31) << clRed << clRed << QRect(0, 0, 31, 31);
+    QTest::newRow("Expert body") << QSize(70, 70) << clRed << clRed << QRect(0, 0, 70, 70);
+    QTest::newRow("Expert head") << QSize(35, 35) << clRed << clRed << QRect(0, 0, 35, 35);
+}
+
+void ShapeTest::circleStandsInItsBox()
+{
+    QFETCH(QSize, box);
+    QFETCH(TColor, pen);
+    QFETCH(TColor, brush);
+    QFETCH(QRect, circle);
+    TForm form(nullptr);
+    form.SetClientSize(120, 120);
+    auto* shape = new TShape(&form);
+    shape->SetParent(&form);
+    shape->SetShape(stCircle);
+    shape->Pen()->Color = pen;
+    shape->Brush()->Color = brush;
+    constexpr int At = 20;
+    shape->SetBounds(At, At, box.width(), box.height());
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Handle()));
+    const QImage window = Repainted(form.Handle());
+    if (window.size() != QSize(120, 120))
+        QSKIP("one window pixel is one design pixel only at scale 1");
+    const QRgb background = ToQColor(form.Color()).rgb(), outline = ToQColor(pen).rgb(), fill = ToQColor(brush).rgb();
+    auto at = [&](int X, int Y) { return window.pixel(At + X, At + Y); };
+    QString picture;                       // the box and a pixel around it, for the failure message
+    for (int y = -1; y <= box.height(); ++y, picture += '\n')
+        for (int x = -1; x <= box.width(); ++x)
+            picture += at(x, y) == background ? '.' : at(x, y) == outline ? '#' : at(x, y) == fill ? 'o' : '?';
+    auto fail = [&](const QString& Rule) {
+        return QString("%1 in a %2x%3 box (# outline, o fill, . background):\n%4")
+            .arg(Rule).arg(box.width()).arg(box.height()).arg(picture).toLocal8Bit();
+    };
+    for (int y = -1; y <= box.height(); ++y)
+        for (int x = -1; x <= box.width(); ++x)
+            if (!circle.contains(x, y) && at(x, y) != background)
+                QFAIL(fail(QString("drawn at %1,%2, outside the circle's square").arg(x).arg(y)));
+    const int midX = circle.left() + circle.width() / 2, midY = circle.top() + circle.height() / 2;
+    QVERIFY2(at(circle.left(), midY) == outline && at(circle.right(), midY) == outline,
+             fail("no outline on the square's first and last column"));
+    QVERIFY2(at(midX, circle.top()) == outline && at(midX, circle.bottom()) == outline,
+             fail("no outline on the square's first and last row"));
+    QVERIFY2(at(circle.left(), circle.top()) == background && at(circle.right(), circle.bottom()) == background,
+             fail("the square's corners drawn"));
+    QVERIFY2(at(midX, midY) == fill, fail("not filled"));
+    if (pen != brush)
+        QVERIFY2(at(circle.left() + 1, midY) == fill && at(midX, circle.top() + 1) == fill,
+                 fail("an outline wider than one pixel"));
+}
 
 void ShapeTest::movedCircleShowsWhatAFullRepaintShows_data()
 {

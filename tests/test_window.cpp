@@ -638,13 +638,12 @@ void TestWindow::keyboardRouting_data()
     QTest::addColumn<int>("turn");
     QTest::addColumn<int>("speed");
 
-    QTest::newRow("StartBtn right") << "StartBtn" << int(Qt::Key_Right) << "BugSizeGrp" << 0 << 0;
-    QTest::newRow("StartBtn down") << "StartBtn" << int(Qt::Key_Down) << "BugSizeGrp" << 0 << 0;
+    QTest::newRow("StartBtn right") << "StartBtn" << int(Qt::Key_Right) << "StaticText1" << 0 << 0;
+    QTest::newRow("StartBtn down") << "StartBtn" << int(Qt::Key_Down) << "StaticText1" << 0 << 0;
+    QTest::newRow("StaticText1 right") << "StaticText1" << int(Qt::Key_Right) << "BugSizeGrp" << 0 << 0;
     QTest::newRow("StartBtn left") << "StartBtn" << int(Qt::Key_Left) << "Memo1" << 0 << 0;
     QTest::newRow("StartBtn up") << "StartBtn" << int(Qt::Key_Up) << "Memo1" << 0 << 0;
     QTest::newRow("ResetBtn right") << "ResetBtn" << int(Qt::Key_Right) << "VBar" << 0 << 0;
-    QTest::newRow("BugSizeGrp right") << "BugSizeGrp" << int(Qt::Key_Right) << "*" << 0 << 0;
-    QTest::newRow("BugSizeGrp left") << "BugSizeGrp" << int(Qt::Key_Left) << "*" << 0 << 0;
     QTest::newRow("VBar up") << "VBar" << int(Qt::Key_Up) << "" << 0 << 1;
     QTest::newRow("VBar down") << "VBar" << int(Qt::Key_Down) << "" << 0 << -1;
     QTest::newRow("VBar left") << "VBar" << int(Qt::Key_Left) << "" << -1 << 0;

@@ -32,6 +32,8 @@ void TControl::InheritFont(const TFont& Source)
 TControl::~TControl()
 {
     font.OnChange = nullptr;
+    if (EndWatch)
+        EndWatch(this);
     LeaveParent();
 }
 
@@ -59,6 +61,8 @@ void TControl::SetCaption(const String& Value)
         return;
     caption = Value;
     CaptionChanged();
+    if (CaptionWatch)
+        CaptionWatch(this);
 }
 
 void TControl::SetVisible(bool Value)

@@ -41,6 +41,9 @@ public:
     // applies the last one once.
     void BeginLoad() { loading = true; }
     virtual void Loaded();
+    // Where set, told of every caption change and of every control's end: what a screen reader is to hear of.
+    static inline void (*CaptionWatch)(TControl*) = nullptr;
+    static inline void (*EndWatch)(TControl*) = nullptr;
 protected:
     virtual void BoundsChanged(const TRect& Old) { (void)Old; Invalidate(); }
     virtual void FontChanged() { Invalidate(); }

@@ -83,7 +83,8 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new FormWidget(this))
 {
     color = clBtnFace;
     parentFont = false;
-    Handle()->setFocusPolicy(Qt::StrongFocus);
+    // No Tab stop: the window shows no focus of its own. A click on the background still gives it the focus.
+    Handle()->setFocusPolicy(Qt::ClickFocus);
     keyFilter = new FormKeyFilter(this);
     qApp->installEventFilter(keyFilter);
 }
@@ -294,7 +295,9 @@ bool TForm::FilterKey(QObject* Receiver, QKeyEvent* Event)
     WORD key = VirtualKeyOf(Event->key(), Event->modifiers());
     // Only the press of an arrow moves the focus: its release, like every other, goes on to OnKeyUp.
     const bool arrow = key >= vk::Left && key <= vk::Down;
-    const TWinControl* focused = FocusedControl();
+    TWinControl* focused = FocusedControl();
+    if (press && arrow && focused && focused->TakeArrow(key))
+        return true;
     if (press && arrow && focus && focus != Handle() && !(focused && focused->WantsArrows())) {
         WidgetOf(this)->Navigate(key == vk::Right || key == vk::Down);
         return true;
@@ -315,9 +318,9 @@ bool TForm::FilterKey(QObject* Receiver, QKeyEvent* Event)
     return !(focused && focused->FinishesKeyPress(Event->key()));
 }
 
-const TWinControl* TForm::FocusedControl() const
+TWinControl* TForm::FocusedControl() const
 {
-    const TWinControl* focused = nullptr;
+    TWinControl* focused = nullptr;
     for (const QWidget* w = QApplication::focusWidget(); w && !focused; w = w->parentWidget())
         focused = TWinControl::FromHandle(w);
     return focused && focused != this && focused->Handle()->window() == Handle() ? focused : nullptr;

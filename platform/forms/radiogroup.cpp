@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include "bridge.h"
+#include "types.h"
 
 TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner, new Bridge<QGroupBox>())
 {
@@ -43,8 +44,18 @@ void TRadioGroup::SetItems(const QStringList& Value, int Columns)
         if (id == itemIndex)
             return;
         itemIndex = id;
+        KeepTabStopAtChoice();
         Click();
     });
+    KeepTabStopAtChoice();
+}
+
+// Tab enters and leaves the group at its chosen item (the first while none is), however it was chosen.
+void TRadioGroup::KeepTabStopAtChoice()
+{
+    const auto buttons = Widget()->findChildren<QRadioButton*>();
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->setFocusPolicy(i == std::max(itemIndex, 0) ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TRadioGroup::SetItemIndex(int Value)
@@ -54,10 +65,31 @@ void TRadioGroup::SetItemIndex(int Value)
     const auto buttons = g->findChildren<QRadioButton*>();
     for (int i = 0; i < buttons.size(); ++i)
         buttons[i]->setChecked(i == itemIndex);
+    KeepTabStopAtChoice();
 }
 
 QRadioButton* TRadioGroup::ItemButton(int Index) const
 {
     const auto buttons = Handle()->findChildren<QRadioButton*>();
     return Index >= 0 && Index < buttons.size() ? buttons[Index] : nullptr;
+}
+
+bool TRadioGroup::TakeArrow(WORD Key)
+{
+    const int count = int(items.size());
+    if (count == 0)
+        return false;
+    int from = itemIndex;
+    for (int i = 0; i < count; ++i)
+        if (ItemButton(i)->hasFocus())
+            from = i;
+    const int step = Key == vk::Right || Key == vk::Down ? 1 : -1;
+    const int to = from < 0 ? 0 : (from + step + count) % count;
+    QRadioButton* button = ItemButton(to);
+    button->setFocus(Qt::TabFocusReason);
+    if (to != itemIndex) {
+        SetItemIndex(to);
+        Click();
+    }
+    return true;
 }

@@ -24,6 +24,8 @@ public:
     void SetFocus();
     bool Focused() const;
     virtual bool WantsArrows() const { return false; }
+    // Serves an arrow key's press itself instead of the form's focus moves; true: consumed, and steers nothing.
+    virtual bool TakeArrow(WORD /*Key*/) { return false; }
     // Takes the release of a key whose press it began although the form's key handler consumed the release.
     virtual bool FinishesKeyPress(int /*QtKey*/) const { return false; }
     TNotifyEvent OnExit;

@@ -280,6 +280,41 @@ int RemoveLeftoverTemporaries(const QString& Path)
     return removed;
 }
 
+bool MakeFolders(const QString& Folder, QString& Why)
+{
+    const QString clean = QDir::cleanPath(Folder);
+    for (qsizetype slash = clean.indexOf('/', 1);; slash = clean.indexOf('/', slash + 1)) {
+        const QString part = slash < 0 ? clean : clean.left(slash);
+        const QByteArray path = Native(part);
+        struct stat s {};
+        QString why;
+        if (::stat(path.constData(), &s) == 0) {
+            if (!S_ISDIR(s.st_mode))
+                why = part + (S_ISREG(s.st_mode) ? " is a file, not a folder" : " " + KindText(s.st_mode));
+        } else if (::mkdir(path.constData(), 0777) != 0 && errno != EEXIST) {
+            why = FileErrorText(errno);
+        }
+        if (!why.isEmpty()) {
+            Why = "the folder " + Folder + " cannot be made (" + why + ")";
+            return false;
+        }
+        if (slash < 0)
+            return true;
+    }
+}
+
+bool FolderWritable(const QString& Folder, QString& Why)
+{
+    QString folder = QDir::cleanPath(Folder);
+    struct stat s {};
+    while (::stat(Native(folder).constData(), &s) != 0 && errno == ENOENT && folder.count('/') > 1)
+        folder = folder.left(folder.lastIndexOf('/'));
+    if (::access(Native(folder).constData(), W_OK | X_OK) == 0)
+        return true;
+    Why = FileErrorText(errno);
+    return false;
+}
+
 TFileLock::TFileLock(const QString& LockPath, const QString& Folder) : lockPath(LockPath), folder(Folder) {}
 
 TFileLock::~TFileLock()
@@ -347,12 +382,14 @@ TFileLock::TResult TFileLock::Lock(int WaitMs)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    // The record QLockFile keeps: older copies of the game see who holds it.
-    if (!onFolder && ::ftruncate(fd, 0) == 0) {
+    // The record QLockFile keeps, so that it sees who holds the lock; removed as the lock is let go, as it does.
+    const int access = onFolder ? -1 : ::fcntl(fd, F_GETFL) & O_ACCMODE;
+    if (access == O_RDWR && ::ftruncate(fd, 0) == 0) {
         const QByteArray record = QByteArray::number(qint64(::getpid())) + '\n'
             + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
-        wrote = ::pwrite(fd, record.constData(), size_t(record.size()), 0) == record.size();
+        [[maybe_unused]] const ssize_t written = ::pwrite(fd, record.constData(), size_t(record.size()), 0);
     }
+    wrote = access == O_RDWR;
     return Locked;
 }
 

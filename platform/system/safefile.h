@@ -70,6 +70,13 @@ private:
     QString why;
 };
 
+// Makes a folder and any missing above it; Why: "the folder … cannot be made (the file system is read-only)".
+bool MakeFolders(const QString& Folder, QString& Why);
+
+// Whether a file could be made in Folder (or, where it does not exist yet, in the nearest folder above it), asked
+// of the system without writing anything; Why as FileErrorText.
+bool FolderWritable(const QString& Folder, QString& Why);
+
 // A clause for an error number: "no space is left on the file system".
 QString FileErrorText(int Errno);
 

@@ -1,5 +1,5 @@
 #include "lineshaper.h"
-#include "fonttables.h"
+#include "fontshaping.h"
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -92,7 +92,11 @@ bool LineShaper::Adopt(const QRawFont& Raw)
     if (indexes.size() != Count)
         return false;
     std::copy(indexes.begin(), indexes.end(), glyph.begin());
-    const std::optional<std::vector<bool>> shaped = ShapedBeyondKerning(Raw, std::vector<quint32>(glyph.begin(), glyph.end()));
+    std::vector<char32_t> characters;
+    for (char16_t c = First; c <= Last; ++c)
+        characters.push_back(c);
+    const std::optional<std::vector<bool>> shaped =
+        ShapedBeyondKerning(Raw, characters, std::vector<quint32>(glyph.begin(), glyph.end()));
     if (!shaped)
         return false;
     for (int i = 0; i < Count; ++i)

@@ -1,0 +1,296 @@
+#include "accessible.h"
+#include <memory>
+#include <unordered_map>
+#include <QAccessibleWidget>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include "form.h"
+#include "label.h"
+#include "panel.h"
+
+namespace {
+void CaptionChangedWhileListening(TControl* Control);
+
+// Caption changes are watched only while an assistive technology listens.
+class ActivationWatch : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool Active) override
+    {
+        TControl::CaptionWatch = Active ? CaptionChangedWhileListening : nullptr;
+    }
+};
+
+struct Accessibility {
+    QAccessible::Role Role = QAccessible::NoRole;
+    std::function<String()> Describe;
+    QAccessible::Id Drawn = 0;     // a graphic control's interface, once asked for
+    QTimer Pending;                // sends the last caption change
+    QElapsedTimer Sent;
+    QString SentText;
+};
+
+std::unordered_map<const TControl*, std::unique_ptr<Accessibility>>& Table()
+{
+    static std::unordered_map<const TControl*, std::unique_ptr<Accessibility>> table;
+    return table;
+}
+
+void SendChange(TControl* Control);
+
+Accessibility& Of(TControl* Control)
+{
+    std::unique_ptr<Accessibility>& a = Table()[Control];
+    if (!a) {
+        a = std::make_unique<Accessibility>();
+        a->Pending.setSingleShot(true);
+        QObject::connect(&a->Pending, &QTimer::timeout, [Control] { SendChange(Control); });
+    }
+    return *a;
+}
+
+const Accessibility* Find(const TControl* Control)
+{
+    const auto found = Table().find(Control);
+    return found == Table().end() ? nullptr : found->second.get();
+}
+
+QAccessible::Role RoleOf(const TControl* Control, QAccessible::Role Default)
+{
+    const Accessibility* a = Find(Control);
+    return a && a->Role != QAccessible::NoRole ? a->Role : Default;
+}
+
+QString DescriptionOf(const TControl* Control)
+{
+    const Accessibility* a = Find(Control);
+    return a && a->Describe ? a->Describe() : QString();
+}
+
+// The caption as read-only text, for readers that read a text's characters rather than its name.
+class CaptionText : public QAccessibleTextInterface {
+public:
+    virtual QString Caption() const = 0;
+    void selection(int, int* Start, int* End) const override { *Start = *End = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int Start, int End) const override { return Caption().mid(Start, End - Start); }
+    int characterCount() const override { return int(Caption().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* Start, int* End) const override
+    {
+        *Start = 0;
+        *End = characterCount();
+        return {};
+    }
+};
+
+// A label the form draws: no widget of its own, so its interface is made here and named by its caption.
+class DrawnAccessible : public QAccessibleInterface, public CaptionText {
+public:
+    explicit DrawnAccessible(TControl* Control) : control(Control) {}
+    bool isValid() const override { return control->Parent() && control->Parent()->Handle(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return Host()->window()->windowHandle(); }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Host()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (Kind == QAccessible::Name)
+            return control->Caption();
+        return Kind == QAccessible::Description ? DescriptionOf(control) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        return {Host()->mapToGlobal(QPoint(control->Left(), control->Top())), QSize(control->Width(), control->Height())};
+    }
+    QAccessible::Role role() const override { return RoleOf(control, QAccessible::StaticText); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = !control->Visible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType Type) override
+    {
+        return Type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    }
+    QString Caption() const override { return control->Caption(); }
+private:
+    QWidget* Host() const { return control->Parent()->Handle(); }
+    TControl* control;
+};
+
+QAccessibleInterface* DrawnInterface(TControl* Control)
+{
+    Accessibility& a = Of(Control);
+    if (!a.Drawn)
+        a.Drawn = QAccessible::registerAccessibleInterface(new DrawnAccessible(Control));
+    return QAccessible::accessibleInterface(a.Drawn);
+}
+
+std::vector<TControl*> DrawnLabels(const TForm* Form)
+{
+    std::vector<TControl*> labels;
+    for (TControl* c : Form->Controls())
+        if (dynamic_cast<TLabel*>(c))
+            labels.push_back(c);
+    return labels;
+}
+
+// The window: a frame named by its title, whose children are its widgets and then the labels it draws.
+class FormAccessible : public QAccessibleWidget {
+public:
+    FormAccessible(QWidget* Widget, TForm* Form) : QAccessibleWidget(Widget, QAccessible::Window), form(Form) {}
+    int childCount() const override { return QAccessibleWidget::childCount() + int(DrawnLabels(form).size()); }
+    QAccessibleInterface* child(int Index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (Index < widgets)
+            return QAccessibleWidget::child(Index);
+        const std::vector<TControl*> labels = DrawnLabels(form);
+        return Index - widgets < int(labels.size()) ? DrawnInterface(labels[Index - widgets]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* Child) const override
+    {
+        const std::vector<TControl*> labels = DrawnLabels(form);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            if (const Accessibility* a = Find(labels[i]); a && a->Drawn && QAccessible::accessibleInterface(a->Drawn) == Child)
+                return QAccessibleWidget::childCount() + int(i);
+        return QAccessibleWidget::indexOfChild(Child);
+    }
+    QString text(QAccessible::Text Kind) const override
+    {
+        return Kind == QAccessible::Name ? widget()->windowTitle() : QAccessibleWidget::text(Kind);
+    }
+private:
+    TForm* form;
+};
+
+// A panel: text named by its accessible name (else its caption) whose value is its caption.
+class PanelAccessible : public QAccessibleWidget, public CaptionText {
+public:
+    PanelAccessible(QWidget* Widget, TPanel* Panel)
+        : QAccessibleWidget(Widget, RoleOf(Panel, QAccessible::StaticText)), panel(Panel) {}
+    QString text(QAccessible::Text Kind) const override
+    {
+        switch (Kind) {
+        case QAccessible::Name: return widget()->accessibleName().isEmpty() ? panel->Caption() : widget()->accessibleName();
+        case QAccessible::Value: return panel->Caption();
+        case QAccessible::Description: return DescriptionOf(panel);
+        default: return QAccessibleWidget::text(Kind);
+        }
+    }
+    void* interface_cast(QAccessible::InterfaceType Type) override
+    {
+        return Type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                  : QAccessibleWidget::interface_cast(Type);
+    }
+    QString Caption() const override { return panel->Caption(); }
+private:
+    TPanel* panel;
+};
+
+QAccessibleInterface* FormsFactory(const QString&, QObject* Object)
+{
+    auto* widget = qobject_cast<QWidget*>(Object);
+    TWinControl* control = widget ? TWinControl::FromHandle(widget) : nullptr;
+    if (!control || control->Handle() != widget)
+        return nullptr;
+    if (auto* form = dynamic_cast<TForm*>(control); form && widget->isWindow())
+        return new FormAccessible(widget, form);
+    if (auto* panel = dynamic_cast<TPanel*>(control))
+        return new PanelAccessible(widget, panel);
+    return nullptr;
+}
+
+void SendChange(TControl* Control)
+{
+    Accessibility& a = Of(Control);
+    a.Sent.start();
+    if (dynamic_cast<TGraphicControl*>(Control)) {
+        QAccessibleInterface* drawn = DrawnInterface(Control);
+        if (a.Describe) {
+            QAccessibleEvent described(drawn, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&described);
+        }
+        QAccessibleEvent named(drawn, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+        return;
+    }
+    auto* widget = static_cast<TWinControl*>(Control)->Handle();
+    QAccessibleInterface* iface = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    if (!iface)
+        return;
+    if (widget->accessibleName().isEmpty()) {
+        QAccessibleEvent named(iface, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
+    QAccessibleTextUpdateEvent text(iface, 0, std::exchange(a.SentText, Control->Caption()), Control->Caption());
+    QAccessible::updateAccessibility(&text);
+}
+
+void ForgetAccessible(TControl* Control)
+{
+    const auto found = Table().find(Control);
+    if (found == Table().end())
+        return;
+    if (found->second->Drawn)
+        QAccessible::deleteAccessibleInterface(found->second->Drawn);
+    Table().erase(found);
+}
+
+void CaptionChangedWhileListening(TControl* Control)
+{
+    // Only what the toolkit knows nothing of: the drawn labels and the panels; its own widgets say it themselves.
+    if (!(dynamic_cast<TGraphicControl*>(Control) || dynamic_cast<TPanel*>(Control)))
+        return;
+    Accessibility& a = Of(Control);
+    if (a.Pending.isActive())
+        return;     // the change pending sends the caption as it is then
+    // Sent from the event loop, once the handler that changed it has made its other changes too.
+    const qint64 since = a.Sent.isValid() ? a.Sent.elapsed() : AccessibleChangeGapMs;
+    a.Pending.start(int(std::max<qint64>(0, AccessibleChangeGapMs - since)));
+}
+}
+
+void InstallFormAccessibility()
+{
+    static bool installed = false;
+    if (std::exchange(installed, true))
+        return;
+    QAccessible::installFactory(FormsFactory);
+    static ActivationWatch watch;
+    QAccessible::installActivationObserver(&watch);
+    watch.accessibilityActiveChanged(QAccessible::isActive());
+    TControl::EndWatch = ForgetAccessible;
+}
+
+void SetAccessibleRole(TControl* Control, QAccessible::Role Role)
+{
+    Of(Control).Role = Role;
+}
+
+void SetAccessibleName(TControl* Control, const String& Name)
+{
+    if (auto* windowed = dynamic_cast<TWinControl*>(Control); windowed && windowed->Handle())
+        windowed->Handle()->setAccessibleName(Name);
+}
+
+void SetAccessibleDescription(TControl* Control, std::function<String()> Describe)
+{
+    Of(Control).Describe = std::move(Describe);
+}
+

@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <QAccessible>
+#include "types.h"
+
+class TControl;
+
+// What a screen reader learns of the forms (Qt's accessibility, built only when an assistive technology asks):
+// a form is a frame named by its title, with the labels it draws among its children as static text named by
+// their captions; a panel is text whose value is its caption. Caption changes go out at most a few times a
+// second per control; with no assistive technology listening they cost one test of a flag.
+
+// The factory for the forms' own widgets and the watch on captions; installs itself once.
+void InstallFormAccessibility();
+
+// A control's accessible role and name where its kind's are not the right ones (a message as a status).
+void SetAccessibleRole(TControl* Control, QAccessible::Role Role);
+void SetAccessibleName(TControl* Control, const String& Name);     // a panel's; else the caption names it
+// Said with the control's name: read when asked and when its caption changes.
+void SetAccessibleDescription(TControl* Control, std::function<String()> Describe);
+
+// Milliseconds between two caption changes a control sends at most.
+inline constexpr int AccessibleChangeGapMs = 250;
