@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include "AppInfo.h"
+#include "Language.h"
 #include "RecordsTable.h"
 
 namespace {
@@ -23,8 +24,8 @@ int PrintVersion(QTextStream& Out)
 std::vector<AnsweringOption> AnsweringOptions()
 {
     return {
-        {QCommandLineOption({"v", "version"}, "Show the version and exit."), PrintVersion},
-        {QCommandLineOption("records", "Print the best laps and exit."), PrintRecords},
+        {QCommandLineOption({"v", "version"}, GameText("CommandLine", "Show the version and exit.")), PrintVersion},
+        {QCommandLineOption("records", GameText("CommandLine", "Print the best laps and exit.")), PrintRecords},
     };
 }
 
@@ -55,8 +56,12 @@ QString ProgramName(const QStringList& Arguments)
 QString HelpText(const QCommandLineParser& Parser, const QStringList& Arguments)
 {
     // Qt's parser names the program from the application object, which does not exist yet: the usage line is ours.
-    const QString text = Parser.helpText();
-    return "Usage: " + ProgramName(Arguments) + " [options]" + text.mid(text.indexOf('\n')) + "\nQt's own options, such as -platform, -style and -geometry, are passed on to the toolkit.\n";
+    // Its headings are the toolkit's texts, translated here by hand: the toolkit's translations need the object too.
+    QString text = Parser.helpText();
+    text.replace("\nOptions:\n", "\n" + GameText("QCommandLineParser", "Options:") + "\n");
+    return GameText("CommandLine", "Usage: %1 [options]").arg(ProgramName(Arguments)) + text.mid(text.indexOf('\n')) + "\n"
+        + GameText("CommandLine", "Qt's own options, such as -platform, -style and -geometry, are passed on to the toolkit.")
+        + "\n";
 }
 
 // Without a display the toolkit aborts with advice to reinstall: say what is missing instead.
@@ -66,15 +71,26 @@ bool DisplayNamed(const QCommandLineParser& Parser)
         || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// The parser's own message, with the toolkit's words for unknown options (its translation needs the object).
+QString ParseError(const QCommandLineParser& Parser)
+{
+    const QStringList unknown = Parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return GameText("QCommandLineParser", "Unknown option '%1'.").arg(unknown.first());
+    if (unknown.size() > 1)
+        return GameText("QCommandLineParser", "Unknown options: %1.").arg(unknown.join(", "));
+    return Parser.errorText();
+}
+
 } // namespace
 
 std::optional<int> AnswerCommandLine(const QStringList& Arguments, QTextStream& Out, QTextStream& Err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Tarnwick: steer a bug through five gates against the clock.");
+    parser.setApplicationDescription(GameText("CommandLine", "Tarnwick: steer a bug through five gates against the clock."));
     // Qt's options are single words after one dash (-platform), so every option is read that way.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help", "?"}, "Show this help and exit.");
+    const QCommandLineOption help({"h", "help", "?"}, GameText("CommandLine", "Show this help and exit."));
     parser.addOption(help);
     const std::vector<AnsweringOption> answering = AnsweringOptions();
     for (const AnsweringOption& a : answering)
@@ -83,13 +99,14 @@ std::optional<int> AnswerCommandLine(const QStringList& Arguments, QTextStream& 
 
     const QString program = ProgramName(Arguments);
     auto refuse = [&](const QString& Problem) {
-        Err << program << ": " << Problem << '\n' << "Try '" << program << " --help' for more information.\n";
+        Err << program << ": " << Problem << '\n'
+            << GameText("CommandLine", "Try '%1 --help' for more information.").arg(program) << '\n';
         return 2;
     };
     if (!parser.parse(Arguments))
-        return refuse(parser.errorText());
+        return refuse(ParseError(parser));
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QString("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return refuse(GameText("CommandLine", "unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
         Out << HelpText(parser, Arguments);
         return 0;
@@ -98,7 +115,8 @@ std::optional<int> AnswerCommandLine(const QStringList& Arguments, QTextStream& 
         if (parser.isSet(a.Option))
             return a.Answer(Out);
     if (!DisplayNamed(parser)) {
-        Err << program << ": no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n";
+        Err << program << ": "
+            << GameText("CommandLine", "no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.") << '\n';
         return 1;
     }
     return std::nullopt;

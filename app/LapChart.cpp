@@ -1,22 +1,20 @@
 #include "LapChart.h"
 #include <algorithm>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include "Language.h"
 
 namespace {
 constexpr int AxisLabelWidth = 64;    // px left of the plot, for the times
 constexpr int AxisLabelHeight = 18;   // px below it, for the lap numbers
 constexpr int Margin = 8;
 constexpr long long MinimumSpanMs = 2000;    // a chart of equal times still shows a second either side
-
-QString Text(const char* Source) { return QCoreApplication::translate("RecordsDialog", Source); }
 }
 
 TLapChart::TLapChart(std::vector<TProgressPoint> Points, QWidget* Parent) : QWidget(Parent), points(std::move(Points))
 {
     setObjectName("progressChart");
-    setAccessibleName(Text("Progress: the clean laps' times in the order run, with the best time so far"));
+    setAccessibleName(GameText("RecordsDialog", "Progress: the clean laps' times in the order run, with the best time so far"));
     if (!points.empty()) {
         const auto [low, high] = std::minmax_element(points.begin(), points.end(),
                                                      [](const auto& a, const auto& b) { return a.TimeMs < b.TimeMs; });
@@ -58,7 +56,7 @@ void TLapChart::paintEvent(QPaintEvent*)
     p.drawLine(r.bottomLeft(), r.topLeft());
     p.drawLine(r.bottomLeft(), r.bottomRight());
     if (points.empty()) {
-        p.drawText(r, Qt::AlignCenter, Text("No lap without penalty yet"));
+        p.drawText(r, Qt::AlignCenter, GameText("RecordsDialog", "No lap without penalty yet"));
         return;
     }
     const QRect left(0, r.top() - Margin, AxisLabelWidth - 4, 2 * Margin);

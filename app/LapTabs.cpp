@@ -1,6 +1,5 @@
 #include "LapTabs.h"
 #include <algorithm>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -8,9 +7,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "LapChart.h"
+#include "Language.h"
 
 namespace {
-QString Text(const char* Source) { return QCoreApplication::translate("RecordsDialog", Source); }
 
 // "yyyy-MM-ddTHH:mm:ss" as a reader writes it.
 QString DateText(const std::string& When)
@@ -53,7 +52,8 @@ QTableWidget* NewRankedTable(QWidget* Parent, const std::vector<TLap>& Laps, int
 
 QStringList RankedHeaders()
 {
-    return {Text("Rank"), Text("Time"), Text("Distance"), Text("Date")};
+    return {GameText("RecordsDialog", "Rank"), GameText("RecordsDialog", "Time"), GameText("RecordsDialog", "Distance"),
+            GameText("RecordsDialog", "Date")};
 }
 
 std::vector<QStringList> RankedRows(const std::vector<TLap>& Laps, int BugSize)
@@ -75,11 +75,11 @@ QTabWidget* NewLapTabs(QWidget* Parent, const std::vector<TLap>& Laps, const TFo
         page->setObjectName(QString("laps") + BugSizeNames[size]);
         auto* layout = new QVBoxLayout(page);
         layout->addWidget(NewRankedTable(page, Laps, size));
-        auto* penalty = new QLabel(Text("Laps with penalty: %1").arg(best[size].PenaltyLaps), page);
+        auto* penalty = new QLabel(GameText("RecordsDialog", "Laps with penalty: %1").arg(best[size].PenaltyLaps), page);
         penalty->setObjectName("penaltyLaps");
         layout->addWidget(penalty);
         layout->addWidget(new TLapChart(ProgressOf(Laps, size), page));
-        tabs->addTab(page, BugSizeNames[size]);
+        tabs->addTab(page, GameText("TForm1", BugSizeNames[size], "BugSizeGrp"));     // as the window's choice names it
     }
     return tabs;
 }

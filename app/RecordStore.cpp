@@ -256,7 +256,11 @@ void TRecordStore::Add(const TLap& Lap)
 
 bool TRecordStore::SaveUnsaved()
 {
-    return unsaved.empty() || SaveOrNote(CloseWaitMs, "they are lost when the game ends");
+    if (unsaved.empty() || SaveOrNote(CloseWaitMs, {}))
+        return true;
+    if (!untouchable && !folder.isEmpty())
+        warn(trouble + "; they are lost as the game ends");
+    return false;
 }
 
 bool TRecordStore::SaveOrNote(int WaitMs, const QString& Then)
@@ -267,7 +271,7 @@ bool TRecordStore::SaveOrNote(int WaitMs, const QString& Then)
     if (untouchable)
         return false;     // said so when the file was read
     trouble = QString("%1 of this run's laps %2 not saved: %3").arg(unsaved.size()).arg(unsaved.size() == 1 ? "is" : "are").arg(error);
-    if (error != lastError) {
+    if (error != lastError && !Then.isEmpty()) {     // Then empty: the caller says what follows
         lastError = error;
         warn("the best laps cannot be saved to " + Path() + " now: " + error + "; " + Then);
     }

@@ -26,7 +26,7 @@ public:
     const std::vector<TLap>& Laps() const { return laps; }    // as last written or read, and this run's since
     const TFolded& Folded() const { return folded; }          // the oldest laps, counted only
     void Add(const TLap& Lap);       // kept for this run; one not written is tried again at the next lap and at close
-    bool SaveUnsaved();              // at close: false where this run's laps could not all be written
+    bool SaveUnsaved();              // at close: false, and said, where this run's laps could not all be written
     bool Forget();                   // every lap on disk now, any copy's; false when that could not be written
     QString Path() const;
     QString Trouble() const;         // why laps are not being kept now, as a clause with the path; empty when they are

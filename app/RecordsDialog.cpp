@@ -1,5 +1,4 @@
 #include "RecordsDialog.h"
-#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -9,22 +8,18 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "GameShortcuts.h"
+#include "Language.h"
 #include "RecordStore.h"
 #include "LapTabs.h"
 #include "RecordsTable.h"
 
-namespace {
-const QString ShowText = QString::fromUtf8("Best laps…");
-const QString ForgetText = QString::fromUtf8("Forget best laps…");
-}
-
 void PopupRecordsMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore& Store)
 {
     QMenu menu(Parent);
-    QAction* show = menu.addAction(ShowText);
+    QAction* show = menu.addAction(GameText("RecordsDialog", "Best laps…"));
     show->setShortcut(BestLapsKey);     // shown beside the item; the window's own shortcut serves the key
     show->setShortcutVisibleInContextMenu(true);
-    QAction* forget = menu.addAction(ForgetText);
+    QAction* forget = menu.addAction(GameText("RecordsDialog", "Forget best laps…"));
     QAction* chosen = menu.exec(GlobalPos);
     if (chosen == show)
         ShowBestLaps(Parent, Store);
@@ -42,7 +37,7 @@ void ShowBestLaps(QWidget* Parent, const TRecordStore& Store)
 QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
 {
     auto* dialog = new QDialog(Parent);
-    dialog->setWindowTitle("Best laps");
+    dialog->setWindowTitle(GameText("RecordsDialog", "Best laps"));
     dialog->setObjectName("bestLapsDialog");
     auto* table = new QTableWidget(dialog);
     table->setObjectName("bestLaps");
@@ -67,9 +62,9 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Where the laps are, and why they are not being kept where that is so: no box at start, but here it shows.
     const QString trouble = Store.Trouble();
-    const QString kept = "Kept in " + Store.Path();
+    const QString kept = GameText("RecordsDialog", "Kept in %1").arg(Store.Path());
     auto* where = new QLabel(trouble.isEmpty() ? kept
-                                               : QCoreApplication::translate("RecordsDialog", "Laps are not being kept: %1.")
+                                               : GameText("RecordsDialog", "Laps are not being kept: %1.")
                                                      .arg(trouble),
                              dialog);
     where->setObjectName("lapsKept");
@@ -88,10 +83,12 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
 
 void ForgetBestLaps(QWidget* Parent, TRecordStore& Store)
 {
-    const auto answer = QMessageBox::question(Parent, "Forget best laps",
-                                              "Forget every lap and best lap of every Bug Size? This cannot be undone.",
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const QString title = GameText("RecordsDialog", "Forget best laps");
+    const auto answer = QMessageBox::question(
+        Parent, title, GameText("RecordsDialog", "Forget every lap and best lap of every Bug Size? This cannot be undone."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes && !Store.Forget())
-        QMessageBox::warning(Parent, "Forget best laps", "The best laps could not be forgotten on disk: " + Store.Path()
-                                                             + " could not be written.");
+        QMessageBox::warning(Parent, title,
+                             GameText("RecordsDialog", "The best laps could not be forgotten on disk: %1 could not be written.")
+                                 .arg(Store.Path()));
 }

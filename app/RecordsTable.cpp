@@ -1,5 +1,6 @@
 #include "RecordsTable.h"
 #include <QTextStream>
+#include "Language.h"
 #include "RecordStore.h"
 
 namespace {
@@ -8,7 +9,9 @@ const QString None = "-";
 
 QStringList RecordHeaders()
 {
-    return {"Bug Size", "Best time", "Distance", "Shortest distance", "Laps", "With penalty"};
+    return {GameText("RecordsTable", "Bug Size"), GameText("RecordsTable", "Best time"), GameText("RecordsTable", "Distance"),
+            GameText("RecordsTable", "Shortest distance"), GameText("RecordsTable", "Laps"),
+            GameText("RecordsTable", "With penalty")};
 }
 
 std::vector<QStringList> RecordRows(const std::vector<TLap>& Laps, const TFolded& Folded)
@@ -17,7 +20,7 @@ std::vector<QStringList> RecordRows(const std::vector<TLap>& Laps, const TFolded
     std::vector<QStringList> rows;
     for (int i = 0; i < BugSizeCount; ++i) {
         const TBest& b = best[i];
-        rows.push_back({BugSizeNames[i],
+        rows.push_back({GameText("TForm1", BugSizeNames[i], "BugSizeGrp"),     // as the window's choice names it
                         b.BestTimeMs ? QString::fromStdString(ClockText(*b.BestTimeMs)) : None,
                         b.BestTimeMs ? QString::number(b.BestTimeDistance) : None,
                         b.ShortestDistance ? QString::number(*b.ShortestDistance) : None,
@@ -53,7 +56,7 @@ int PrintRecords(QTextStream& Out)
     Out << RecordsText(store.Laps(), store.Folded());
     const QString trouble = store.Trouble();
     if (!TRecordStore::DefaultFolder().isEmpty())
-        Out << "Kept in " << store.Path() << '\n';
+        Out << GameText("RecordsDialog", "Kept in %1").arg(store.Path()) << '\n';
     if (!trouble.isEmpty())
         Out << trouble.left(1).toUpper() << trouble.mid(1) << ".\n";
     Out.flush();

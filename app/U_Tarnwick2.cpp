@@ -1,11 +1,13 @@
 #include "U_Tarnwick2.h"
 #include "GameShortcuts.h"
+#include "Language.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QIcon>
 #include <QUrl>
 #include "Rounding.h"
@@ -15,14 +17,18 @@
 #include "os.h"
 #include "sysutils.h"
 
-const char* const CreditText = "Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.";
+const char* const CreditText = QT_TRANSLATE_NOOP("TForm1", "Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.");
 
 String CreditUrl()
 {
     // The home page is installed as share/tarnwick/index.html beside bin/ (or Debian's games/); the build tree
     // mirrors that share/.
-    const QString page = QCoreApplication::applicationDirPath() + "/../" + HomePage;
-    return QString::fromLatin1(QUrl::fromLocalFile(QDir::cleanPath(page)).toEncoded());
+    QString page = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + HomePage);
+    // The page of the player's language is index.de.html beside it, where there is one.
+    if (const QString language = LanguageInUse(); !language.isEmpty())
+        if (const QString translated = page.chopped(5) + "." + language + ".html"; QFileInfo::exists(translated))
+            page = translated;
+    return QString::fromLatin1(QUrl::fromLocalFile(page).toEncoded());
 }
 
 QIcon WindowIcon()
@@ -58,6 +64,13 @@ TSegment GateOf(const std::array<TShape*, HeadEntry + 1>& Shapes, int Gate)
 }
 
 int ScaledPosition(int p, long double a) { return p + Round((a - 1) * p / 2); }
+
+// Mended: a post's side rounded to 0 stayed 0 at every later scale, and shrink-and-restore cycles wore it away.
+constexpr int MinPostSide = 3;     // px
+int ScaledSide(int Side, long double a) { return std::max(MinPostSide, Round(Side * a)); }
+
+// The smallest client area the window may be given: below half the design size, so a halving still scales.
+constexpr int MinClientWidth = 640, MinClientHeight = 360;
 
 // Halfway across the gap of a gate: between side-by-side posts along x, between stacked posts along y.
 int GapMiddleX(const TControl* A, const TControl* B) { return A->Left() + (B->Left() + A->Width() - A->Left()) / 2; }
@@ -118,6 +131,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     SetIconSource(WindowIcon);
     InstallFormAccessibility();
     LoadFromResource("TForm1");
+    Handle()->setMinimumSize(MinClientWidth, MinClientHeight);
     InstallShortcuts(Handle(), {[this] { StaticText1Click(StaticText1); }, [this] { Close(); },
                                 [this] {
                                     if (Records && !starting)
@@ -149,7 +163,7 @@ void TForm1::FormCreate(TObject* Sender)
     RaceClock->setAnalogClock(false);
     RaceClock->SetTimeHMS(0, 0, 0);
     RaceClock->setNosound(true);
-    StaticText1->SetCaption(CreditText);
+    StaticText1->SetCaption(GameText("TForm1", CreditText));
     // What a screen reader says: the sliders by their captions, the clock as time, the message as the race's status
     // with the time and the distance it ended with.
     SetAccessibleName(VBar, Label11->Caption());
@@ -220,7 +234,7 @@ void TForm1::ResetBtnClick(TObject*)
     AngleBar->SetPosition(0);
     RaceClock->Stop();
     RaceClock->SetTimeHMS(0, 0, 0);
-    DistanceLbl->SetCaption("0 pixels traveled");
+    DistanceLbl->SetCaption(GameText("TForm1", "0 pixels traveled"));
     MsgLbl->SetCaption("");
     Application->ProcessMessages();
 }
@@ -262,8 +276,9 @@ void TForm1::RunRace()
         race.Heading = Heading;
         const TPassResult pass = RacePass(race, speed, turn, CourseNow(), dt);
         Heading = race.Heading;
-        VLabel->SetCaption("Speed=" + IntToStr(speed));
-        ALabel->SetCaption("Turn angle=" + IntToStr(turn) + ", Direction=" + Format("%5.0f", {DisplayDirection(Heading)}));
+        VLabel->SetCaption(GameText("TForm1", "Speed=%1").arg(IntToStr(speed)));
+        ALabel->SetCaption(GameText("TForm1", "Turn angle=%1, Direction=%2")
+                               .arg(IntToStr(turn), Format("%5.0f", {DisplayDirection(Heading)})));
         for (int b = 0; b < pass.Bounces(); ++b)
             MessageBeep(0);
         if (pass.Bounces() != 0) {
@@ -278,9 +293,9 @@ void TForm1::RunRace()
             RaceClock->Stop();
             if (const std::optional<double> penalised = PenalisedTime(RaceClock->currenttime(), pass.AllGatesPassed)) {
                 RaceClock->setStarttime(*penalised);
-                MsgLbl->SetCaption("Missed a gate, 10 minute penalty");
+                MsgLbl->SetCaption(GameText("TForm1", "Missed a gate, 10 minute penalty"));
             } else {
-                MsgLbl->SetCaption("Finished!");
+                MsgLbl->SetCaption(GameText("TForm1", "Finished!"));
             }
             if (resets == resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
                 lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
@@ -292,7 +307,7 @@ void TForm1::RunRace()
             Body->SetTop(Round(bug.BodyY - bug.BodyRadius));
             Head->SetLeft(Round(bug.HeadX - bug.HeadRadius));
             Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
-            DistanceLbl->SetCaption(Format("%6.0f pixels traveled", {race.Distance}));
+            DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled").arg(Format("%6.0f", {race.Distance})));
         }
         Application->ProcessMessages();
     }
@@ -432,8 +447,8 @@ void TForm1::FormResize(TObject* Sender)
     HeadDesign.Left = ScaledPosition(HeadDesign.Left, a);
     for (int i = 1; i <= PostCount; ++i) {
         TShape* post = CourseShapes[i];
-        post->SetWidth(Round(post->Width() * a));
-        post->SetHeight(Round(post->Height() * a));
+        post->SetWidth(ScaledSide(post->Width(), a));
+        post->SetHeight(ScaledSide(post->Height(), a));
         post->SetTop(ScaledPosition(post->Top(), a));
         post->SetLeft(ScaledPosition(post->Left(), a));
         ShapeCenters[i] = CenterOf(post);

@@ -1,6 +1,8 @@
+#include <clocale>
 #include <QGuiApplication>
 #include "AppInfo.h"
 #include "CommandLine.h"
+#include "Language.h"
 #include "RecordStore.h"
 #include "U_Tarnwick2.h"
 #include "application.h"
@@ -8,9 +10,12 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(AppName);     // names the data folder whatever the binary is called
+    UseLanguage(ChosenLanguage());
     if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
         return *answered;
     Application->Initialize(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");     // the toolkit took the player's locale: numbers are written as the game's texts have them
+    InstallLanguage();
     QGuiApplication::setDesktopFileName(AppId);
     TRecordStore records(TRecordStore::DefaultFolder());
     records.Load();

@@ -37,6 +37,9 @@ FONTS = {
     "RequestedLigature": dict(fea=KERN + "feature dlig { sub f i by f_i; } dlig;\n", extra=["f_i"]),
     # A contextual alternate that is on by default.
     "Contextual": dict(fea=KERN + "feature calt { sub A' V by A.alt; } calt;\n", extra=["A.alt"]),
+    # A ligature only on request, but the Latin script's required feature: the shaper applies it always.
+    "RequiredLigature": dict(fea="languagesystem DFLT dflt; languagesystem latn dflt;\nfeature kern { pos T o -120; } kern;\n"
+                             "feature dlig { script latn; language dflt required; sub f i by f_i; } dlig;\n", extra=["f_i"]),
     # The old kerning table, with no OpenType kerning.
     "OldKern": dict(fea=None, kern={("T", "o"): -120, ("A", "V"): -120}),
     # A tracking table of Apple's layout.

@@ -1,3 +1,4 @@
+#include <QLockFile>
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -111,6 +112,8 @@ private slots:
     void menuNotDuringARace();
     void dialogShowsTheBest();
     void dialogRanksEachBugSize();
+    void dialogSaysWhyLapsAreNotKept_data();
+    void dialogSaysWhyLapsAreNotKept();
     void forget_data();
     void forget();
 };
@@ -263,6 +266,35 @@ void BestLapsTest::dialogShowsTheBest()
     QCOMPARE(rows, (std::vector<QStringList>{{"Easy", "-", "-", "-", "1", "1"},
                                              {"Harder", "-", "-", "-", "0", "0"},
                                              {"Expert", "00:19", "1370", "1370", "1", "0"}}));
+}
+
+void BestLapsTest::dialogSaysWhyLapsAreNotKept_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("text");     // %1: the records file
+    QTest::newRow("kept") << "kept" << "Kept in %1";
+    QTest::newRow("no home") << "no home" << "Laps are not being kept: there is no home folder to keep the best laps in (";
+    QTest::newRow("another copy holds the lock")
+        << "held" << "Laps are not being kept: 1 of this run's laps is not saved: another copy of the game holds %1.lock.";
+}
+
+void BestLapsTest::dialogSaysWhyLapsAreNotKept()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, text);
+    QStringList said;
+    TRecordStore other(situation == "no home" ? QString() : dir.path(), [&](const QString& Line) { said << Line; });
+    other.Load();
+    QLockFile lock(dir.filePath("records.json.lock"));
+    if (situation == "held") {
+        QVERIFY(lock.tryLock(0));
+        other.Add({"2026-12-22T16:30:00", 0, 40000, 1500, false});
+    }
+    std::unique_ptr<QDialog> dialog(NewBestLapsDialog(f->Handle(), other));
+    const auto* where = dialog->findChild<QLabel*>("lapsKept");
+    QVERIFY(where);
+    const QString expected = text.contains("%1") ? text.arg(dir.filePath("records.json")) : text;
+    QVERIFY2(where->text().startsWith(expected), qPrintable(where->text()));
 }
 
 void BestLapsTest::dialogRanksEachBugSize()

@@ -108,7 +108,7 @@ void GlyphCacheTest::initTestCase()
 {
     const QDir folder(TEST_FONTS);
     const QStringList files = folder.entryList({"*.ttf"});
-    QVERIFY2(files.size() >= 10, qPrintable("test fonts missing in " + folder.path()));
+    QVERIFY2(files.size() >= 11, qPrintable("test fonts missing in " + folder.path()));
     for (const QString& file : files) {
         const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
         QVERIFY2(id >= 0, qPrintable("cannot load " + file));
@@ -130,6 +130,7 @@ void GlyphCacheTest::leavesShapedTextToTheLayout_data()
     QTest::newRow("letter in the mark class") << "MarkClass" << "Tip" << true << false << false;
     QTest::newRow("ligature on by default") << "Ligature" << "fit" << true << false << false;
     QTest::newRow("ligature only on request") << "RequestedLigature" << "fit" << false << true << false;
+    QTest::newRow("ligature required by the script") << "RequiredLigature" << "fit" << true << false << false;
     QTest::newRow("contextual alternate") << "Contextual" << "AVA" << true << false << false;
     QTest::newRow("old kern table") << "OldKern" << "AVA" << true << false << true;
     QTest::newRow("Apple's tracking table") << "AppleTracking" << "AVA" << true << false << true;

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -131,6 +132,7 @@ private slots:
     void xdgFolder_data();
     void xdgFolder();
     void noHomeKeepsLapsInMemory();
+    void readOnlyFolder();
 };
 
 void RecordStorageTest::oddDataFile_data()
@@ -321,6 +323,31 @@ void RecordStorageTest::noHomeKeepsLapsInMemory()
     QVERIFY2(printed.contains("There is no home folder") && !printed.contains("Kept in"), qPrintable(printed));
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
     QVERIFY(QDir::setCurrent(before));
+}
+
+// A read-only file system: the message says so, with the path, once; the laps stay for the run and Trouble says why.
+void RecordStorageTest::readOnlyFolder()
+{
+    const QByteArray where = QFile::encodeName(folder());
+    if (mount("tmpfs", where.constData(), "tmpfs", MS_RDONLY, "size=16k") != 0)
+        QSKIP("a read-only tmpfs cannot be mounted here (it needs root)");
+    struct Unmount {
+        QByteArray Path;
+        ~Unmount() { umount2(Path.constData(), MNT_DETACH); }
+    } unmount{where};
+    TRecordStore s = store();
+    s.Load();
+    s.Add(Lap(0, 20000, 1400));
+    s.Add(Lap(1, 30000, 1500));
+    QCOMPARE(s.Laps().size(), size_t(2));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings[0].contains("the best laps file " + path() + " cannot be written (the file system is read-only)"),
+             qPrintable(warnings[0]));
+    QVERIFY2(s.Trouble().startsWith("2 of this run's laps are not saved: the best laps file " + path()), qPrintable(s.Trouble()));
+    QVERIFY(!s.SaveUnsaved());
+    QCOMPARE(warnings.size(), 2);
+    QVERIFY2(warnings[1].startsWith(s.Trouble()) && warnings[1].endsWith("; they are lost as the game ends"),
+             qPrintable(warnings[1]));
 }
 
 QTEST_GUILESS_MAIN(RecordStorageTest)

@@ -36,6 +36,30 @@ class ScalingTest : public QObject {
         QTRY_COMPARE(f->ClientHeight(), Height - frameHeight);
         QCoreApplication::processEvents();
     }
+    // Every post at least 3 px a side; Inside: in the client area, the play area the bug races in; Drawn: its box
+    // holds pixels other than the window's (the controls on the left cover a course that shrank under them).
+    void verifyCourseKept(bool Inside, const QString& When, bool Drawn = false)
+    {
+        const QImage shown = OnScreen(f);
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < shown.height(); y += 7)
+            for (int x = 0; x < shown.width(); x += 7)
+                ++counts[shown.pixel(x, y)];
+        const QRgb background = std::max_element(counts.begin(), counts.end()).key();
+        for (int i = 1; i <= 10; ++i) {
+            const Box b = BoxOf(f->CourseShapes[i]);
+            const QString post = QString("Shape%1 at %2,%3 %4x%5 %6").arg(i).arg(b.Left).arg(b.Top).arg(b.Width).arg(b.Height).arg(When);
+            QVERIFY2(b.Width >= 3 && b.Height >= 3, qPrintable(post + ": smaller than 3 px"));
+            const bool inside = b.Left >= 0 && b.Top >= 0 && b.Left + b.Width <= f->ClientWidth()
+                && b.Top + b.Height <= f->ClientHeight();
+            QVERIFY2(!Inside || inside, qPrintable(post + ": outside the client area"));
+            bool drawn = false;
+            for (int y = std::max(b.Top, 0); Drawn && inside && y < b.Top + b.Height; ++y)
+                for (int x = std::max(b.Left, 0); x < b.Left + b.Width; ++x)
+                    drawn = drawn || shown.pixel(x, y) != background;
+            QVERIFY2(!Drawn || !inside || drawn, qPrintable(post + ": not drawn"));
+        }
+    }
     void verifyPostsUnchanged()
     {
         for (int i = 1; i <= 10; ++i) {
@@ -59,6 +83,10 @@ private slots:
     void firstResizeScalesByTheOuterSize();
     void everyPostAfterAResize_data();
     void everyPostAfterAResize();
+    void oneByOneAndBack();
+    void widthOnlyCycles();
+    void randomSizes_data();
+    void randomSizes();
 };
 
 void ScalingTest::firstLayout()
@@ -211,6 +239,83 @@ void ScalingTest::everyPostAfterAResize()
         const Box now = BoxOf(f->CourseShapes[i]);
         QVERIFY2(now == b, qPrintable(QString("Shape%1 at %2,%3 %4x%5").arg(i).arg(now.Left).arg(now.Top).arg(now.Width).arg(now.Height)));
         QCOMPARE(f->ShapeCenters[i], (TPoint{b.Left + b.Width / 2, b.Top + b.Height / 2}));
+    }
+    // Each post's circle in its new box: the shorter side across, the spare pixels halved before it, rounded down.
+    const QImage shown = OnScreen(f);
+    for (int i = 1; i <= 10; ++i) {
+        const Box& b = posts[i - 1];
+        const int side = std::min(b.Width, b.Height), left = b.Left + (b.Width - side) / 2,
+                  top = b.Top + (b.Height - side) / 2, midX = left + side / 2, midY = top + side / 2;
+        if (!shown.rect().contains(QRect(b.Left - 1, b.Top - 1, b.Width + 2, b.Height + 2)) || f->Handle()->childAt(midX, midY))
+            continue;     // beyond the half-size window, or under its memo
+        const QString where = QString("Shape%1's circle in %2,%3 %4x%5").arg(i).arg(b.Left).arg(b.Top).arg(b.Width).arg(b.Height);
+        QVERIFY2(IsBlack(shown, left, midY) && IsBlack(shown, left + side - 1, midY), qPrintable(where + ": no outline on its first and last column"));
+        QVERIFY2(IsBlack(shown, midX, top) && IsBlack(shown, midX, top + side - 1), qPrintable(where + ": no outline on its first and last row"));
+        if (i < 9)     // the End line's thick pen meets the End posts at mid-height
+            QVERIFY2(!IsBlack(shown, left - 1, midY) && !IsBlack(shown, left + side, midY), qPrintable(where + ": drawn beyond its columns"));
+        QVERIFY2(!IsBlack(shown, midX, top - 1) && !IsBlack(shown, midX, top + side), qPrintable(where + ": drawn beyond its rows"));
+    }
+}
+
+// The window keeps a minimum size, and the posts come back from it by the described scaling, worked out by hand:
+// 644 x 364 outer gives a = 644 / 1472, back to 1472 x 788 a = 788 / 364.
+void ScalingTest::oneByOneAndBack()
+{
+    const int width = f->Width(), height = f->Height();
+    f->Handle()->resize(1, 1);
+    QTRY_COMPARE(QSize(f->ClientWidth(), f->ClientHeight()), QSize(640, 360));
+    QCoreApplication::processEvents();
+    QCOMPARE(BoxOf(f->Shape1), (Box{334, 241, 9, 8}));
+    verifyCourseKept(false, "at the smallest size");
+    resizeOuter(width, height);
+    QCOMPARE(BoxOf(f->Shape1), (Box{529, 381, 19, 17}));
+    verifyCourseKept(true, "back at the design size", true);
+    QCOMPARE(BoxOf(f->Body).Width, 56);
+    QCOMPARE(f->RaceClock->Caption(), QString("00:00"));
+}
+
+// The course grows only when both sides grow: each width-only shrink to 0.7 wears the posts down, to 3 px and no
+// further (the 19 px side: 13, 9, 6, 4, 3, then 2 and 1 without the floor).
+void ScalingTest::widthOnlyCycles()
+{
+    const int width = f->Width(), height = f->Height();
+    const int sides[] = {13, 9, 6, 4, 3, 3, 3, 3};
+    for (int cycle = 0; cycle < 8; ++cycle) {
+        resizeOuter(int(width * 0.7), height);
+        resizeOuter(width, height);
+        QCOMPARE(f->Shape1->Height(), sides[cycle]);
+        verifyCourseKept(true, QString("after %1 cycles").arg(cycle + 1));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void ScalingTest::randomSizes_data()
+{
+    QTest::addColumn<double>("smallest");     // of the design's outer size
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<bool>("inside");
+    // Shrinking by more than a quarter moves far posts out of the window: positions move by half of what sizes do.
+    QTest::newRow("any size") << 0.0 << 1.6 << false;
+    QTest::newRow("three quarters to 1.3 times") << 0.75 << 1.3 << true;
+}
+
+void ScalingTest::randomSizes()
+{
+    QFETCH(double, smallest);
+    QFETCH(double, largest);
+    QFETCH(bool, inside);
+    const int width = f->Width(), height = f->Height();
+    QRandomGenerator random(2026);
+    auto pick = [&](int Design) { return int(Design * (smallest + (largest - smallest) * random.generateDouble())); };
+    for (int step = 0; step < 150; ++step) {
+        const int choice = random.bounded(3);     // both sides, the width only, the height only
+        const int w = choice == 2 ? f->Width() : pick(width), h = choice == 1 ? f->Height() : pick(height);
+        f->Handle()->resize(std::max(w - 4, 1), std::max(h - 4, 1));
+        QCoreApplication::processEvents();
+        verifyCourseKept(inside, QString("at step %1, %2 x %3").arg(step).arg(f->Width()).arg(f->Height()));
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

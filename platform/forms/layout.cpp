@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,6 +8,18 @@
 #include "sysutils.h"
 
 namespace {
+
+// The layout's texts are translated as they are read, in the class of the form being loaded as context and
+// with the control's name to tell a label's "Start" from a button's; a memo's empty lines stay as they are.
+QByteArray textContext;
+
+String Translated(const QJsonValue& Stored, const QString& Owner)
+{
+    const QString text = Stored.toString();
+    if (text.isEmpty())
+        return text;
+    return QCoreApplication::translate(textContext.constData(), text.toUtf8().constData(), Owner.toUtf8().constData());
+}
 
 TColor ColorOf(const QJsonValue& v)
 {
@@ -48,7 +61,7 @@ void ReadMemo(TMemo& memo, const QJsonObject& o)
 {
     QStringList lines;
     for (const QJsonValue& l : o["lines"].toArray())
-        lines << l.toString();
+        lines << Translated(l, memo.Name());
     memo.SetLines(lines);
     memo.SetReadOnly(o["readOnly"].toBool());
     memo.SetWordWrap(o["wordWrap"].toBool(true));
@@ -66,7 +79,7 @@ void ReadRadioGroup(TRadioGroup& group, const QJsonObject& o)
 {
     QStringList items;
     for (const QJsonValue& i : o["items"].toArray())
-        items << i.toString();
+        items << Translated(i, group.Name());
     group.SetItems(items, o["columns"].toInt(1));
     group.SetItemIndex(o["itemIndex"].toInt(-1));
 }
@@ -130,7 +143,7 @@ void ReadControl(TForm& form, const QJsonObject& o)
     if (o.contains("color"))
         c->SetColor(ColorOf(o["color"]));
     if (o.contains("caption"))
-        c->SetCaption(o["caption"].toString());
+        c->SetCaption(Translated(o["caption"], c->Name()));
     c->Loaded();
     if (auto* w = dynamic_cast<TWinControl*>(c); w && o.contains("tabOrder"))
         w->SetTabOrder(o["tabOrder"].toInt());
@@ -152,12 +165,13 @@ void TForm::LoadFromResource(const String& ClassName)
         throw Exception("Resource " + ClassName + " not found");
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     const QJsonObject f = root["form"].toObject();
+    textContext = ClassName.toUtf8();
     SetName(f["name"].toString());
     BeginLoad();
     ReadFont(font, f["font"].toObject());
     Loaded();
     SetColor(ColorOf(f["color"]));
-    SetCaption(f["caption"].toString());
+    SetCaption(Translated(f["caption"], Name()));
     SetKeyPreview(f["keyPreview"].toBool());
     SetPosition(f["position"].toString() == "poScreenCenter" ? poScreenCenter : poDesigned);
     Handle()->move(f["left"].toInt(), f["top"].toInt());

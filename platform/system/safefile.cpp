@@ -337,7 +337,15 @@ bool TFileLock::Open()
             lockTrouble.clear();
             return true;
         }
-        lockTrouble = "the lock " + lockPath + (fd >= 0 ? " " + KindText(s.st_mode) : " cannot be made (" + FileErrorText(errno) + ")");
+        // An odd lock path is said as what it is; one that cannot be made (a read-only or full disk) leaves the
+        // saying to the write, which fails for the same reason.
+        const int error = errno;
+        if (fd >= 0)
+            lockTrouble = "the lock " + lockPath + " " + KindText(s.st_mode);
+        else if (error == ELOOP || error == EISDIR)
+            lockTrouble = "the lock " + lockPath + " " + (error == ELOOP ? "is a symbolic link, not a regular file" : "is a folder, not a file");
+        else
+            lockTrouble.clear();
         if (fd >= 0)
             ::close(fd);
     }

@@ -57,7 +57,7 @@ public:
     enum TResult { Locked, Busy, Failed };
     TResult Lock(int WaitMs);     // polls; blocks at most about WaitMs milliseconds
     void Unlock();
-    QString LockPathTrouble() const { return lockTrouble; }    // why the lock path is not used; empty when it is
+    QString LockPathTrouble() const { return lockTrouble; }    // what the lock path is where it is no regular file
     QString Why() const { return why; }                       // why Lock failed
 private:
     bool Open();

@@ -7,6 +7,8 @@ import re
 import struct
 import subprocess
 
+from homepages import PAGES, HomePageChecks
+
 APP_ID = "io.github.tarnwick.Tarnwick"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 PROGRAM = "bin/tarnwick"
@@ -14,11 +16,13 @@ DESKTOP = f"share/applications/{APP_ID}.desktop"
 METAINFO = f"share/metainfo/{APP_ID}.metainfo.xml"
 SCALABLE_ICON = "share/icons/hicolor/scalable/apps/tarnwick.svg"
 HOME_PAGE = "share/tarnwick/index.html"
+HOME_PAGES = [os.path.join(os.path.dirname(HOME_PAGE), page) for page in PAGES.values()]
+LANGUAGES = ("de", "fr", "es")
 MAN_PAGE = "share/man/man6/tarnwick.6.gz"
 COPYRIGHT = "share/doc/tarnwick/copyright"
 CHANGELOG = "share/doc/tarnwick/changelog.gz"
 ICONS = {size: f"share/icons/hicolor/{size}x{size}/apps/tarnwick.png" for size in ICON_SIZES}
-FILES = sorted([PROGRAM, DESKTOP, METAINFO, SCALABLE_ICON, HOME_PAGE, MAN_PAGE, COPYRIGHT, CHANGELOG,
+FILES = sorted([PROGRAM, DESKTOP, METAINFO, SCALABLE_ICON, *HOME_PAGES, MAN_PAGE, COPYRIGHT, CHANGELOG,
                 *ICONS.values()])
 # Debian's games live in /usr/games, which is on a user's PATH (not root's): the home page is still ../share.
 GAMES_PROGRAM = "games/tarnwick"
@@ -52,11 +56,15 @@ def files_under(prefix):
     return sorted(os.path.relpath(os.path.join(d, f), prefix) for d, _, files in os.walk(prefix) for f in files)
 
 
-class InstalledTreeChecks:
+class InstalledTreeChecks(HomePageChecks):
     """Mixed into a TestCase whose `prefix` is an installed tree holding FILES."""
 
     prefix = None
     program = PROGRAM
+
+    @property
+    def page_folder(self):
+        return self.path(os.path.dirname(HOME_PAGE))
 
     def path(self, relative):
         return os.path.join(self.prefix, relative)
@@ -85,6 +93,12 @@ class InstalledTreeChecks:
         self.assertEqual(keys["StartupWMClass"], "tarnwick", "the window's WM_CLASS, for the task switcher")
         self.assertIn("Game", keys["Categories"].split(";"))
         self.assertTrue(keys["Keywords"].strip(";"), "keywords for the menu's search")
+        for language in LANGUAGES:
+            for key in ("Name", "GenericName", "Comment", "Keywords"):
+                self.assertIn(f"{key}[{language}]", keys, "the menu's text in the game's languages")
+        self.assertEqual((keys["Comment"], keys["Comment[de]"]),
+                         ("Steer a bug through five gates against the clock",
+                          "Steuern Sie einen Käfer gegen die Uhr durch fünf Tore"))
 
     def test_metainfo_validates_and_launches_the_entry(self):
         done = subprocess.run(["appstreamcli", "validate", "--no-net", "--explain", self.path(METAINFO)],
@@ -96,6 +110,9 @@ class InstalledTreeChecks:
         self.assertIn(f"<id>{APP_ID}</id>", text)
         self.assertIn(f'<launchable type="desktop-id">{os.path.basename(DESKTOP)}</launchable>', text)
         self.assertRegex(text, r'<release version="2\.0"')
+        for language in LANGUAGES:
+            self.assertRegex(text, f'<summary xml:lang="{language}">', "the software centre's text in the game's languages")
+            self.assertRegex(text, f'<p xml:lang="{language}">')
 
     def test_man_page_reads(self):
         done = subprocess.run(["man", "--warnings", "-P", "cat", "-l", self.path(MAN_PAGE)], capture_output=True,
@@ -106,7 +123,7 @@ class InstalledTreeChecks:
         sections = dict(re.findall(r"(?ms)^([A-Z][A-Z ]+)\n(.*?)(?=^[A-Z]|\Z)", done.stdout))
         self.assertEqual(re.findall(r"(?m)^ {7}(\d)\s", sections.get("EXIT STATUS", "")), ["0", "1", "2"])
         for variable in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
-                         "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
+                         "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "LANGUAGE, LC_ALL, LC_MESSAGES, LANG"):
             self.assertRegex(sections.get("ENVIRONMENT", ""), rf"(?m)^ {{7}}{variable}$")
         self.assertIn("/usr/games/tarnwick", sections.get("FILES", ""))
 

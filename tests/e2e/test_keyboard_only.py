@@ -1,4 +1,4 @@
-"""A round without the mouse under a window manager: Tab to the Bug Size group, Right to Harder, Start with
+"""A round without the mouse under a window manager and on weston: Tab to the Bug Size group, Right to Harder, Start with
 Space, steer with the arrows, F1 for the home page."""
 
 import os
@@ -8,7 +8,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from course import bug_position, watch_flash  # noqa: E402
-from harness import Game, OpenboxServer, widest_red_run  # noqa: E402
+from harness import Game, OpenboxServer, WestonServer, widest_red_run  # noqa: E402
 from opener import Opener  # noqa: E402
 
 # The body's widest row at Easy (0.8 of 70 px) and at Harder (0.9 of 70 px, truncated), centred near row 375.
@@ -17,8 +17,10 @@ BODY_ROWS, BODY_COLUMNS = range(368, 384), (490, 580)
 
 
 class KeyboardOnlyTest(unittest.TestCase):
+    DESKTOP = OpenboxServer
+
     def setUp(self):
-        self.xserver = OpenboxServer().start()
+        self.xserver = self.DESKTOP().start()
         self.addCleanup(self.xserver.stop)
         self.opener = Opener()
         self.addCleanup(self.opener.remove)
@@ -60,6 +62,10 @@ class KeyboardOnlyTest(unittest.TestCase):
         self.assertTrue(game.running())
         self.assertEqual(game.close(), 0)
         self.assertEqual(game.unexpected_output(), [])
+
+
+class WestonKeyboardOnlyTest(KeyboardOnlyTest):
+    DESKTOP = WestonServer
 
 
 if __name__ == "__main__":

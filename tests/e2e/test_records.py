@@ -2,6 +2,7 @@
 line and in the dialog of the window's context menu."""
 
 import os
+import stat
 import subprocess
 import sys
 import time
@@ -49,17 +50,21 @@ class RecordsTest(GameTestCase):
         path = self.game.screenshot().save(f"records-no-window-{int(time.time())}")
         raise AssertionError(f"no window named {name!r} within {timeout} s (screen in {path})")
 
-    def test_a_lap_reversed_through_the_end_line_is_kept_across_a_restart(self):
-        self.assertEqual(self.records_text()[:2], [HEADER, "Easy      -          -         -                  0     0"])
+    def race_backwards_over_the_end_line(self):
+        """Starts a race and holds Down: the bug backs over the End line, a lap with the penalty."""
         self.game.click(*centre(self.controls["StartBtn"]))
         _, after = watch_flash(self.game)
         self.focus_speed_slider(after)
         self.game.keydown("Down")
         deadline = time.monotonic() + 10
-        while not os.path.exists(self.records) and time.monotonic() < deadline:
+        while not os.path.isfile(self.records) and time.monotonic() < deadline:
             time.sleep(0.05)
         self.game.keyup("Down")
-        self.assertTrue(os.path.exists(self.records), "no lap written 10 s after holding Down from the start")
+        self.assertTrue(os.path.isfile(self.records), "no lap written 10 s after holding Down from the start")
+
+    def test_a_lap_reversed_through_the_end_line_is_kept_across_a_restart(self):
+        self.assertEqual(self.records_text()[:2], [HEADER, "Easy      -          -         -                  0     0"])
+        self.race_backwards_over_the_end_line()
         self.game.settled().save("records-lap-with-penalty")
         self.assertClosesCleanly()
 
@@ -87,6 +92,46 @@ class RecordsTest(GameTestCase):
             self.assertLess(time.monotonic(), deadline, "the dialog did not close on Escape")
             time.sleep(0.05)
         self.assertClosesCleanly()
+
+
+class OddRecordFilesTest(RecordsTest):
+    """FIFOs where the records file and its lock belong: the window opens all the same, the FIFO is kept aside
+    unopened, and the lap is kept under a lock on the data folder."""
+
+    test_a_lap_reversed_through_the_end_line_is_kept_across_a_restart = None
+
+    def setUp(self):
+        self.xserver = self.DESKTOP(self.SCREEN).start()
+        self.addCleanup(self.xserver.stop)
+        folder = os.path.join(self.xserver.data_dir, "tarnwick")
+        os.makedirs(folder)
+        for name in ("records.json", "records.json.lock"):
+            os.mkfifo(os.path.join(folder, name))
+        self.game = Game(self.xserver)
+        self.addCleanup(self.game.stop)
+        self.game.start()
+        self.controls = layout()["controls"]
+        self.records = os.path.join(folder, "records.json")
+        self.aside = None
+        self.game.wait_for(lambda p: bug_position(p) is not None, "the bug painted")
+
+    def tearDown(self):
+        folder = os.path.dirname(self.records)
+        self.assertEqual(self.game.unexpected_output(), [
+            f"tarnwick: the lock {self.records}.lock is a FIFO (named pipe), not a regular file; the laps are saved "
+            f"under a lock on the folder {folder} instead",
+            f"tarnwick: the best laps file {self.records} is a FIFO (named pipe), not a regular file; it was kept as "
+            f"{self.aside} and the game starts with no best laps"])
+
+    def test_a_lap_is_kept_beside_a_fifo(self):
+        folder = os.path.dirname(self.records)
+        asides = [n for n in os.listdir(folder) if n.startswith("records.json.unreadable-")]
+        self.assertEqual(len(asides), 1, os.listdir(folder))
+        self.aside = os.path.join(folder, asides[0])
+        self.assertTrue(stat.S_ISFIFO(os.lstat(self.aside).st_mode))
+        self.race_backwards_over_the_end_line()
+        self.assertClosesCleanly()
+        self.assertEqual(self.records_text()[:2], [HEADER, EASY_WITH_PENALTY])
 
 
 if __name__ == "__main__":

@@ -1,0 +1,395 @@
+#include <QtTest>
+
+#include <map>
+#include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTextBlock>
+
+#include "CommandLine.h"
+#include "Language.h"
+#include "LayoutTexts.h"
+#include "RecordStore.h"
+#include "RecordsDialog.h"
+#include "RecordsTable.h"
+#include "U_Tarnwick2.h"
+#include "game_support.h"
+
+namespace {
+using Environment = std::map<QString, QString>;
+
+EnvironmentReader Reader(const Environment& E)
+{
+    return [E](const char* Name) {
+        const auto found = E.find(Name);
+        return found == E.end() ? QString() : found->second;
+    };
+}
+
+// The memo as the description gives it, byte for byte.
+const QStringList EnglishMemo{
+    "Use arrow keys or drag sliders above to ",
+    "control speed and direction of the \"bug\".   ",
+    "If the arrows keys on the numeric keypad ",
+    "are used, the \"5\" key can be used to ",
+    "returnthe  turn angle to zero.  The \"Z\" ",
+    "also resets the turn angle to zero.",
+    "",
+    "To \"race\", pass through the Start gate ",
+    "and the other 3 gates (without touching ",
+    "them!) in a clockwise direction and back ",
+    "to the End line in the shortest possible ",
+    "time and/or distance.   (My record is 19  ",
+    "seconds and 1370 pixels traveled on a ",
+    "1024 x 768 screen.).",
+    "",
+    "Version 2 add the  \"Bug Size\" group ",
+    "below which sets difficulty level by ",
+    "controling bug clearance thorugh the ",
+    "gates.",
+    "",
+    "Click the \"Start\" button below to begin.",
+};
+
+QString Plain(QString Text)
+{
+    return Text.remove('&');     // a standard button's mnemonic
+}
+
+// The popup open now: its actions' texts; closed without a choice.
+QStringList TakePopup()
+{
+    QStringList texts;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* a : menu->actions())
+            texts << a->text();
+        menu->close();
+    }
+    return texts;
+}
+} // namespace
+
+// The player's language, chosen from the environment as gettext does, and every text of the window, its menu
+// and dialogs in it.
+class LanguageTest : public QObject {
+    Q_OBJECT
+    ScopedFakes fakes;
+    RaceDriver driver{fakes.Clock, form};
+    TForm1* form = nullptr;
+    QTemporaryDir dir;
+
+    QStringList rightClickMenu()
+    {
+        QWidget* w = form->Handle();
+        const QPoint p(700, 200);     // the background, clear of every control
+        QStringList offered;
+        QTimer::singleShot(0, [&] { offered = TakePopup(); });
+        QContextMenuEvent e(QContextMenuEvent::Mouse, p, w->mapToGlobal(p));
+        QApplication::sendEvent(w, &e);
+        QCoreApplication::processEvents();
+        return offered;
+    }
+
+private slots:
+    void cleanup()
+    {
+        if (form)
+            CloseGame(fakes, form);
+        QVERIFY(UseLanguage({}));
+    }
+
+    void chosen_data();
+    void chosen();
+    void layoutTextsListed();
+    void window_data();
+    void window();
+    void fits_data();
+    void fits();
+    void commandLine_data();
+    void commandLine();
+};
+
+void LanguageTest::chosen_data()
+{
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("nothing set") << Environment{} << "";
+    QTest::newRow("C") << Environment{{"LANG", "C"}} << "";
+    QTest::newRow("POSIX") << Environment{{"LC_ALL", "POSIX"}} << "";
+    QTest::newRow("en_GB") << Environment{{"LANG", "en_GB.UTF-8"}} << "";
+    QTest::newRow("de_DE") << Environment{{"LANG", "de_DE.UTF-8"}} << "de";
+    QTest::newRow("fr_FR") << Environment{{"LANG", "fr_FR.UTF-8"}} << "fr";
+    QTest::newRow("es_ES") << Environment{{"LANG", "es_ES.UTF-8"}} << "es";
+    QTest::newRow("de_AT with a modifier") << Environment{{"LANG", "de_AT.UTF-8@euro"}} << "de";
+    QTest::newRow("an unshipped language") << Environment{{"LANG", "it_IT.UTF-8"}} << "";
+    QTest::newRow("LANGUAGE under LC_ALL=C") << Environment{{"LANGUAGE", "de"}, {"LC_ALL", "C"}} << "";
+    QTest::newRow("LANGUAGE under LC_MESSAGES=POSIX")
+        << Environment{{"LANGUAGE", "fr"}, {"LC_MESSAGES", "POSIX"}, {"LANG", "de_DE.UTF-8"}} << "";
+    QTest::newRow("LANGUAGE with no locale at all") << Environment{{"LANGUAGE", "de"}} << "";
+    QTest::newRow("LANGUAGE over LANG") << Environment{{"LANGUAGE", "es"}, {"LANG", "de_DE.UTF-8"}} << "es";
+    QTest::newRow("LANGUAGE under C.UTF-8, which is no C") << Environment{{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}} << "de";
+    QTest::newRow("LANGUAGE's first shipped") << Environment{{"LANGUAGE", "it:pt_BR:fr_CA:de"}, {"LANG", "it_IT.UTF-8"}} << "fr";
+    QTest::newRow("LANGUAGE's English first") << Environment{{"LANGUAGE", "en_US:de"}, {"LANG", "de_DE.UTF-8"}} << "";
+    QTest::newRow("LANGUAGE of unshipped ones only") << Environment{{"LANGUAGE", "it:nl"}, {"LANG", "fr_FR.UTF-8"}} << "fr";
+    QTest::newRow("LANGUAGE empty") << Environment{{"LANGUAGE", ""}, {"LANG", "fr_FR.UTF-8"}} << "fr";
+    QTest::newRow("LC_ALL over LC_MESSAGES")
+        << Environment{{"LC_ALL", "fr_FR.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}} << "fr";
+    QTest::newRow("LC_MESSAGES over LANG") << Environment{{"LC_MESSAGES", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}} << "es";
+    QTest::newRow("LC_ALL=C over LANG") << Environment{{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}} << "";
+    QTest::newRow("empty LC_ALL") << Environment{{"LC_ALL", ""}, {"LANG", "es_ES.UTF-8"}} << "es";
+}
+
+void LanguageTest::chosen()
+{
+    QFETCH(Environment, environment);
+    QFETCH(QString, language);
+    QCOMPARE(ChosenLanguage(Reader(environment)), language);
+}
+
+// Every text of the stored layout is listed for lupdate, in its place, and nothing else is.
+void LanguageTest::layoutTextsListed()
+{
+    QFile file(":/layout/TForm1.json");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    QStringList stored;
+    stored << root["form"]["caption"].toString() + " @" + root["form"]["name"].toString();
+    for (const QJsonValue& v : root["controls"].toArray()) {
+        const QJsonObject c = v.toObject();
+        const QString at = " @" + c["name"].toString();
+        if (!c["caption"].toString().isEmpty())
+            stored << c["caption"].toString() + at;
+        for (const char* list : {"lines", "items"})
+            for (const QJsonValue& t : c[list].toArray())
+                if (!t.toString().isEmpty())
+                    stored << t.toString() + at;
+    }
+    QStringList listed;
+    for (const TLayoutText& t : LayoutTexts())
+        listed << QString::fromUtf8(t.Source) + " @" + t.Control;
+    QCOMPARE(listed, stored);
+}
+
+void LanguageTest::window_data()
+{
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("captions");     // Label11, Label1, StartLbl, EndLbl, ResetBtn, StartBtn, BugSizeGrp
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("memoFirst");
+    QTest::addColumn<QString>("credit");
+    QTest::addColumn<QStringList>("race");         // after a race backwards over the End line: VLabel, MsgLbl, distance's words
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QStringList>("dialog");       // title, first header, the button, Easy's row name
+    QTest::addColumn<QStringList>("question");     // the Forget box: its title and its two buttons
+
+    const QString credit = "Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.";
+    const QStringList englishCaptions{"Speed", "Turn Angle", "Start", "End", "Reset", "Start", "Bug Size"};
+    const QStringList englishItems{"Easy", "Harder", "Expert"};
+    const QStringList englishRace{"Speed=-100", "Missed a gate, 10 minute penalty", " pixels traveled"};
+    const QStringList englishMenu{QString::fromUtf8("Best laps…"), QString::fromUtf8("Forget best laps…")};
+    const QStringList englishDialog{"Best laps", "Bug Size", "Close", "Easy"};
+    const QStringList englishQuestion{"Forget best laps", "Yes", "No"};
+    for (const auto& [row, env] : std::vector<std::pair<const char*, Environment>>{
+             {"C", {{"LANG", "C"}}},
+             {"en_GB", {{"LANG", "en_GB.UTF-8"}}},
+             {"LANGUAGE=de with LC_ALL=C", {{"LANGUAGE", "de"}, {"LC_ALL", "C"}}},
+             {"it_IT, unshipped", {{"LANG", "it_IT.UTF-8"}}}})
+        QTest::newRow(row) << env << "Tarnwick  Version 2.0" << englishCaptions << englishItems << EnglishMemo[0] << credit
+                           << englishRace << englishMenu << englishDialog << englishQuestion;
+    QTest::newRow("de_DE") << Environment{{"LANG", "de_DE.UTF-8"}} << "Tarnwick Version 2.0"
+                           << QStringList{"Tempo", "Lenkwinkel", "Start", "Ziel", QString::fromUtf8("Zurücksetzen"), "Start", QString::fromUtf8("Käfergröße")}
+                           << QStringList{"Leicht", "Schwerer", "Experte"} << "Mit den Pfeiltasten oder den Reglern"
+                           << "Tarnwick, ein Rennen gegen die Uhr. Hier klicken, um die Tarnwick-Startseite zu besuchen."
+                           << QStringList{"Tempo=-100", "Tor verpasst, 10 Minuten Strafe", " Pixel gefahren"}
+                           << QStringList{QString::fromUtf8("Beste Runden…"), QString::fromUtf8("Beste Runden vergessen…")}
+                           << QStringList{"Beste Runden", QString::fromUtf8("Käfergröße"), QString::fromUtf8("Schließen"), "Leicht"}
+                           << QStringList{"Beste Runden vergessen", "Ja", "Nein"};
+    QTest::newRow("fr_FR") << Environment{{"LANG", "fr_FR.UTF-8"}} << "Tarnwick version 2.0"
+                           << QStringList{"Vitesse", "Virage", QString::fromUtf8("Dép."), QString::fromUtf8("Arrivée"), QString::fromUtf8("Réinitialiser"),
+                                          QString::fromUtf8("Démarrer"), QString::fromUtf8("Taille de l’insecte")}
+                           << QStringList{"Facile", "Difficile", "Expert"} << QString::fromUtf8("Utilisez les flèches ou les curseurs")
+                           << QString::fromUtf8("Tarnwick, une course contre la montre. Cliquez ici pour visiter la page d’accueil de Tarnwick.")
+                           << QStringList{"Vitesse=-100", QString::fromUtf8("Porte manquée\u00a0: 10 minutes de pénalité"), " pixels parcourus"}
+                           << QStringList{QString::fromUtf8("Meilleurs tours…"), QString::fromUtf8("Oublier les meilleurs tours…")}
+                           << QStringList{"Meilleurs tours", QString::fromUtf8("Taille de l’insecte"), "Fermer", "Facile"}
+                           << QStringList{"Oublier les meilleurs tours", "Oui", "Non"};
+    QTest::newRow("es_ES") << Environment{{"LANG", "es_ES.UTF-8"}} << QString::fromUtf8("Tarnwick versión 2.0")
+                           << QStringList{"Rapidez", "Giro", "Sal.", "Meta", "Reiniciar", "Iniciar", QString::fromUtf8("Tamaño del bicho")}
+                           << QStringList{QString::fromUtf8("Fácil"), QString::fromUtf8("Difícil"), "Experto"}
+                           << "Use las flechas o arrastre los controles"
+                           << QString::fromUtf8("Tarnwick, una carrera contra el reloj. Haga clic aquí para visitar la página de Tarnwick.")
+                           << QStringList{"Rapidez=-100", QString::fromUtf8("Puerta saltada: 10 minutos de penalización"), QString::fromUtf8(" píxeles recorridos")}
+                           << QStringList{QString::fromUtf8("Mejores vueltas…"), QString::fromUtf8("Olvidar las mejores vueltas…")}
+                           << QStringList{"Mejores vueltas", QString::fromUtf8("Tamaño del bicho"), "Cerrar", QString::fromUtf8("Fácil")}
+                           << QStringList{"Olvidar las mejores vueltas", QString::fromUtf8("Sí"), "No"};
+}
+
+void LanguageTest::window()
+{
+    QFETCH(Environment, environment);
+    QFETCH(QString, title);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, items);
+    QFETCH(QString, memoFirst);
+    QFETCH(QString, credit);
+    QFETCH(QStringList, race);
+    QFETCH(QStringList, menu);
+    QFETCH(QStringList, dialog);
+    QFETCH(QStringList, question);
+
+    QVERIFY(UseLanguage(ChosenLanguage(Reader(environment))));
+    QVERIFY(OpenShownGame(form));
+    QCOMPARE(form->Handle()->windowTitle(), title);
+    QCOMPARE((QStringList{form->Label11->Caption(), form->Label1->Caption(), form->StartLbl->Caption(), form->EndLbl->Caption(),
+                          form->ResetBtn->Caption(), form->StartBtn->Caption(), form->BugSizeGrp->Caption()}),
+             captions);
+    QCOMPARE(form->BugSizeGrp->Items(), items);
+    const QStringList memo = form->Memo1->Lines();
+    QCOMPARE(memo.size(), EnglishMemo.size());
+    QCOMPARE(memo[0], memoFirst);
+    for (int empty : {6, 14, 19})
+        QCOMPARE(memo[empty], QString());
+    if (memoFirst == EnglishMemo[0])
+        QCOMPARE(memo, EnglishMemo);
+    else
+        for (int i = 0; i < memo.size(); ++i)
+            QVERIFY2(memo[i] != EnglishMemo[i] || memo[i].isEmpty(), qPrintable(memo[i]));
+    QCOMPARE(form->StaticText1->Caption(), credit);
+
+    driver.OnPass = [&](int n) {
+        if (n == 1) {
+            form->Heading = ExtendedPi / 2;
+            form->VBar->SetPosition(-100);     // tail first over the End line at once
+            fakes.Clock.Advance(0.24);
+        }
+    };
+    driver.Run();
+    QCOMPARE(form->VLabel->Caption(), race[0]);
+    QCOMPARE(form->MsgLbl->Caption(), race[1]);
+    QVERIFY2(form->DistanceLbl->Caption().endsWith(race[2]), qPrintable(form->DistanceLbl->Caption()));
+    QVERIFY2(form->ALabel->Caption().contains("=0, "), qPrintable(form->ALabel->Caption()));
+
+    TRecordStore store(dir.path());
+    store.Load();
+    form->Records = &store;
+    QCOMPARE(rightClickMenu(), menu);
+
+    std::unique_ptr<QDialog> laps(NewBestLapsDialog(form->Handle(), store));
+    const auto* table = laps->findChild<QTableWidget*>();
+    QVERIFY(table);
+    const auto* close = laps->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+    QCOMPARE((QStringList{laps->windowTitle(), table->horizontalHeaderItem(0)->text(), Plain(close->text()), table->item(0, 0)->text()}),
+             dialog);
+
+    QStringList asked;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked << box->windowTitle() << Plain(box->button(QMessageBox::Yes)->text()) << Plain(box->button(QMessageBox::No)->text());
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    ForgetBestLaps(form->Handle(), store);
+    QCOMPARE(asked, question);
+    form->Records = nullptr;
+}
+
+void LanguageTest::fits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "";
+    for (const QString& l : ShippedLanguages())
+        QTest::newRow(qPrintable(l)) << l;
+}
+
+// What does not size itself to its text holds the translations: the buttons, the memo without scroll bars, the
+// Bug Size columns; and the slider labels end before their sliders, which would hide them.
+void LanguageTest::fits()
+{
+    QFETCH(QString, language);
+    QVERIFY(UseLanguage(language));
+    QVERIFY(OpenShownGame(form));
+    for (TButton* b : {form->StartBtn, form->ResetBtn}) {
+        auto* button = qobject_cast<QPushButton*>(b->Handle());
+        QCOMPARE(button->size(), QSize(119, 31));
+        QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(b->Caption()));
+        QVERIFY2(button->fontMetrics().boundingRect(b->Caption()).height() <= button->height(), qPrintable(b->Caption()));
+    }
+    auto* memo = qobject_cast<QPlainTextEdit*>(form->Memo1->Handle());
+    QStringList wrapped;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        if (block.layout()->lineCount() != 1)
+            wrapped << block.text();
+    QVERIFY2(wrapped.isEmpty(), qPrintable(wrapped.join(" | ")));
+    QCOMPARE(memo->verticalScrollBar()->maximum(), 0);     // every line is in view, unscrolled
+    for (int i = 0; i < form->BugSizeGrp->Items().size(); ++i) {
+        const QRadioButton* item = form->BugSizeGrp->ItemButton(i);
+        QVERIFY2(item->sizeHint().width() <= item->width(), qPrintable(item->text()));
+    }
+    const auto* group = form->BugSizeGrp->Widget();
+    QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) < group->width() / 2, qPrintable(group->title()));
+    QVERIFY2(form->Label11->Left() + form->Label11->Width() <= form->VBar->Left(), qPrintable(form->Label11->Caption()));
+    QVERIFY2(form->Label1->Left() + form->Label1->Width() <= form->AngleBar->Left(), qPrintable(form->Label1->Caption()));
+    // The opaque Start label, drawn over the bug, leaves the largest bug at home in view.
+    form->BugSizeGrp->SetItemIndex(2);
+    form->BugSizeGrpClick(form->BugSizeGrp);
+    QVERIFY2(form->StartLbl->Left() + form->StartLbl->Width() <= form->Body->Left(),
+             qPrintable(form->StartLbl->Caption() + " ends at " + QString::number(form->StartLbl->Left() + form->StartLbl->Width())));
+}
+
+void LanguageTest::commandLine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("help, English") << "" << QStringList{"--help"}
+                                   << QStringList{"Usage: tarnwick [options]", "\nOptions:\n", "Show this help and exit."} << "";
+    QTest::newRow("help, German") << "de" << QStringList{"--help"}
+                                  << QStringList{"Aufruf: tarnwick [Optionen]", "\nOptionen:\n", "Diese Hilfe zeigen und beenden."} << "";
+    QTest::newRow("records, French") << "fr" << QStringList{"--records"}
+                                     << QStringList{QString::fromUtf8("Taille de l’insecte"), "Meilleur temps", "\nFacile ",
+                                                    QString::fromUtf8("Enregistrés dans ")}
+                                     << "";
+    QTest::newRow("unknown option, Spanish") << "es" << QStringList{"--fast"} << QStringList{}
+                                             << QString::fromUtf8("tarnwick: Opción desconocida «fast».\nPruebe «tarnwick --help» para más información.\n");
+    QTest::newRow("unknown option, English") << "" << QStringList{"--fast"} << QStringList{}
+                                             << "tarnwick: Unknown option 'fast'.\nTry 'tarnwick --help' for more information.\n";
+}
+
+// The command line answers in the player's language too, before the toolkit's application object would exist.
+void LanguageTest::commandLine()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, out);
+    QFETCH(QString, err);
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    QVERIFY(UseLanguage(language));
+    QString outText, errText;
+    QTextStream outStream(&outText), errStream(&errText);
+    AnswerCommandLine(QStringList{"/usr/games/tarnwick"} + arguments, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    for (const QString& line : out)
+        QVERIFY2(outText.contains(line), qPrintable(outText));
+    QCOMPARE(errText, err);
+}
+
+QTEST_MAIN(LanguageTest)
+#include "test_language.moc"

@@ -1,0 +1,357 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the best laps and exit.</source>
+        <translation>Die besten Runden ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -geometry, are passed on to the toolkit.</source>
+        <translation>Die Optionen von Qt selbst, etwa -platform, -style und -geometry, werden an Qt weitergegeben.</translation>
+    </message>
+    <message>
+        <source>Tarnwick: steer a bug through five gates against the clock.</source>
+        <translation>Tarnwick: Steuern Sie einen Käfer gegen die Uhr durch fünf Tore.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Mehr dazu mit „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>kein Bildschirm für das Fenster: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsDialog</name>
+    <message>
+        <source>Best laps…</source>
+        <translation>Beste Runden…</translation>
+    </message>
+    <message>
+        <source>Forget best laps…</source>
+        <translation>Beste Runden vergessen…</translation>
+    </message>
+    <message>
+        <source>Best laps</source>
+        <translation>Beste Runden</translation>
+    </message>
+    <message>
+        <source>Kept in %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Forget best laps</source>
+        <translation>Beste Runden vergessen</translation>
+    </message>
+    <message>
+        <source>Forget every lap and best lap of every Bug Size? This cannot be undone.</source>
+        <translation>Alle Runden und besten Runden jeder Käfergröße vergessen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
+        <translation>Die besten Runden ließen sich auf dem Datenträger nicht vergessen: %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Progress: the clean laps&apos; times in the order run, with the best time so far</source>
+        <translation>Verlauf: die Zeiten der Runden ohne Strafe in der gefahrenen Reihenfolge, mit der jeweils besten Zeit bis dahin</translation>
+    </message>
+    <message>
+        <source>No lap without penalty yet</source>
+        <translation>Noch keine Runde ohne Strafe</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Laps with penalty: %1</source>
+        <translation>Runden mit Strafe: %1</translation>
+    </message>
+    <message>
+        <source>Laps are not being kept: %1.</source>
+        <translation>Die Runden werden nicht gespeichert: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsTable</name>
+    <message>
+        <source>Bug Size</source>
+        <translation>Käfergröße</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>Shortest distance</source>
+        <translation>Kürzeste Strecke</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>With penalty</source>
+        <translation>Mit Strafe</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Tarnwick  Version 2.0</source>
+        <comment>Form1</comment>
+        <translation>Tarnwick Version 2.0</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <comment>Label11</comment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Turn Angle</source>
+        <comment>Label1</comment>
+        <translation>Lenkwinkel</translation>
+    </message>
+    <message>
+        <source>0 pixels/sec</source>
+        <comment>VLabel</comment>
+        <translation>0 Pixel/s</translation>
+    </message>
+    <message>
+        <source>0 degrees</source>
+        <comment>ALabel</comment>
+        <translation>0 Grad</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>StartLbl</comment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>EndLbl</comment>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>0 Pixels</source>
+        <comment>DistanceLbl</comment>
+        <translation>0 Pixel</translation>
+    </message>
+    <message>
+        <source>Msg</source>
+        <comment>MsgLbl</comment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>ResetBtn</comment>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Use arrow keys or drag sliders above to </source>
+        <comment>Memo1</comment>
+        <translation>Mit den Pfeiltasten oder den Reglern</translation>
+    </message>
+    <message>
+        <source>control speed and direction of the &quot;bug&quot;.   </source>
+        <comment>Memo1</comment>
+        <translation>oben steuern Sie Tempo und Richtung</translation>
+    </message>
+    <message>
+        <source>If the arrows keys on the numeric keypad </source>
+        <comment>Memo1</comment>
+        <translation>des „Käfers“. Mit den Pfeiltasten des</translation>
+    </message>
+    <message>
+        <source>are used, the &quot;5&quot; key can be used to </source>
+        <comment>Memo1</comment>
+        <translation>Ziffernblocks stellt die Taste „5“ den</translation>
+    </message>
+    <message>
+        <source>returnthe  turn angle to zero.  The &quot;Z&quot; </source>
+        <comment>Memo1</comment>
+        <translation>Lenkwinkel wieder auf null. Auch die</translation>
+    </message>
+    <message>
+        <source>also resets the turn angle to zero.</source>
+        <comment>Memo1</comment>
+        <translation>Taste „Z“ stellt ihn auf null zurück.</translation>
+    </message>
+    <message>
+        <source>To &quot;race&quot;, pass through the Start gate </source>
+        <comment>Memo1</comment>
+        <translation>Für ein „Rennen“ fahren Sie durch das</translation>
+    </message>
+    <message>
+        <source>and the other 3 gates (without touching </source>
+        <comment>Memo1</comment>
+        <translation>Starttor und die anderen 3 Tore (ohne</translation>
+    </message>
+    <message>
+        <source>them!) in a clockwise direction and back </source>
+        <comment>Memo1</comment>
+        <translation>sie zu berühren!) im Uhrzeigersinn und</translation>
+    </message>
+    <message>
+        <source>to the End line in the shortest possible </source>
+        <comment>Memo1</comment>
+        <translation>zurück zur Ziellinie, in möglichst</translation>
+    </message>
+    <message>
+        <source>time and/or distance.   (My record is 19  </source>
+        <comment>Memo1</comment>
+        <translation>kurzer Zeit und/oder Strecke. (Mein</translation>
+    </message>
+    <message>
+        <source>seconds and 1370 pixels traveled on a </source>
+        <comment>Memo1</comment>
+        <translation>Rekord: 19 Sekunden und 1370 Pixel</translation>
+    </message>
+    <message>
+        <source>1024 x 768 screen.).</source>
+        <comment>Memo1</comment>
+        <translation>auf einem Bildschirm mit 1024 x 768.)</translation>
+    </message>
+    <message>
+        <source>Version 2 add the  &quot;Bug Size&quot; group </source>
+        <comment>Memo1</comment>
+        <translation>Version 2 bringt die Gruppe „Käfergröße“</translation>
+    </message>
+    <message>
+        <source>below which sets difficulty level by </source>
+        <comment>Memo1</comment>
+        <translation>unten. Sie bestimmt den Schwierigkeits-</translation>
+    </message>
+    <message>
+        <source>controling bug clearance thorugh the </source>
+        <comment>Memo1</comment>
+        <translation>grad über den Abstand des Käfers zu den</translation>
+    </message>
+    <message>
+        <source>gates.</source>
+        <comment>Memo1</comment>
+        <translation>Torpfosten.</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Start&quot; button below to begin.</source>
+        <comment>Memo1</comment>
+        <translation>Klicken Sie zum Beginnen auf „Start“.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>StartBtn</comment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Panel1</source>
+        <comment>Panel1</comment>
+        <translation>Panel1</translation>
+    </message>
+    <message>
+        <source>Bug Size</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Käfergröße</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Harder</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Schwerer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.</source>
+        <translation>Tarnwick, ein Rennen gegen die Uhr. Hier klicken, um die Tarnwick-Startseite zu besuchen.</translation>
+    </message>
+    <message>
+        <source>0 pixels traveled</source>
+        <translation>0 Pixel gefahren</translation>
+    </message>
+    <message>
+        <source>Speed=%1</source>
+        <translation>Tempo=%1</translation>
+    </message>
+    <message>
+        <source>Turn angle=%1, Direction=%2</source>
+        <translation>Lenkwinkel=%1, Richtung=%2</translation>
+    </message>
+    <message>
+        <source>Finished!</source>
+        <translation>Geschafft!</translation>
+    </message>
+    <message>
+        <source>Missed a gate, 10 minute penalty</source>
+        <translation>Tor verpasst, 10 Minuten Strafe</translation>
+    </message>
+    <message>
+        <source>%1 pixels traveled</source>
+        <translation>%1 Pixel gefahren</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+</context>
+</TS>

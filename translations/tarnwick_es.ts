@@ -1,0 +1,357 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>Print the best laps and exit.</source>
+        <translation>Mostrar las mejores vueltas y salir.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -geometry, are passed on to the toolkit.</source>
+        <translation>Las opciones propias de Qt, como -platform, -style y -geometry, se pasan a Qt.</translation>
+    </message>
+    <message>
+        <source>Tarnwick: steer a bug through five gates against the clock.</source>
+        <translation>Tarnwick: guíe un bicho por cinco puertas contra el reloj.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>no hay pantalla donde mostrar la ventana: no están definidas ni DISPLAY ni WAYLAND_DISPLAY.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsDialog</name>
+    <message>
+        <source>Best laps…</source>
+        <translation>Mejores vueltas…</translation>
+    </message>
+    <message>
+        <source>Forget best laps…</source>
+        <translation>Olvidar las mejores vueltas…</translation>
+    </message>
+    <message>
+        <source>Best laps</source>
+        <translation>Mejores vueltas</translation>
+    </message>
+    <message>
+        <source>Kept in %1</source>
+        <translation>Guardadas en %1</translation>
+    </message>
+    <message>
+        <source>Forget best laps</source>
+        <translation>Olvidar las mejores vueltas</translation>
+    </message>
+    <message>
+        <source>Forget every lap and best lap of every Bug Size? This cannot be undone.</source>
+        <translation>¿Olvidar todas las vueltas y mejores vueltas de cada tamaño del bicho? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
+        <translation>No se pudieron olvidar las mejores vueltas en el disco: no se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>Progress: the clean laps&apos; times in the order run, with the best time so far</source>
+        <translation>Progreso: los tiempos de las vueltas sin penalización en el orden en que se corrieron, con el mejor tiempo hasta entonces</translation>
+    </message>
+    <message>
+        <source>No lap without penalty yet</source>
+        <translation>Todavía no hay vueltas sin penalización</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Laps with penalty: %1</source>
+        <translation>Vueltas con penalización: %1</translation>
+    </message>
+    <message>
+        <source>Laps are not being kept: %1.</source>
+        <translation>Las vueltas no se están guardando: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsTable</name>
+    <message>
+        <source>Bug Size</source>
+        <translation>Tamaño del bicho</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Shortest distance</source>
+        <translation>Distancia más corta</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Vueltas</translation>
+    </message>
+    <message>
+        <source>With penalty</source>
+        <translation>Con penalización</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Tarnwick  Version 2.0</source>
+        <comment>Form1</comment>
+        <translation>Tarnwick versión 2.0</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <comment>Label11</comment>
+        <translation>Rapidez</translation>
+    </message>
+    <message>
+        <source>Turn Angle</source>
+        <comment>Label1</comment>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>0 pixels/sec</source>
+        <comment>VLabel</comment>
+        <translation>0 píxeles/s</translation>
+    </message>
+    <message>
+        <source>0 degrees</source>
+        <comment>ALabel</comment>
+        <translation>0 grados</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>StartLbl</comment>
+        <translation>Sal.</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>EndLbl</comment>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>0 Pixels</source>
+        <comment>DistanceLbl</comment>
+        <translation>0 píxeles</translation>
+    </message>
+    <message>
+        <source>Msg</source>
+        <comment>MsgLbl</comment>
+        <translation>Msj</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>ResetBtn</comment>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Use arrow keys or drag sliders above to </source>
+        <comment>Memo1</comment>
+        <translation>Use las flechas o arrastre los controles</translation>
+    </message>
+    <message>
+        <source>control speed and direction of the &quot;bug&quot;.   </source>
+        <comment>Memo1</comment>
+        <translation>de arriba para regular la velocidad y la</translation>
+    </message>
+    <message>
+        <source>If the arrows keys on the numeric keypad </source>
+        <comment>Memo1</comment>
+        <translation>dirección del «bicho». Con las flechas</translation>
+    </message>
+    <message>
+        <source>are used, the &quot;5&quot; key can be used to </source>
+        <comment>Memo1</comment>
+        <translation>del teclado numérico, la tecla «5»</translation>
+    </message>
+    <message>
+        <source>returnthe  turn angle to zero.  The &quot;Z&quot; </source>
+        <comment>Memo1</comment>
+        <translation>devuelve el ángulo de giro a cero. La</translation>
+    </message>
+    <message>
+        <source>also resets the turn angle to zero.</source>
+        <comment>Memo1</comment>
+        <translation>tecla «Z» también lo devuelve a cero.</translation>
+    </message>
+    <message>
+        <source>To &quot;race&quot;, pass through the Start gate </source>
+        <comment>Memo1</comment>
+        <translation>Para «correr», pase por la puerta de</translation>
+    </message>
+    <message>
+        <source>and the other 3 gates (without touching </source>
+        <comment>Memo1</comment>
+        <translation>salida y las otras 3 puertas (¡sin</translation>
+    </message>
+    <message>
+        <source>them!) in a clockwise direction and back </source>
+        <comment>Memo1</comment>
+        <translation>tocarlas!) en el sentido del reloj y</translation>
+    </message>
+    <message>
+        <source>to the End line in the shortest possible </source>
+        <comment>Memo1</comment>
+        <translation>vuelva a la línea de meta en el menor</translation>
+    </message>
+    <message>
+        <source>time and/or distance.   (My record is 19  </source>
+        <comment>Memo1</comment>
+        <translation>tiempo y/o la menor distancia posibles.</translation>
+    </message>
+    <message>
+        <source>seconds and 1370 pixels traveled on a </source>
+        <comment>Memo1</comment>
+        <translation>(Mi récord: 19 segundos y 1370 píxeles</translation>
+    </message>
+    <message>
+        <source>1024 x 768 screen.).</source>
+        <comment>Memo1</comment>
+        <translation>en una pantalla de 1024 x 768.)</translation>
+    </message>
+    <message>
+        <source>Version 2 add the  &quot;Bug Size&quot; group </source>
+        <comment>Memo1</comment>
+        <translation>La versión 2 añade el grupo «Tamaño</translation>
+    </message>
+    <message>
+        <source>below which sets difficulty level by </source>
+        <comment>Memo1</comment>
+        <translation>del bicho» de abajo, que fija la</translation>
+    </message>
+    <message>
+        <source>controling bug clearance thorugh the </source>
+        <comment>Memo1</comment>
+        <translation>dificultad mediante el margen del bicho</translation>
+    </message>
+    <message>
+        <source>gates.</source>
+        <comment>Memo1</comment>
+        <translation>entre los postes de las puertas.</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Start&quot; button below to begin.</source>
+        <comment>Memo1</comment>
+        <translation>Pulse el botón «Iniciar» para empezar.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>StartBtn</comment>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Panel1</source>
+        <comment>Panel1</comment>
+        <translation>Panel1</translation>
+    </message>
+    <message>
+        <source>Bug Size</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Tamaño del bicho</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Harder</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.</source>
+        <translation>Tarnwick, una carrera contra el reloj. Haga clic aquí para visitar la página de Tarnwick.</translation>
+    </message>
+    <message>
+        <source>0 pixels traveled</source>
+        <translation>0 píxeles recorridos</translation>
+    </message>
+    <message>
+        <source>Speed=%1</source>
+        <translation>Rapidez=%1</translation>
+    </message>
+    <message>
+        <source>Turn angle=%1, Direction=%2</source>
+        <translation>Giro=%1, dirección=%2</translation>
+    </message>
+    <message>
+        <source>Finished!</source>
+        <translation>¡Terminado!</translation>
+    </message>
+    <message>
+        <source>Missed a gate, 10 minute penalty</source>
+        <translation>Puerta saltada: 10 minutos de penalización</translation>
+    </message>
+    <message>
+        <source>%1 pixels traveled</source>
+        <translation>%1 píxeles recorridos</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+</context>
+</TS>

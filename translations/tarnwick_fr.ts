@@ -1,0 +1,357 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Print the best laps and exit.</source>
+        <translation>Afficher les meilleurs tours et quitter.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Usage&#xa0;: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -geometry, are passed on to the toolkit.</source>
+        <translation>Les options propres à Qt, comme -platform, -style et -geometry, sont transmises à Qt.</translation>
+    </message>
+    <message>
+        <source>Tarnwick: steer a bug through five gates against the clock.</source>
+        <translation>Tarnwick&#xa0;: guidez un insecte à travers cinq portes, contre la montre.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>aucun écran où afficher la fenêtre&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsDialog</name>
+    <message>
+        <source>Best laps…</source>
+        <translation>Meilleurs tours…</translation>
+    </message>
+    <message>
+        <source>Forget best laps…</source>
+        <translation>Oublier les meilleurs tours…</translation>
+    </message>
+    <message>
+        <source>Best laps</source>
+        <translation>Meilleurs tours</translation>
+    </message>
+    <message>
+        <source>Kept in %1</source>
+        <translation>Enregistrés dans %1</translation>
+    </message>
+    <message>
+        <source>Forget best laps</source>
+        <translation>Oublier les meilleurs tours</translation>
+    </message>
+    <message>
+        <source>Forget every lap and best lap of every Bug Size? This cannot be undone.</source>
+        <translation>Oublier tous les tours et meilleurs tours de toutes les tailles d’insecte&#xa0;? C’est irréversible.</translation>
+    </message>
+    <message>
+        <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
+        <translation>Les meilleurs tours n’ont pas pu être oubliés sur le disque&#xa0;: impossible d’écrire %1.</translation>
+    </message>
+    <message>
+        <source>Progress: the clean laps&apos; times in the order run, with the best time so far</source>
+        <translation>Progression&#xa0;: les temps des tours sans pénalité dans l’ordre où ils ont été courus, avec le meilleur temps jusque-là</translation>
+    </message>
+    <message>
+        <source>No lap without penalty yet</source>
+        <translation>Aucun tour sans pénalité pour l’instant</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Laps with penalty: %1</source>
+        <translation>Tours avec pénalité&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Laps are not being kept: %1.</source>
+        <translation>Les tours ne sont pas enregistrés&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsTable</name>
+    <message>
+        <source>Bug Size</source>
+        <translation>Taille de l’insecte</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Shortest distance</source>
+        <translation>Distance la plus courte</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>With penalty</source>
+        <translation>Avec pénalité</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Tarnwick  Version 2.0</source>
+        <comment>Form1</comment>
+        <translation>Tarnwick version 2.0</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <comment>Label11</comment>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Turn Angle</source>
+        <comment>Label1</comment>
+        <translation>Virage</translation>
+    </message>
+    <message>
+        <source>0 pixels/sec</source>
+        <comment>VLabel</comment>
+        <translation>0 pixel/s</translation>
+    </message>
+    <message>
+        <source>0 degrees</source>
+        <comment>ALabel</comment>
+        <translation>0 degré</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>StartLbl</comment>
+        <translation>Dép.</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>EndLbl</comment>
+        <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>0 Pixels</source>
+        <comment>DistanceLbl</comment>
+        <translation>0 pixel</translation>
+    </message>
+    <message>
+        <source>Msg</source>
+        <comment>MsgLbl</comment>
+        <translation>Msg</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>ResetBtn</comment>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Use arrow keys or drag sliders above to </source>
+        <comment>Memo1</comment>
+        <translation>Utilisez les flèches ou les curseurs</translation>
+    </message>
+    <message>
+        <source>control speed and direction of the &quot;bug&quot;.   </source>
+        <comment>Memo1</comment>
+        <translation>ci-dessus pour régler la vitesse et la</translation>
+    </message>
+    <message>
+        <source>If the arrows keys on the numeric keypad </source>
+        <comment>Memo1</comment>
+        <translation>direction de l’«&#xa0;insecte&#xa0;». Avec les</translation>
+    </message>
+    <message>
+        <source>are used, the &quot;5&quot; key can be used to </source>
+        <comment>Memo1</comment>
+        <translation>flèches du pavé numérique, la touche</translation>
+    </message>
+    <message>
+        <source>returnthe  turn angle to zero.  The &quot;Z&quot; </source>
+        <comment>Memo1</comment>
+        <translation>«&#xa0;5&#xa0;» remet l’angle de virage à zéro.</translation>
+    </message>
+    <message>
+        <source>also resets the turn angle to zero.</source>
+        <comment>Memo1</comment>
+        <translation>La touche «&#xa0;Z&#xa0;» le remet aussi à zéro.</translation>
+    </message>
+    <message>
+        <source>To &quot;race&quot;, pass through the Start gate </source>
+        <comment>Memo1</comment>
+        <translation>Pour «&#xa0;courir&#xa0;», passez la porte de</translation>
+    </message>
+    <message>
+        <source>and the other 3 gates (without touching </source>
+        <comment>Memo1</comment>
+        <translation>départ et les 3 autres portes (sans</translation>
+    </message>
+    <message>
+        <source>them!) in a clockwise direction and back </source>
+        <comment>Memo1</comment>
+        <translation>les toucher&#xa0;!) dans le sens horaire,</translation>
+    </message>
+    <message>
+        <source>to the End line in the shortest possible </source>
+        <comment>Memo1</comment>
+        <translation>puis revenez à la ligne d’arrivée, le</translation>
+    </message>
+    <message>
+        <source>time and/or distance.   (My record is 19  </source>
+        <comment>Memo1</comment>
+        <translation>plus vite et/ou au plus court possible.</translation>
+    </message>
+    <message>
+        <source>seconds and 1370 pixels traveled on a </source>
+        <comment>Memo1</comment>
+        <translation>(Mon record&#xa0;: 19 secondes et 1370 pixels</translation>
+    </message>
+    <message>
+        <source>1024 x 768 screen.).</source>
+        <comment>Memo1</comment>
+        <translation>parcourus sur un écran 1024 x 768.)</translation>
+    </message>
+    <message>
+        <source>Version 2 add the  &quot;Bug Size&quot; group </source>
+        <comment>Memo1</comment>
+        <translation>La version 2 ajoute le groupe ci-dessous</translation>
+    </message>
+    <message>
+        <source>below which sets difficulty level by </source>
+        <comment>Memo1</comment>
+        <translation>«&#xa0;Taille de l’insecte&#xa0;», qui règle la</translation>
+    </message>
+    <message>
+        <source>controling bug clearance thorugh the </source>
+        <comment>Memo1</comment>
+        <translation>difficulté par l’espace laissé à l’insecte</translation>
+    </message>
+    <message>
+        <source>gates.</source>
+        <comment>Memo1</comment>
+        <translation>entre les poteaux des portes.</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Start&quot; button below to begin.</source>
+        <comment>Memo1</comment>
+        <translation>Cliquez sur «&#xa0;Démarrer&#xa0;» pour jouer.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>StartBtn</comment>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Panel1</source>
+        <comment>Panel1</comment>
+        <translation>Panel1</translation>
+    </message>
+    <message>
+        <source>Bug Size</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Taille de l’insecte</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Harder</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.</source>
+        <translation>Tarnwick, une course contre la montre. Cliquez ici pour visiter la page d’accueil de Tarnwick.</translation>
+    </message>
+    <message>
+        <source>0 pixels traveled</source>
+        <translation>0 pixel parcouru</translation>
+    </message>
+    <message>
+        <source>Speed=%1</source>
+        <translation>Vitesse=%1</translation>
+    </message>
+    <message>
+        <source>Turn angle=%1, Direction=%2</source>
+        <translation>Virage=%1, direction=%2</translation>
+    </message>
+    <message>
+        <source>Finished!</source>
+        <translation>Terminé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Missed a gate, 10 minute penalty</source>
+        <translation>Porte manquée&#xa0;: 10 minutes de pénalité</translation>
+    </message>
+    <message>
+        <source>%1 pixels traveled</source>
+        <translation>%1 pixels parcourus</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+</context>
+</TS>
