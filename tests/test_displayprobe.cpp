@@ -151,6 +151,10 @@ void TestDisplayProbe::unknownPlatform()
                              "the platforms at hand are "), qPrintable(line));
     QVERIFY2(line.contains("offscreen"), qPrintable(line));
     QVERIFY2(!ToolkitStartFailure(request, "offscreen").contains("no such platform"), "offscreen is at hand");
+    // A platform at hand that could not start says what the toolkit said of it.
+    request.Platform = "offscreen";
+    QCOMPARE(ToolkitStartFailure(request, "offscreen", "Could not find DRM device!\n"),
+             QString("the toolkit could not start on the platform \"offscreen\" (-platform) (it said: Could not find DRM device!)."));
 }
 
 QTEST_GUILESS_MAIN(TestDisplayProbe)

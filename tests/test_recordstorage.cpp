@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -68,6 +69,13 @@ void Make(const QString& Kind, const QString& Path)
         QCOMPARE(ftruncate(fd, 16 * 1024 * 1024 + 1), 0);
         close(fd);
     }
+}
+
+// Mounts made by the test stay in a mount namespace of its own where one can be made: none outlives a crash.
+void KeepMountsPrivate()
+{
+    static const bool once = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    (void)once;
 }
 
 class Environment {
@@ -329,6 +337,7 @@ void RecordStorageTest::noHomeKeepsLapsInMemory()
 void RecordStorageTest::readOnlyFolder()
 {
     const QByteArray where = QFile::encodeName(folder());
+    KeepMountsPrivate();
     if (mount("tmpfs", where.constData(), "tmpfs", MS_RDONLY, "size=16k") != 0)
         QSKIP("a read-only tmpfs cannot be mounted here (it needs root)");
     struct Unmount {

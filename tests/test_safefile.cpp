@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -82,11 +83,19 @@ void Make(const QString& Kind, const QString& Path)
     }
 }
 
+// Mounts made by the test stay in a mount namespace of its own where one can be made: none outlives a crash.
+void KeepMountsPrivate()
+{
+    static const bool once = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    (void)once;
+}
+
 // A small tmpfs for a full or read-only file system; empty where this process may not mount one.
 class SmallFileSystem {
 public:
     SmallFileSystem(const QString& Folder, bool ReadOnly) : folder(QFile::encodeName(Folder))
     {
+        KeepMountsPrivate();
         mounted = mount("tmpfs", folder.constData(), "tmpfs", 0, "size=16k") == 0;
         if (mounted && ReadOnly) {
             Write(Folder + "/records.json", "before");

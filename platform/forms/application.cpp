@@ -155,12 +155,29 @@ struct HeldMessage {
 std::mutex heldLock;
 std::vector<HeldMessage> held;
 
+QString LastHeldMessage()
+{
+    const std::lock_guard guard(heldLock);
+    return held.empty() ? QString() : held.back().Text.section('\n', 0, 0);
+}
+
 void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
 {
+    // Its own fatal words, unless they are the advice to reinstall that follows a platform which did not start.
     if (Type == QtFatalMsg)
-        EndWith(ToolkitStartFailure(displayRequest, platformGiven));
+        EndWith(ToolkitStartFailure(displayRequest, platformGiven,
+                                    Text.contains("Reinstalling") ? LastHeldMessage() : Text.section('\n', 0, 0)));
     const std::lock_guard guard(heldLock);
     held.push_back({Type, Context.file, Context.line, Context.function, Context.category, Text});
+}
+
+// A toolkit that calls exit() while it starts (a display that broke the connection at once) is said too.
+bool toolkitStarting = false;
+void SayWhyTheStartEnded()
+{
+    if (toolkitStarting)
+        std::fprintf(stderr, "%s: %s\n", programName.constData(),
+                     ToolkitStartFailure(displayRequest, platformGiven, LastHeldMessage()).toLocal8Bit().constData());
 }
 
 void PassHeldMessages()
@@ -198,7 +215,10 @@ void TApplication::Initialize(int& argc, char** argv)
         // it a second time, no worse.
         std::thread configurations = LoadConfigurationsAside();
         const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+        toolkitStarting = true;
+        std::atexit(SayWhyTheStartEnded);
         ownQt = new QApplication(argc, argv);
+        toolkitStarting = false;
         qInstallMessageHandler(previous);
         if (!QGuiApplication::primaryScreen())     // a platform without a screen (linuxfb without a frame buffer)
             EndWith("no screen to show the window on: the toolkit started on the platform \""

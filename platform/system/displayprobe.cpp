@@ -211,7 +211,7 @@ QList<QByteArray> AvailablePlatforms()
     return names;
 }
 
-QString ToolkitStartFailure(const TDisplayRequest& Request, const QByteArray& Platform)
+QString ToolkitStartFailure(const TDisplayRequest& Request, const QByteArray& Platform, const QString& Said)
 {
     if (Platform.isEmpty())
         return "the toolkit could not start on its default platform.";
@@ -227,6 +227,8 @@ QString ToolkitStartFailure(const TDisplayRequest& Request, const QByteArray& Pl
         for (const QByteArray& name : available)
             known << QString::fromLatin1(name);
         line += ": no such platform " + unknown.join(", ") + "; the platforms at hand are " + known.join(", ");
+    } else if (!Said.isEmpty()) {
+        line += " (it said: " + Said.trimmed() + ")";
     }
     return line + ".";
 }

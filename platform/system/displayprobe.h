@@ -66,5 +66,6 @@ private:
 // The platform plugins the toolkit can load, by the names -platform takes, sorted.
 QList<QByteArray> AvailablePlatforms();
 
-// The line for a toolkit that could not start on the platform it was given (Platform empty: its default).
-QString ToolkitStartFailure(const TDisplayRequest& Request, const QByteArray& Platform);
+// The line for a toolkit that could not start on the platform it was given (Platform empty: its default); Said:
+// the toolkit's own last words, for a platform that exists.
+QString ToolkitStartFailure(const TDisplayRequest& Request, const QByteArray& Platform, const QString& Said = {});
