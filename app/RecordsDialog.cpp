@@ -13,18 +13,14 @@
 #include "LapTabs.h"
 #include "RecordsTable.h"
 
-void PopupRecordsMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore& Store)
+void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store)
 {
-    QMenu menu(Parent);
-    QAction* show = menu.addAction(GameText("RecordsDialog", "Best laps…"));
+    QAction* show = Menu.addAction(GameText("RecordsDialog", "Best laps…"));
     show->setShortcut(BestLapsKey);     // shown beside the item; the window's own shortcut serves the key
     show->setShortcutVisibleInContextMenu(true);
-    QAction* forget = menu.addAction(GameText("RecordsDialog", "Forget best laps…"));
-    QAction* chosen = menu.exec(GlobalPos);
-    if (chosen == show)
-        ShowBestLaps(Parent, Store);
-    else if (chosen == forget)
-        ForgetBestLaps(Parent, Store);
+    QObject::connect(show, &QAction::triggered, [Parent, &Store] { ShowBestLaps(Parent, Store); });
+    QObject::connect(Menu.addAction(GameText("RecordsDialog", "Forget best laps…")), &QAction::triggered,
+                     [Parent, &Store] { ForgetBestLaps(Parent, Store); });
 }
 
 void ShowBestLaps(QWidget* Parent, const TRecordStore& Store)

@@ -3,6 +3,7 @@
 #include "Language.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
+#include "GameMenu.h"
 #include <cmath>
 #include <QCoreApplication>
 #include <QDir>
@@ -172,7 +173,10 @@ void TForm1::FormCreate(TObject* Sender)
     SetAccessibleName(Memo1, QCoreApplication::translate("TForm1", "Instructions"));
     SetAccessibleRole(MsgLbl, QAccessible::StatusBar);
     SetAccessibleDescription(MsgLbl, [this] {
-        return MsgLbl->Caption().isEmpty() ? String() : RaceClock->Caption() + ", " + DistanceLbl->Caption().trimmed();
+        if (MsgLbl->Caption().isEmpty())
+            return String();
+        const String result = RaceClock->Caption() + ", " + DistanceLbl->Caption().trimmed();
+        return BestNotice.Showing() ? result + ", " + TBestNotice::Text() : result;
     });
 }
 
@@ -222,6 +226,8 @@ void TForm1::ResetBtnClick(TObject*)
 {
     ++resets;
     SetTag(1);
+    RacePause.End();
+    BestNotice.Hide();
     Application->ProcessMessages();
     Head->SetLeft(HeadHome.X);
     Head->SetTop(HeadHome.Y);
@@ -261,15 +267,25 @@ void TForm1::RunRace()
     TDateTime LastTime = Now();
     SetTag(0);
     RaceClock->Start();
+    RacePause.Begin(RaceClock, MsgLbl);
+    struct PauseGuard {
+        TRacePause& pause;
+        ~PauseGuard() { pause.End(); }
+    } pauseGuard{RacePause};
 
     std::optional<TLap> lap;
     while (Tag() == 0 && RaceMayRun(serial)) {
         Sleep(PassPauseMs);
+        if (RacePause.Paused()) {
+            Application->ProcessMessages();
+            continue;
+        }
         VBar->SetPosition(VBar->Position() + SpeedStep);
         AngleBar->SetPosition(AngleBar->Position() + TurnStep);
         if (Tag() != 0)
             break;
         const TDateTime t = Now();
+        LastTime += RacePause.TakeHeldTime();
         const long double dt = SecondsBetween(LastTime, t);
         LastTime = t;
         const int speed = VBar->Position(), turn = AngleBar->Position();
@@ -290,6 +306,7 @@ void TForm1::RunRace()
         if (pass.Finished) {
             const unsigned resetsAtFinish = resets;
             SetTag(1);
+            RacePause.End();
             RaceClock->Stop();
             if (const std::optional<double> penalised = PenalisedTime(RaceClock->currenttime(), pass.AllGatesPassed)) {
                 RaceClock->setStarttime(*penalised);
@@ -300,6 +317,8 @@ void TForm1::RunRace()
             if (resets == resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
                 lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
                                   race.Distance, !pass.AllGatesPassed);
+            if (lap && Records && IsNewBest(Records->Laps(), *lap))
+                BestNotice.Show(RaceClock, *MsgLbl->Font());
         }
         if (!pass.LeftPlayArea) {
             const TBugState& bug = race.Bug;
@@ -317,10 +336,15 @@ void TForm1::RunRace()
 
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
 {
-    if (!Records || starting)
-        return;     // never during a race or its start flash
-    Handled = true;
-    PopupRecordsMenu(Handle(), Handle()->mapToGlobal(QPoint(MousePos.X, MousePos.Y)), *Records);
+    const QPoint at = Handle()->mapToGlobal(QPoint(MousePos.X, MousePos.Y));
+    if (RacePause.Pausable()) {
+        Handled = true;
+        RacePause.Pause();     // before the menu's own loop: no pass runs while it is open
+        PopupRaceMenu(Handle(), at, RacePause, Settings);
+    } else if (!starting && (Records || Settings)) {    // never during the start flash
+        Handled = true;
+        PopupGameMenu(Handle(), at, Records, Settings);
+    }
 }
 
 TRaceState TForm1::RaceAtStart() const
@@ -375,8 +399,10 @@ void TForm1::RecordBaseSize()
     baseFrameHeight = BaseHeight - ClientHeight();
 }
 
-void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState)
+void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
 {
+    if (RacePause.KeyDown(Key, Shift))
+        return;
     switch (Key) {
     case vk::Up: TurnStep = 0; SpeedStep = 1; Key = 0; break;
     case vk::Down: TurnStep = 0; SpeedStep = -1; Key = 0; break;
@@ -414,6 +440,7 @@ void TForm1::FormPaint(TObject*)
     const TSegment endLine = GateOf(CourseShapes, EndGate);
     canvas.MoveTo(endLine.P1.X, endLine.P1.Y);
     canvas.LineTo(endLine.P2.X, endLine.P2.Y);
+    BestNotice.Paint(canvas);
 }
 
 void TForm1::FlashCourse()

@@ -2,12 +2,15 @@
 #include <array>
 #include <optional>
 #include <QIcon>
+#include "BestNotice.h"
 #include "LapRecords.h"
+#include "RacePause.h"
 #include "UCountDownTimer.h"
 #include "RaceModel.h"
 #include "UGeometry.h"
 #include "form.h"
 
+class TPlayerSettings;
 class TRecordStore;
 
 extern const char* const CreditText;
@@ -69,6 +72,9 @@ public:
     void FormContextPopup(TObject* Sender, TPoint MousePos, bool& Handled);
 
     TRecordStore* Records = nullptr;    // where finished laps are kept; none: they are not
+    TPlayerSettings* Settings = nullptr;    // the player's switches; none: the menu offers none
+    TRacePause RacePause;
+    TBestNotice BestNotice{this};
 
     // The course model, read by tests and benchmarks.
     TPoint HeadHome{0, 0};

@@ -3,7 +3,9 @@
 #include "AppInfo.h"
 #include "CommandLine.h"
 #include "Language.h"
+#include "PlayerSettings.h"
 #include "RecordStore.h"
+#include "SoundSwitch.h"
 #include "U_Tarnwick2.h"
 #include "application.h"
 
@@ -19,8 +21,12 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(AppId);
     TRecordStore records(TRecordStore::DefaultFolder());
     records.Load();
+    TPlayerSettings settings(TPlayerSettings::DefaultFolder());
+    settings.Load();
+    const TSoundSwitch sound(settings);     // before the window: the timer panel clicks as it is made
     Application->CreateForm(Form1);
     Form1->Records = &records;
+    Form1->Settings = &settings;
     Application->Run();
     records.SaveUnsaved();     // a lap another copy kept from the file gets its last try
     return 0;

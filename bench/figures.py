@@ -2,6 +2,7 @@
 """Runs the race, start-up and memory benchmarks beside their floors in one run and prints each figure as a
 ratio against its floor.  Usage: figures.py BIN_DIR XSERVER_PID PASSES STARTS"""
 import math
+import os
 import re
 import statistics
 import subprocess
@@ -10,12 +11,16 @@ import tempfile
 
 bin_dir, xserver_pid, passes, starts = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
 game, reference = f"{bin_dir}/app/tarnwick", f"{bin_dir}/bench/bench_minimal"
+floor = f"{bin_dir}/bench/bench_floor"     # the same window as plain Qt Widgets
 
 
-def run(*command):
+def run(*command, scale=None):
     """Runs a benchmark, echoes its command and output, returns the output."""
-    print(f"\n$ {' '.join(command)}", flush=True)
-    out = subprocess.run(command, check=True, stdout=subprocess.PIPE, text=True).stdout
+    env = dict(os.environ)
+    if scale:
+        env["QT_SCALE_FACTOR"] = str(scale)
+    print(f"\n$ {'QT_SCALE_FACTOR=' + str(scale) + ' ' if scale else ''}{' '.join(command)}", flush=True)
+    out = subprocess.run(command, check=True, stdout=subprocess.PIPE, text=True, env=env).stdout
     print(out, end="", flush=True)
     return out
 
@@ -57,19 +62,38 @@ race_cpu = number(r"CPU during the race\s+([\d.]+)", race)
 print(f"bare sleep loop beside it  median {floor_median:.3f} ms  p99 {floor_p99:.3f} ms "
       f"({len(floor_periods)} sleeps of bench_sleep within the race window, timestamps taken by the loop)")
 
-# Start-up and idle memory, the reference program and the game in turn.
-shown = {reference: [], game: []}
-idle_rss = {reference: [], game: []}
+# The CPU of a race pass against the same visible work in plain Qt (two circles moved, three captions changed),
+# at scale 1 and 2, the game and the floor in turn.
+def cpu_per_pass(text, count):
+    """Milliseconds of CPU a pass, from a race's CPU share over its wall seconds."""
+    found = re.search(r"CPU during the race\s+([\d.]+) % of one core over ([\d.]+) s", text)
+    if not found:
+        sys.exit("figures.py: no CPU of the race in the output above")
+    return float(found.group(1)) / 100 * float(found.group(2)) * 1e3 / count
+
+
+pass_cpu = {}
+for scale in (1, 2):
+    game_race = race if scale == 1 else run(f"{bin_dir}/bench/bench_race", str(passes), scale=scale)
+    floor_race = run(floor, "race", str(passes), scale=scale)
+    pass_cpu[scale] = (cpu_per_pass(game_race, number(r"passes measured\s+(\d+)", game_race)),
+                       cpu_per_pass(floor_race, passes))
+
+# Start-up and idle memory, the reference program, the same window in plain Qt and the game in turn.
+shown = {reference: [], floor: [], game: []}
+idle_rss = {reference: [], floor: [], game: []}
 for _ in range(starts):
-    for program in (reference, game):
-        out = run(f"{bin_dir}/bench/bench_launch", *(["-c"] if program == reference else []), "--", program)
+    for program in (reference, floor, game):
+        command = [program, "window"] if program == floor else [program]
+        out = run(f"{bin_dir}/bench/bench_launch", *(["-c"] if program == reference else []), "--", *command)
         shown[program].append(number(r"first painted window\s+([\d.]+)", out))
         idle_rss[program].append(number(r"ru_maxrss (\d+) KiB", out) / 1024)
 
-# Peak memory and CPU of the real binary in a race driven from outside.
+# Peak memory and CPU of the real binary in a race driven from outside, and of the same window in plain Qt.
 raced = run(f"{bin_dir}/bench/bench_launch", "-r", "5000", "--", game)
 race_rss = number(r"ru_maxrss (\d+) KiB", raced) / 1024
 outside_cpu = number(r"CPU during the race\s+([\d.]+)", raced)
+floor_rss = number(r"ru_maxrss (\d+) KiB", run(f"{bin_dir}/bench/bench_launch", "-r", "5000", "--", floor, "window")) / 1024
 
 startup_ratio = statistics.median(shown[game]) / statistics.median(shown[reference])
 memory_ratio = race_rss / statistics.median(idle_rss[reference])
@@ -86,9 +110,21 @@ rows = [
     ("peak memory (VmHWM) in a 5 s race", f"minimal Qt program {spread(idle_rss[reference], 'MiB')}",
      f"{race_rss:.1f} MiB (idle {spread(idle_rss[game], 'MiB')})", memory_ratio, 1.10),
 ]
+rows += [
+    (f"CPU of a race pass, scale {scale}", f"the same window in plain Qt, a pass's visible work {cpu[1]:.3f} ms",
+     f"{cpu[0]:.3f} ms", cpu[0] / cpu[1], None) for scale, cpu in pass_cpu.items()]
+rows += [
+    ("process start to first painted window, median", f"the same window in plain Qt {spread(shown[floor], 'ms')}",
+     spread(shown[game], "ms"), statistics.median(shown[game]) / statistics.median(shown[floor]), None),
+    ("peak memory (VmHWM) in a 5 s race", f"the same window in plain Qt {floor_rss:.1f} MiB",
+     f"{race_rss:.1f} MiB", race_rss / floor_rss, None),
+]
 print("\n| figure | floor | measured | ratio | goal |\n|---|---|---|---|---|")
-for name, floor, measured, ratio, goal in rows:
+for name, against, measured, ratio, goal in rows:
+    if goal is None:     # a fair floor: the ratio is the figure
+        print(f"| {name} | {against} | {measured} | {ratio:.3f} x | |")
+        continue
     mark = "" if ratio <= goal else " (missed)"
     shown_ratio = f"{100 * ratio:.2f} %" if goal < 1 else f"{ratio:.3f} x"
     shown_goal = f"<= {100 * goal:.0f} %" if goal < 1 else f"<= {goal:.2f} x"
-    print(f"| {name} | {floor} | {measured} | {shown_ratio}{mark} | {shown_goal} |")
+    print(f"| {name} | {against} | {measured} | {shown_ratio}{mark} | {shown_goal} |")

@@ -25,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 for n in $(seq 150 199); do
   [[ -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1920x1080x24 -noreset -nolisten tcp -displayfd 3 3>"$runtime_dir/display" 2>/dev/null &
+  Xvfb ":$n" -screen 0 3000x1700x24 -noreset -nolisten tcp -displayfd 3 3>"$runtime_dir/display" 2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [[ -s $runtime_dir/display ]] || ! kill -0 "$xvfb_pid" 2>/dev/null && break

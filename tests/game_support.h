@@ -5,16 +5,51 @@
 #include "U_Tarnwick2.h"
 #include "test_support.h"
 
-// The game window shown offscreen after its first size and paint; false when it never appears.
-[[nodiscard]] inline bool OpenShownGame(TForm1*& Form)
+// Shows the game window offscreen and waits for its first size and paint; false when it never appears.
+[[nodiscard]] inline bool ShowGame(TForm1* Form)
 {
-    Form = new TForm1(nullptr);
     Form->Show();
     if (!QTest::qWaitForWindowExposed(Form->Handle()))
         return false;
     QCoreApplication::processEvents();
     return true;
 }
+
+// Shown and active, as the keyboard needs it.
+[[nodiscard]] inline bool ActivateGame(TForm1* Form)
+{
+    if (!ShowGame(Form))
+        return false;
+    Form->Handle()->activateWindow();
+    return QTest::qWaitForWindowActive(Form->Handle());
+}
+
+// The game window created and shown.
+[[nodiscard]] inline bool OpenShownGame(TForm1*& Form)
+{
+    Form = new TForm1(nullptr);
+    return ShowGame(Form);
+}
+
+// A game window of its own with the fakes installed, created and not yet shown; freed at the end.
+struct GameWindow {
+    ScopedFakes fakes;
+    TForm1* f = new TForm1(nullptr);
+    GameWindow() = default;
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+    ~GameWindow() { delete f; }
+    [[nodiscard]] bool Show() { return ShowGame(f); }
+    [[nodiscard]] bool Activate() { return ActivateGame(f); }
+    TWinControl* Focusable(const QString& Name) const { return dynamic_cast<TWinControl*>(f->FindComponent(Name)); }
+    // The widget that takes the focus for a control: the radio group's checked item.
+    QWidget* FocusTarget(const QString& Name) const
+    {
+        if (Name == "BugSizeGrp")
+            return f->BugSizeGrp->ItemButton(f->BugSizeGrp->ItemIndex());
+        return Focusable(Name)->Handle();
+    }
+};
 
 inline void CloseGame(ScopedFakes& Fakes, TForm1*& Form)
 {

@@ -229,7 +229,12 @@ void BestLapsTest::menuWhere()
 
 void BestLapsTest::menuNotDuringARace()
 {
-    QStringList during{"not asked"};
+    // The flash offers no menu at all; the race only its pause.
+    QStringList flashing{"not asked"}, during{"not asked"};
+    driver.OnFlash = [&](int n) {
+        if (n == 2)
+            flashing = rightClick(QPoint(700, 200), ShowText);
+    };
     driver.OnPass = [&](int n) {
         if (n == 2) {
             during = rightClick(QPoint(700, 200), ShowText);
@@ -237,7 +242,9 @@ void BestLapsTest::menuNotDuringARace()
         }
     };
     driver.Run();
-    QVERIFY2(during.isEmpty(), qPrintable("the menu was offered during a race: " + during.join(", ")));
+    driver.OnFlash = nullptr;
+    QCOMPARE(flashing, QStringList());
+    QCOMPARE(during, QStringList{"Pause"});
     QCOMPARE(rightClick(QPoint(700, 200)), (QStringList{ShowText, ForgetText}));
 }
 

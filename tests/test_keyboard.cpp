@@ -70,10 +70,7 @@ private slots:
         f->BugSizeGrp->OnClick = [this, click](TObject* s) { ++groupClicks; click(s); };
         const TKeyEvent down = f->OnKeyDown;
         f->OnKeyDown = [this, down](TObject* s, WORD& k, TShiftState sh) { ++keyDowns; down(s, k, sh); };
-        f->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(f->Handle()));
-        f->Handle()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f->Handle()));
+        QVERIFY(ActivateGame(f));
     }
     void cleanup()
     {
@@ -240,9 +237,9 @@ void KeyboardTest::shortcuts_data()
     QTest::newRow("Ctrl+H in a race") << laps << "VBar" << true << false << false << "" << false;
     QTest::newRow("Menu on the memo") << menuKey << "Memo1" << false << false << false << "" << true;
     QTest::newRow("Menu on Reset") << menuKey << "ResetBtn" << false << false << false << "" << true;
-    QTest::newRow("Menu in a race") << menuKey << "Memo1" << true << false << false << "" << false;
+    QTest::newRow("Menu in a race") << menuKey << "Memo1" << true << false << false << "" << true;     // Pause
     QTest::newRow("Shift+F10 on the credit line") << shiftF10 << "StaticText1" << false << false << false << "" << true;
-    QTest::newRow("Shift+F10 in a race") << shiftF10 << "StartBtn" << true << false << false << "" << false;
+    QTest::newRow("Shift+F10 in a race") << shiftF10 << "StartBtn" << true << false << false << "" << true;
 }
 
 void KeyboardTest::shortcuts()
@@ -280,6 +277,8 @@ void KeyboardTest::shortcuts()
     QCOMPARE(!f->Handle()->isVisible(), closes);
     QCOMPARE(opened.Dialog, dialog);
     QCOMPARE(!opened.Menu.isEmpty(), menu);
+    if (menu && inRace)
+        QCOMPARE(opened.Menu, QString("Pause;"));     // the race's own menu
     if (inRace)
         QCOMPARE(driver.Pass, closes ? PressAt : Passes);     // closing ends the race; the others leave it running
     QVERIFY(fakes.Errors.Boxes.empty());

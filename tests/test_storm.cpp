@@ -233,9 +233,7 @@ void StormTest::storm()
     fakes.Errors.Boxes.clear();
     Application->ClearTerminated();
 
-    f = new TForm1(nullptr);
-    f->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(f->Handle()));
+    QVERIFY(OpenShownGame(f));
     RaceDriver driver(fakes.Clock, f);
     driver.Limit = std::numeric_limits<int>::max();     // each race has its budget of events
     driver.OnFlash = [this](int) { StepInRace(); };

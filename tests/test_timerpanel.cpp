@@ -5,7 +5,7 @@
 #include "U_Tarnwick2.h"
 #include "UCountDownTimer.h"
 #include "application.h"
-#include "test_support.h"
+#include "game_support.h"
 #include "form.h"
 #include "os.h"
 #include "sound.h"
@@ -45,6 +45,9 @@ private slots:
     void realTickerLandsOnWholeSeconds();
     void expiryCallsOnExpiresOnceAfterTheFinalDisplay();
     void stopAndStartRestart();
+    void pauseShiftsTheTicks_data();
+    void pauseShiftsTheTicks();
+    void pausesAddUpAndStopEndsOne();
     void formats_data();
     void formats();
     void countUpPastTheHourKeepsTheMinuteFormat();
@@ -166,6 +169,79 @@ void TestTimerPanel::ticks()
     QVERIFY(qAbs(h.clock->currenttime() / Second - current) < 1e-4);
     QCOMPARE(h.clock->running(), !runsOut);
     QCOMPARE(h.expired.size(), std::size_t(runsOut ? 1 : 0));
+}
+
+void TestTimerPanel::pauseShiftsTheTicks_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("startSeconds");
+    QTest::addColumn<double>("pauseAt");      // seconds after Start
+    QTest::addColumn<double>("heldFor");
+    QTest::addColumn<int>("firstWaitMs");     // after the resume: to the count's next whole second
+    QTest::addColumn<QString>("shown");       // at the tick that ends that wait
+
+    QTest::newRow("count-up, within a second") << int(Countup) << 0 << 2.3 << 5.0 << 700 << "00:04";
+    QTest::newRow("count-up, on a whole second") << int(Countup) << 0 << 3.0 << 1.5 << 1000 << "00:05";
+    QTest::newRow("count-up, just before a tick") << int(Countup) << 0 << 0.999 << 60.0 << 1 << "00:02";
+    QTest::newRow("count-up, past the hour held") << int(Countup) << 0 << 0.25 << 4000.0 << 750 << "00:02";
+    QTest::newRow("count-down") << int(CountDown) << 10 << 2.5 << 100.0 << 500 << "00:06";
+}
+
+void TestTimerPanel::pauseShiftsTheTicks()
+{
+    QFETCH(int, mode);
+    QFETCH(int, startSeconds);
+    QFETCH(double, pauseAt);
+    QFETCH(double, heldFor);
+    QFETCH(int, firstWaitMs);
+    QFETCH(QString, shown);
+
+    Host h;
+    h.clock->setRunmode(TrunMode(mode));
+    h.clock->SetTimeHMS(0, 0, startSeconds);
+    h.clock->Start();
+    h.fakes.Clock.Time = h.origin + pauseAt * Second;
+    h.clock->Pause();
+    QVERIFY(h.clock->paused());
+    QVERIFY(!h.clock->running());     // no tick while held
+    h.fakes.Clock.Time = h.origin + (pauseAt + heldFor) * Second;
+    h.clock->Resume();
+    QVERIFY(!h.clock->paused());
+    QVERIFY(h.clock->running());
+    QCOMPARE(int(h.clock->nextTickMs()), firstWaitMs);
+    h.TickAt(pauseAt + heldFor + firstWaitMs / 1000.0);
+    QCOMPARE(h.clock->Caption(), shown);
+    QCOMPARE(int(h.clock->nextTickMs()), 1000);     // and a whole second between the ticks again
+}
+
+void TestTimerPanel::pausesAddUpAndStopEndsOne()
+{
+    Host h;
+    h.clock->setRunmode(Countup);
+    h.clock->SetTimeHMS(0, 0, 0);
+    h.clock->Start();
+    const auto at = [&](double Seconds) { h.fakes.Clock.Time = h.origin + Seconds * Second; };
+    at(1.2);
+    h.clock->Pause();
+    at(3.2);
+    h.clock->Resume();     // 2 s held
+    h.clock->Resume();     // no pause to end: nothing changes
+    at(4.0);
+    h.clock->Pause();      // counted 2.0 s
+    h.clock->Pause();
+    at(7.0);
+    h.clock->Resume();     // 5 s held in all
+    QCOMPARE(int(h.clock->nextTickMs()), 1000);
+    h.TickAt(8.0);
+    QCOMPARE(h.clock->Caption(), QString("00:04"));
+
+    h.clock->Pause();
+    h.clock->Stop();
+    QVERIFY(!h.clock->paused());
+    h.clock->Resume();
+    QVERIFY(!h.clock->running());     // a stopped count stays stopped
+    h.clock->Pause();
+    QVERIFY(!h.clock->paused());      // nor can one be paused
 }
 
 void TestTimerPanel::realTickerLandsOnWholeSeconds()
@@ -625,8 +701,7 @@ void TestTimerPanel::gameStartupClicksOnce()
     ScopedFakes fakes;
     auto* f = new TForm1(nullptr);
     QCOMPARE(fakes.Sound.Clicks, 1);
-    f->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(f->Handle()));
+    QVERIFY(ShowGame(f));
     for (int i = 0; i < 5; ++i)
         Application->ProcessMessages();
     QCOMPARE(fakes.Sound.Clicks, 1);

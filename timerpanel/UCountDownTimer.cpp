@@ -8,6 +8,7 @@
 
 namespace {
 constexpr TDateTime OneSecond = 1.0 / SecsPerDay;
+constexpr unsigned TickMs = 1000;
 }
 
 const void* GetResourceData(const String& ResName, const String& ResType, int& Size)
@@ -154,18 +155,45 @@ void TCountDown::Start()
 {
     if (!timeSet)
         SetTimeHMS(0, 0, 0);
+    fPaused = false;
     startMoment = Now();
+    ticker->SetInterval(TickMs);
     ticker->SetEnabled(true);
 }
 
 void TCountDown::Stop()
 {
     timeSet = false;
+    fPaused = false;
     ticker->SetEnabled(false);
+}
+
+void TCountDown::Pause()
+{
+    if (!running() || fPaused)
+        return;
+    fPaused = true;
+    pausedAt = Now();
+    ticker->SetEnabled(false);
+}
+
+void TCountDown::Resume()
+{
+    if (!fPaused)
+        return;
+    fPaused = false;
+    const TDateTime now = Now();
+    startMoment += now - pausedAt;
+    // The first tick comes when the count reaches its next whole second, then one a second again.
+    const long long countedMs = std::llround((now - startMoment) * MSecsPerDay);
+    ticker->SetInterval(unsigned(TickMs - countedMs % TickMs));
+    ticker->SetEnabled(true);
 }
 
 void TCountDown::TimerTick(TObject*)
 {
+    if (ticker->Interval() != TickMs)
+        ticker->SetInterval(TickMs);     // the shortened first wait after a pause is over
     const double elapsed = Now() - startMoment;
     if (fRunmode == CountDown) {
         fCurrenttime = fStarttime - elapsed;

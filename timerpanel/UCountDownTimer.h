@@ -28,6 +28,12 @@ public:
     void SetTimeHMS(int Hours, int Minutes, int Seconds);
     void Start();
     void Stop();
+    // A running count held still: Resume moves the start moment on by the time held, so the shown time leaves it
+    // out and the ticks go on on the count's whole seconds. Stop and Start end a pause.
+    void Pause();
+    void Resume();
+    bool paused() const { return fPaused; }
+    unsigned nextTickMs() const { return ticker->Interval(); }     // the wait before the next tick
 
     const String& timeFormat() const { return fTimeFormat; }
     TImage* face() const { return fFace; }
@@ -58,6 +64,8 @@ private:
     bool timeSet = false;
     const void* clickData = nullptr;
     TDateTime startMoment = 0;
+    bool fPaused = false;
+    TDateTime pausedAt = 0;
     TImage* fFace = nullptr;
     TPanel* fDigitPanel = nullptr;
     TPoint fCenter{0, 0};

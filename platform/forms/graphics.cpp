@@ -172,6 +172,22 @@ int TCanvas::TextHeight(const String&) const
     return QFontMetrics(Font.ToQFont()).height();
 }
 
+void TCanvas::TextOut(int X, int Y, const String& Text)
+{
+    const QFontMetrics metrics(Font.ToQFont());
+    const QRect box = metrics.boundingRect(Text).translated(X, Y + metrics.ascent()).united(
+        QRect(X, Y, metrics.horizontalAdvance(Text), metrics.height()));
+    if (Misses(box.left(), box.top(), box.right(), box.bottom()))
+        return;
+    WithPainter([&](QPainter& p) {
+        if (Brush.Style != bsClear)
+            p.fillRect(QRect(X, Y, metrics.horizontalAdvance(Text), metrics.height()), ToQColor(Brush.Color));
+        p.setFont(Font.ToQFont());
+        p.setPen(ToQColor(Font.Color()));
+        p.drawText(QPoint(X, Y + metrics.ascent()), Text);
+    });
+}
+
 void TBitmap::SetSize(int W, int H)
 {
     image = QImage(std::max(0, W), std::max(0, H), QImage::Format_RGB32);

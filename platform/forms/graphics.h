@@ -75,6 +75,7 @@ public:
     void FillRect(const TRect& Rect);
     int TextWidth(const String& Text) const;
     int TextHeight(const String& Text) const;
+    void TextOut(int X, int Y, const String& Text);    // X, Y: the top left of the line; no fill under bsClear
 private:
     template <class Draw> void WithPainter(Draw draw);
     bool Misses(int X1, int Y1, int X2, int Y2) const;

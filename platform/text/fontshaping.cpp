@@ -160,50 +160,58 @@ bool Substitutes(hb_face_t* Face, unsigned Lookup, hb_codepoint_t Glyph, hb_set_
     return false;
 }
 
-// Shapes each pair of Paired (indexes into Chars) followed by Separator, all in one line, and marks in Shaped the
-// characters the line puts otherwise than plain pair kerning would. False where the separator itself moved.
+// Shapes each pair of Paired (indexes into Chars) followed by Separator, a line for each first character, and marks
+// in Shaped the characters a line puts otherwise than plain pair kerning would. False where the separator moved.
 bool ShapePairs(hb_face_t* Face, const std::vector<char32_t>& Chars, const std::vector<quint32>& Glyphs,
                 const std::vector<size_t>& Paired, size_t Separator, std::vector<bool>& Shaped)
 {
+    std::unique_ptr<hb_font_t, FontDeleter> font(hb_font_create(Face));
+    std::unique_ptr<hb_buffer_t, BufferDeleter> buffer(hb_buffer_create());
+    auto own = [&](hb_codepoint_t Glyph, hb_position_t Advance) {
+        return Advance == hb_font_get_glyph_h_advance(font.get(), Glyph);
+    };
     std::vector<uint32_t> text;
     std::vector<size_t> at;     // the character of each position
-    for (size_t i : Paired)
-        for (size_t j : Paired)
-            for (size_t k : {i, j, Separator}) {
+    std::vector<std::vector<unsigned>> triples(Paired.size());
+    for (size_t first : Paired) {
+        text.clear();
+        at.clear();
+        for (size_t second : Paired)
+            for (size_t k : {first, second, Separator}) {
                 text.push_back(Chars[k]);
                 at.push_back(k);
             }
-    std::unique_ptr<hb_font_t, FontDeleter> font(hb_font_create(Face));
-    std::unique_ptr<hb_buffer_t, BufferDeleter> buffer(hb_buffer_create());
-    hb_buffer_add_utf32(buffer.get(), text.data(), int(text.size()), 0, int(text.size()));
-    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
-    hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
-    hb_buffer_set_language(buffer.get(), hb_language_get_default());
-    hb_shape(font.get(), buffer.get(), nullptr, 0);
-    unsigned n = 0;
-    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer.get(), &n);
-    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
-    // Each triple's glyphs by cluster, the index of its first character: a glyph fewer or of another cluster is
-    // a substitution that began at the pair's first character.
-    std::vector<std::vector<unsigned>> triples(text.size() / 3);
-    for (unsigned q = 0; q < n; ++q)
-        triples[info[q].cluster / 3].push_back(q);
-    auto moved = [&](unsigned Q, size_t Char) {
-        return info[Q].codepoint != Glyphs[Char] || pos[Q].x_offset != 0 || pos[Q].y_offset != 0
-               || pos[Q].y_advance != 0;
-    };
-    auto own = [&](unsigned Q, size_t Char) { return pos[Q].x_advance == hb_font_get_glyph_h_advance(font.get(), Glyphs[Char]); };
-    for (size_t t = 0; t < triples.size(); ++t) {
-        const std::vector<unsigned>& q = triples[t];
-        const size_t first = at[3 * t], second = at[3 * t + 1];
-        if (q.size() != 3 || info[q[0]].cluster != 3 * t || info[q[1]].cluster != 3 * t + 1) {
-            Shaped[first] = true;
-            continue;
+        hb_buffer_clear_contents(buffer.get());
+        hb_buffer_add_utf32(buffer.get(), text.data(), int(text.size()), 0, int(text.size()));
+        hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+        hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
+        hb_buffer_set_language(buffer.get(), hb_language_get_default());
+        hb_shape(font.get(), buffer.get(), nullptr, 0);
+        unsigned n = 0;
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer.get(), &n);
+        const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+        // Each triple's glyphs by cluster, the index of its first character: a glyph fewer or of another cluster
+        // is a substitution that began at the pair's first character.
+        for (std::vector<unsigned>& q : triples)
+            q.clear();
+        for (unsigned q = 0; q < n; ++q)
+            triples[info[q].cluster / 3].push_back(q);
+        auto moved = [&](unsigned Q, size_t Char) {
+            return info[Q].codepoint != Glyphs[Char] || pos[Q].x_offset != 0 || pos[Q].y_offset != 0
+                   || pos[Q].y_advance != 0;
+        };
+        for (size_t t = 0; t < triples.size(); ++t) {
+            const std::vector<unsigned>& q = triples[t];
+            const size_t second = at[3 * t + 1];
+            if (q.size() != 3 || info[q[0]].cluster != 3 * t || info[q[1]].cluster != 3 * t + 1) {
+                Shaped[first] = true;
+                continue;
+            }
+            if (moved(q[2], Separator) || !own(Glyphs[Separator], pos[q[2]].x_advance))
+                return false;
+            Shaped[first] = Shaped[first] || moved(q[0], first);
+            Shaped[second] = Shaped[second] || moved(q[1], second) || !own(Glyphs[second], pos[q[1]].x_advance);
         }
-        if (moved(q[2], Separator) || !own(q[2], Separator))
-            return false;
-        Shaped[first] = Shaped[first] || moved(q[0], first);
-        Shaped[second] = Shaped[second] || moved(q[1], second) || !own(q[1], second);
     }
     return true;
 }

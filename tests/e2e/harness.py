@@ -2,7 +2,6 @@
 screen): start it, find its window, read its pixels, click and type through XTEST, and close it the way the
 desktop does."""
 
-import json
 import os
 import re
 import select
@@ -34,10 +33,18 @@ RED = (255, 0, 0)
 
 
 def layout():
-    """The stored layout: {"form": {...}, "controls": {name: control}}."""
-    with open(os.path.join(REPO, "resources", "layout.json"), encoding="utf-8") as f:
-        data = json.load(f)
-    return {"form": data["form"], "controls": {c["name"]: c for c in data["controls"]}}
+    """The window as described (tests/data/described_layout.tsv, not the stored layout under test):
+    {"form": {"clientWidth", "clientHeight"}, "controls": {name: {"name", "kind", "left", "top", "width", "height"}}}."""
+    with open(os.path.join(REPO, "tests", "data", "described_layout.tsv"), encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f if not line.startswith("#")]
+    fields = rows[0]
+    controls = [dict(zip(fields, row)) for row in rows[1:]]
+    for c in controls:
+        for key in ("left", "top", "width", "height"):
+            c[key] = int(c[key])
+    form = controls.pop(0)
+    return {"form": {"clientWidth": form["width"], "clientHeight": form["height"]},
+            "controls": {c["name"]: c for c in controls}}
 
 
 def centre(control):
@@ -110,6 +117,7 @@ class XServer:
         self.display = None
         self.runtime_dir = tempfile.mkdtemp(prefix="tarnwick-xdg-")
         self.data_dir = tempfile.mkdtemp(prefix="tarnwick-data-")  # the player's records stay in the test
+        self.config_dir = tempfile.mkdtemp(prefix="tarnwick-config-")  # and the player's settings
 
     def start(self):
         for number in DISPLAYS:
@@ -153,7 +161,7 @@ class XServer:
         """The environment of the tools that drive and read the screen."""
         env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime_dir,
-                   XDG_DATA_HOME=self.data_dir)
+                   XDG_DATA_HOME=self.data_dir, XDG_CONFIG_HOME=self.config_dir)
         return env
 
     def game_env(self):
@@ -193,6 +201,7 @@ class XServer:
         self.process = None
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
         shutil.rmtree(self.data_dir, ignore_errors=True)
+        shutil.rmtree(self.config_dir, ignore_errors=True)
 
 
 def stop_process(process):

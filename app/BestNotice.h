@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+#include "LapRecords.h"
+#include "controls.h"
+#include "timer.h"
+
+// Whether a lap beats the best of its Bug Size among Laps: a clean lap that is faster, or as fast and shorter.
+// The first clean lap of a Bug Size is one.
+bool IsNewBest(const std::vector<TLap>& Laps, const TLap& Lap);
+
+// "New best!" above the race clock for a few seconds after such a lap: text the form paints, no control of its own,
+// so every described control and caption stays as it is.
+class TBestNotice {
+public:
+    static constexpr unsigned ShownMs = 4000;
+    explicit TBestNotice(TWinControl* Form);     // the form that paints it; it owns the notice's timer
+    void Show(const TControl* Clock, const TFont& Look);     // centred above the clock, in Look's face and size
+    void Hide();
+    bool Showing() const { return showing; }
+    TRect Bounds() const { return bounds; }      // the text's line; empty when hidden
+    void Paint(TCanvas& Canvas) const;
+    TTimer* Timer() const { return timer; }      // ends the notice when it ticks
+    static String Text();
+private:
+    void Update() const;     // asks for a repaint of the text's ink
+    TWinControl* form;
+    TTimer* timer;
+    TFont font;
+    TRect bounds{0, 0, 0, 0};
+    bool showing = false;
+};

@@ -1,0 +1,42 @@
+#include "GameMenu.h"
+#include <QMenu>
+#include "Language.h"
+#include "PlayerSettings.h"
+#include "RacePause.h"
+#include "RecordsDialog.h"
+
+namespace {
+void AddSwitches(QMenu& Menu, TPlayerSettings* Settings)
+{
+    if (!Settings)
+        return;
+    QAction* sound = Menu.addAction(GameText("GameMenu", "Sound"));
+    sound->setObjectName("sound");
+    sound->setCheckable(true);
+    sound->setChecked(Settings->Sound());
+    QObject::connect(sound, &QAction::toggled, [Settings](bool On) { Settings->SetSound(On); });
+}
+}
+
+void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, TPlayerSettings* Settings)
+{
+    QMenu menu(Parent);
+    QAction* pause = menu.addAction(GameText("GameMenu", "Pause"));
+    pause->setObjectName("pause");
+    pause->setCheckable(true);
+    pause->setChecked(Pause.Paused());
+    pause->setShortcut(QKeySequence(Qt::Key_P));     // shown beside the item; the window's key handler serves P
+    pause->setShortcutVisibleInContextMenu(true);
+    QObject::connect(pause, &QAction::triggered, [&Pause] { Pause.Toggle(); });
+    AddSwitches(menu, Settings);
+    menu.exec(GlobalPos);
+}
+
+void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TPlayerSettings* Settings)
+{
+    QMenu menu(Parent);
+    if (Records)
+        AddRecordsItems(menu, Parent, *Records);
+    AddSwitches(menu, Settings);
+    menu.exec(GlobalPos);
+}

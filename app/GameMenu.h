@@ -1,0 +1,13 @@
+#pragma once
+
+class QPoint;
+class QWidget;
+class TPlayerSettings;
+class TRacePause;
+class TRecordStore;
+
+// The window's context menu during a race, opened with the race paused: Pause (checked; choosing it resumes)
+// and, with settings, the Sound switch.
+void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, TPlayerSettings* Settings);
+// The window's context menu between races: the best laps' items with a store, the switches with settings.
+void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TPlayerSettings* Settings);

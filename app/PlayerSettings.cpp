@@ -1,0 +1,206 @@
+#include "PlayerSettings.h"
+#include <cstdio>
+#include <QDateTime>
+#include <QDir>
+#include <QSettings>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include "AppInfo.h"
+#include "safefile.h"
+
+namespace {
+constexpr const char* FileName = "settings.ini";
+constexpr const char* SoundKey = "sound";
+constexpr const char* GhostKey = "ghost";
+constexpr qint64 MaxBytes = 64 * 1024;     // a few switches; anything larger is no settings file of ours
+constexpr int LockWaitMs = 2000;           // another copy holds the lock only while it reads and writes
+
+// QSettings reads and writes only by path, and waits on a FIFO or on a lock of its own without bounds: it works
+// on a private copy, which the game alone reads and writes.
+class TIniCopy {
+public:
+    explicit TIniCopy(const QByteArray& Ini)
+    {
+        QFile file(path());
+        ok = folder.isValid() && file.open(QIODevice::WriteOnly) && file.write(Ini) == Ini.size();
+    }
+    bool Ok() const { return ok; }
+    QString path() const { return folder.filePath(FileName); }
+    QByteArray Contents() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+private:
+    QTemporaryDir folder;
+    bool ok = false;
+};
+
+bool PlainText(const QByteArray& Data)
+{
+    if (Data.contains('\0'))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(Data);
+    return !utf8.hasError();
+}
+
+// A switch as QSettings writes it in INI: "true" or "false"; anything else makes the file unreadable.
+bool ReadSwitch(const QSettings& S, const char* Key, bool& Value, QString& Why)
+{
+    if (!S.contains(Key))
+        return true;
+    const QString text = S.value(Key).toString();
+    if (text != "true" && text != "false") {
+        Why = QString("%1 is neither true nor false").arg(Key);
+        return false;
+    }
+    Value = text == "true";
+    return true;
+}
+
+bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, QString& Why)
+{
+    if (!PlainText(Ini)) {
+        Why = "not text";
+        return false;
+    }
+    const TIniCopy copy(Ini);
+    if (!copy.Ok()) {
+        Why = "no room for a temporary copy";
+        return false;
+    }
+    const QSettings s(copy.path(), QSettings::IniFormat);
+    if (s.status() != QSettings::NoError) {
+        Why = "not in the INI format";
+        return false;
+    }
+    return ReadSwitch(s, SoundKey, Sound, Why) && ReadSwitch(s, GhostKey, Ghost, Why);
+}
+
+// Only the key changes: what another copy wrote in the file stays, unknown keys of a newer version too.
+bool WithSwitch(const QByteArray& Ini, const char* Key, bool Value, QByteArray& Result)
+{
+    const TIniCopy copy(Ini);
+    if (!copy.Ok())
+        return false;
+    {
+        QSettings s(copy.path(), QSettings::IniFormat);
+        s.setValue(Key, Value);
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            return false;
+    }
+    Result = copy.Contents();
+    return true;
+}
+}
+
+TPlayerSettings::TPlayerSettings(const QString& Folder, TWarning Warn) : folder(Folder), warn(std::move(Warn)) {}
+
+QString TPlayerSettings::Path() const
+{
+    return QDir(folder).filePath(FileName);
+}
+
+QString TPlayerSettings::DefaultFolder()
+{
+    QString why;
+    const QString base = XdgBaseFolder(TXdgFolder::Config, why);
+    return base.isEmpty() ? QString() : base + "/" + AppName;
+}
+
+void TPlayerSettings::WarnOnStandardError(const QString& Line)
+{
+    std::fprintf(stderr, "%s: %s\n", AppName, Line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+void TPlayerSettings::Load()
+{
+    sound = true;
+    ghost = false;
+    untouchable = false;
+    warnedUnwritable = false;
+    if (!QDir(folder).exists())
+        return;
+    TFileLock lock(Path() + ".lock", folder);
+    const bool locked = lock.Lock(LockWaitMs) == TFileLock::Locked;
+    QByteArray ini;
+    Current(ini, "the game starts with the default settings", lock, locked);
+}
+
+bool TPlayerSettings::Current(QByteArray& Ini, const QString& Then, const TFileLock& Lock, bool Locked)
+{
+    Ini.clear();
+    if (untouchable)
+        return false;
+    if (!Lock.LockPathTrouble().isEmpty() && !warnedLock) {
+        warnedLock = true;
+        warn(Lock.LockPathTrouble() + "; the folder " + folder + " is locked instead");
+    }
+    const TReadFile file = ReadRegularFile(Path(), MaxBytes);
+    bool readSound = sound, readGhost = ghost;
+    QString why = file.Why;
+    if (file.Status == TReadFile::Missing)
+        return true;
+    if (file.Status == TReadFile::Read && ParseSwitches(file.Data, readSound, readGhost, why)) {
+        Ini = file.Data;
+        sound = readSound;
+        ghost = readGhost;
+        return true;
+    }
+    if (file.Status == TReadFile::Read)
+        why = "cannot be understood (" + why + ")";
+    const QString what = "the settings file " + Path() + " " + why;
+    QString aside, asideWhy = Lock.Why();
+    const QString stem = Path() + ".unreadable-" + QDateTime::currentDateTime().toString("yyyy-MM-ddTHH-mm-ss");
+    const TAside moved = Locked ? MoveAside(Path(), file.Id, stem, aside, asideWhy) : TAside::Failed;
+    if (moved == TAside::Moved) {
+        warn(what + "; it was kept as " + aside + " and " + Then);
+        return true;
+    }
+    if (moved == TAside::AlreadyGone)
+        return true;     // another copy moved or replaced it just now
+    untouchable = true;
+    warnedUnwritable = true;
+    warn(what + " and could not be moved aside (" + asideWhy + "); it is left as it is and the settings will not be saved");
+    return false;
+}
+
+void TPlayerSettings::SetSound(bool On)
+{
+    Write(SoundKey, On);
+    sound = On;
+}
+
+void TPlayerSettings::SetGhost(bool On)
+{
+    Write(GhostKey, On);
+    ghost = On;
+}
+
+void TPlayerSettings::Write(const char* Key, bool Value)
+{
+    QString error;
+    QByteArray ini, written;
+    if (untouchable) {
+        error = "an unreadable file is in its place";
+    } else if (!QDir().mkpath(folder)) {
+        error = "the folder " + folder + " cannot be made";
+    } else {
+        TFileLock lock(Path() + ".lock", folder);
+        if (lock.Lock(LockWaitMs) != TFileLock::Locked)
+            error = lock.Why();
+        else if (!Current(ini, "a new file is started", lock, true))
+            error = "an unreadable file is in its place";
+        else if (!WithSwitch(ini, Key, Value, written))
+            error = "the settings could not be put in the INI format";
+        else if (!WriteFileAtomically(Path(), written, error) && error.isEmpty())
+            error = "it could not be written";
+    }
+    if (!error.isEmpty() && !warnedUnwritable) {
+        warnedUnwritable = true;
+        warn("the settings cannot be saved to " + Path() + " (" + error + "); they hold until the game closes");
+    }
+}
