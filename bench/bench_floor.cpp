@@ -88,8 +88,7 @@ protected:
         p.fillRect(Event->rect(), palette().window());
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(Qt::black, 3));
-        p.drawEllipse(QRect(480, 30, 600, 620));      // the course's oval, as wide as the game's pen
-        p.drawLine(475, 424, 593, 424);                // and its End line
+        p.drawLine(485, 423, 583, 423);                // the End line between its posts; the oval shows only in the flash
         for (const Shape& s : Shapes) {
             p.setPen(s.Pen);
             p.setBrush(s.Brush);

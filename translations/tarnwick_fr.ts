@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>New best!</source>
-        <translation>Nouveau record !</translation>
+        <translation>Nouveau record&#xa0;!</translation>
     </message>
     <message>
         <source>Paused</source>

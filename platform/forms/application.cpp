@@ -8,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 #include <langinfo.h>
 #include <QApplication>
+#include <QMessageBox>
 #include <QFileInfo>
 #include <mutex>
 #include <vector>
@@ -77,8 +78,18 @@ void EndAtOnceIfTheToolkitIsUp()
 
 TApplication* const Application = &Instance();
 
+namespace {
+// The desktop's error box, which the system services, having no widgets, leave to the application.
+class MessageBoxErrors : public IErrorBox {
+public:
+    void Show(const String& Title, const String& Message) override { QMessageBox::critical(nullptr, Title, Message); }
+};
+}
+
 TApplication::TApplication() : TComponent(nullptr)
 {
+    static MessageBoxErrors messageBox;
+    CurrentServices().Errors = &messageBox;
     SetEscapedExceptionHandler([this](const std::exception& E) { ShowException(E); });
 }
 

@@ -99,10 +99,10 @@ void TForm::Show()
 {
     const bool centre = position == poScreenCenter && !shownOnce && !CompositorPlacesWindows();
     if (centre)
-        Handle()->setGeometry(CentredGeometry(FrameExtents(Handle()).value_or(QMargins())));
+        Handle()->setGeometry(CentredGeometry(FrameExtents(Handle()->windowHandle()).value_or(QMargins())));
     Handle()->show();
     if (centre)
-        WatchFrameExtents(Handle(), [this] { CentreFramed(); });
+        WatchFrameExtents(Handle()->windowHandle(), [this] { CentreFramed(); });
 }
 
 QRect TForm::CentredGeometry(const QMargins& Frame) const
@@ -121,7 +121,7 @@ void TForm::CentreFramed()
     constexpr int Tries = 3;
     if (position != poScreenCenter || centreTries >= Tries || CompositorPlacesWindows())
         return;
-    const std::optional<QMargins> frame = FrameExtents(Handle());
+    const std::optional<QMargins> frame = FrameExtents(Handle()->windowHandle());
     if (!frame)
         return;
     const QRect centred = CentredGeometry(*frame);
@@ -143,7 +143,7 @@ QSize TForm::OuterSize() const
     // The window manager's word on its frame where it gave one; the toolkit's estimate may be taken from a
     // half-built frame while the window is mapped.
     const QWidget* w = Handle();
-    if (const std::optional<QMargins> frame = FrameExtents(w))
+    if (const std::optional<QMargins> frame = FrameExtents(w->windowHandle()))
         return w->size().grownBy(*frame);
     return w->frameGeometry().size();
 }

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
-#include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <qpa/qplatformnativeinterface.h>
@@ -62,7 +61,7 @@ std::optional<QMargins> NetFrameExtents(xcb_connection_t* Connection, xcb_window
 // event, from the event loop.
 class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
 public:
-    FrameExtentsWatch(QWidget* Window, xcb_atom_t Atom, std::function<void()> Changed)
+    FrameExtentsWatch(QWindow* Window, xcb_atom_t Atom, std::function<void()> Changed)
         : QObject(Window), window(Window), atom(Atom), changed(std::move(Changed))
     {
         qApp->installNativeEventFilter(this);
@@ -76,13 +75,12 @@ public:
         if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* notify = static_cast<const xcb_property_notify_event_t*>(Message);
-        if (notify->atom == atom && window->testAttribute(Qt::WA_WState_Created)
-            && notify->window == xcb_window_t(window->winId()))
+        if (notify->atom == atom && window->handle() && notify->window == xcb_window_t(window->winId()))
             QMetaObject::invokeMethod(this, changed, Qt::QueuedConnection);
         return false;
     }
 private:
-    QWidget* window;
+    QWindow* window;
     xcb_atom_t atom;
     std::function<void()> changed;
 };
@@ -103,24 +101,26 @@ void FlushDisplay()
         wl_display_flush(display);
 }
 
-std::optional<QMargins> FrameExtents(const QWidget* Window)
+std::optional<QMargins> FrameExtents(const QWindow* Window)
 {
-    if (OnWayland() || !Window->testAttribute(Qt::WA_WState_Created))
+    if (OnWayland() || !Window || !Window->handle())
         return std::nullopt;
     if (xcb_connection_t* connection = X11Connection()) {
         const auto extents = NetFrameExtents(connection, xcb_window_t(Window->winId()));
         if (!extents)
             return std::nullopt;
-        const qreal ratio = Window->devicePixelRatioF();
+        const qreal ratio = Window->devicePixelRatio();
         return QMargins(qRound(extents->left() / ratio), qRound(extents->top() / ratio),
                         qRound(extents->right() / ratio), qRound(extents->bottom() / ratio));
     }
-    const QMargins estimate = Window->windowHandle() ? Window->windowHandle()->frameMargins() : QMargins();
+    const QMargins estimate = Window->frameMargins();
     return estimate.isNull() ? std::nullopt : std::optional<QMargins>(estimate);
 }
 
-void WatchFrameExtents(QWidget* Window, std::function<void()> Changed)
+void WatchFrameExtents(QWindow* Window, std::function<void()> Changed)
 {
+    if (!Window)
+        return;
     if (xcb_connection_t* connection = X11Connection())
         new FrameExtentsWatch(Window, FrameExtentsAtom(connection), std::move(Changed));
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <QMargins>
 
-class QWidget;
+class QWindow;
 
 // The connection to the display server, where X11 and Wayland differ.
 
@@ -19,8 +19,8 @@ void FlushDisplay();
 // The frame a window manager put around a top-level window, in the window's own pixels, once it is known.
 // On X11 it is the window manager's own word (_NET_FRAME_EXTENTS): the toolkit's estimate may be taken from
 // a half-built frame while the window is being mapped. None on Wayland, where the frame is the toolkit's.
-std::optional<QMargins> FrameExtents(const QWidget* Window);
+std::optional<QMargins> FrameExtents(const QWindow* Window);     // none before the window exists
 
 // Calls Changed from the event loop whenever the window manager sets the window's frame extents: on X11 that
 // may come without any move of the window. Nothing on other platforms.
-void WatchFrameExtents(QWidget* Window, std::function<void()> Changed);
+void WatchFrameExtents(QWindow* Window, std::function<void()> Changed);

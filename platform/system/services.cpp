@@ -1,9 +1,9 @@
 #include "services.h"
 #include <chrono>
+#include <cstdio>
 #include <thread>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QUrl>
 #include "sound.h"
 #include "datetime.h"
@@ -36,11 +36,12 @@ public:
     bool Open(const String& Address) override { return QDesktopServices::openUrl(QUrl(Address)); }
 };
 
-class MessageBoxErrors : public IErrorBox {
+// Without a desktop's message box (the application hands one in), an error goes to standard error.
+class StandardErrorBox : public IErrorBox {
 public:
     void Show(const String& Title, const String& Message) override
     {
-        QMessageBox::critical(nullptr, Title, Message);
+        std::fprintf(stderr, "%s: %s\n", Title.toLocal8Bit().constData(), Message.toLocal8Bit().constData());
     }
 };
 
@@ -51,7 +52,7 @@ Services RealServices()
     static RealClock clock;
     static AlsaSound sound;
     static DesktopShell shell;
-    static MessageBoxErrors errors;
+    static StandardErrorBox errors;
     return Services{&clock, &sound, &shell, &errors};
 }
 

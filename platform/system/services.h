@@ -1,8 +1,9 @@
 #pragma once
 #include "types.h"
 
-// The replaceable outside world: production talks to the real clock, ALSA, the desktop and a
-// message box; tests install fakes so that time, sound, the shell and errors are observable.
+// The replaceable outside world: production talks to the real clock, ALSA, the desktop and the application's
+// message box (standard error until it hands one in); tests install fakes so that time, sound, the shell and
+// errors are observable.
 class IClock {
 public:
     virtual ~IClock() = default;

@@ -7,7 +7,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from course import bug_position, watch_flash  # noqa: E402
+from course import bug_position, clock_digits  # noqa: E402
 from harness import Game, OpenboxServer, WestonServer, widest_red_run  # noqa: E402
 from opener import Opener  # noqa: E402
 
@@ -41,9 +41,11 @@ class KeyboardOnlyTest(unittest.TestCase):
         harder.save("keyboard-only-harder")
         self.assertNotEqual(easy.rgb, harder.rgb)
 
+        still = clock_digits(harder)
         game.key("shift+Tab", "shift+Tab", "space")     # back over the credit line to Start
-        _, after_flash = watch_flash(game)
-        home = bug_position(after_flash)
+        # The clock's first tick, a second after the flash: the race runs (however slowly screenshots come).
+        running = game.wait_for(lambda p: clock_digits(p) != still, "the clock running after Space on Start")
+        home = bug_position(running)
         self.assertIsNotNone(home, "no bug after the flash")
         # Up on Start moves the focus back to the memo; from there Up steers: the bug drives up the screen.
         game.key("Up")

@@ -23,7 +23,6 @@ except ImportError:
     sys.exit(77)
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from course import watch_flash  # noqa: E402
 from harness import Game, XServer, centre, layout  # noqa: E402
 
 TITLE = "Tarnwick  Version 2.0"
@@ -96,8 +95,10 @@ class ScreenReaderTest(unittest.TestCase):
 
         controls = layout()["controls"]
         self.game.click(*centre(controls["StartBtn"]))
-        watch_flash(self.game)
-        pump(1.3)     # the bug at rest, the clock running
+        # The time as the clock shows it, read while the bug stands at home and the clock runs.
+        deadline = time.monotonic() + 10
+        while not re.fullmatch(r"00:0[1-9]", text_of(clock)) and time.monotonic() < deadline:
+            pump(0.1)
         self.assertRegex(text_of(clock), r"^00:0[1-9]$", "the time read during the race")
         self.assertRegex(self.named("label", "pixels traveled$").name, r"^ *0 pixels traveled$")
         self.game.click(*centre(controls["Memo1"]))  # the memo takes arrows: Down drives the bug backwards
