@@ -122,8 +122,8 @@ void TPlayerSettings::Load()
     ghost = false;
     untouchable = false;
     warnedUnwritable = false;
-    if (!QDir(folder).exists())
-        return;
+    if (folder.isEmpty() || !QDir(folder).exists())
+        return;     // empty: no home to keep them in
     TFileLock lock(Path() + ".lock", folder);
     const bool locked = lock.Lock(LockWaitMs) == TFileLock::Locked;
     QByteArray ini;
@@ -186,6 +186,8 @@ void TPlayerSettings::Write(const char* Key, bool Value)
     QByteArray ini, written;
     if (untouchable) {
         error = "an unreadable file is in its place";
+    } else if (folder.isEmpty()) {
+        error = "there is no home folder to keep them in";
     } else if (!QDir().mkpath(folder)) {
         error = "the folder " + folder + " cannot be made";
     } else {

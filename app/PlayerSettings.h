@@ -12,7 +12,7 @@ class TPlayerSettings {
 public:
     using TWarning = std::function<void(const QString& Line)>;     // one line, no newline
 
-    explicit TPlayerSettings(const QString& Folder, TWarning Warn = WarnOnStandardError);
+    explicit TPlayerSettings(const QString& Folder, TWarning Warn = WarnOnStandardError);     // empty: kept nowhere
     void Load();
     bool Sound() const { return sound; }       // the beeps and the click; on by default
     void SetSound(bool On);
@@ -20,7 +20,8 @@ public:
     void SetGhost(bool On);
     QString Path() const;
 
-    static QString DefaultFolder();     // $XDG_CONFIG_HOME/tarnwick; ~/.config/tarnwick when that is unset or relative
+    static QString DefaultFolder();     // $XDG_CONFIG_HOME/tarnwick; ~/.config/tarnwick when that is unset or relative;
+                                        // empty without a home
     static void WarnOnStandardError(const QString& Line);
 
 private:

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -13,12 +14,39 @@
 #include "LapTabs.h"
 #include "RecordsTable.h"
 
+namespace {
+// The open menu has the keyboard, so the window's own shortcut cannot serve the key it shows beside the item.
+class BestLapsKeyInMenu : public QObject {
+public:
+    BestLapsKeyInMenu(QMenu& Menu, QAction& Show) : QObject(&Menu), menu(Menu), show(Show) {}
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() != QEvent::ShortcutOverride && Event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(Event);
+        if (QKeySequence(key->keyCombination()) != BestLapsKey)
+            return false;
+        if (Event->type() == QEvent::ShortcutOverride) {
+            Event->accept();     // a key press for the menu, not a shortcut
+            return true;
+        }
+        menu.close();
+        show.trigger();
+        return true;
+    }
+private:
+    QMenu& menu;
+    QAction& show;
+};
+}
+
 void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store)
 {
     QAction* show = Menu.addAction(GameText("RecordsDialog", "Best laps…"));
     show->setShortcut(BestLapsKey);     // shown beside the item; the window's own shortcut serves the key
     show->setShortcutVisibleInContextMenu(true);
     QObject::connect(show, &QAction::triggered, [Parent, &Store] { ShowBestLaps(Parent, Store); });
+    Menu.installEventFilter(new BestLapsKeyInMenu(Menu, *show));
     QObject::connect(Menu.addAction(GameText("RecordsDialog", "Forget best laps…")), &QAction::triggered,
                      [Parent, &Store] { ForgetBestLaps(Parent, Store); });
 }

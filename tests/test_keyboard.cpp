@@ -92,7 +92,33 @@ private slots:
     void shortcutsDuringTheFlash_data();
     void shortcutsDuringTheFlash();
     void menuShowsItsShortcuts();
+    void ctrlHInTheOpenMenu();
 };
+
+void KeyboardTest::ctrlHInTheOpenMenu()
+{
+    // The key the menu shows beside Best laps works while the menu is open; whatever is open then is closed.
+    f->Memo1->SetFocus();
+    QString dialog;
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                dialog = modal->objectName();
+                modal->close();
+            } else if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                m->close();
+            }
+        });
+        pressed = true;
+        QTest::keyClick(menu, Qt::Key_H, Qt::ControlModifier);
+    });
+    QTest::keyClick(focus(), Qt::Key_Menu);
+    QVERIFY(pressed);
+    QCOMPARE(dialog, QString("bestLapsDialog"));
+}
 
 void KeyboardTest::bugSizeArrows_data()
 {

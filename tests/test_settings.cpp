@@ -61,6 +61,7 @@ private slots:
     void brokenFileIsKeptAside();
     void aLockThatIsNoFileIsPassedOver();
     void unwritableFolder();
+    void noFolderWithoutAHome();
     void defaultFolder_data();
     void defaultFolder();
 };
@@ -206,6 +207,19 @@ void SettingsTest::unwritableFolder()
     QFile::remove(dir.path() + "/tarnwick");
 }
 
+void SettingsTest::noFolderWithoutAHome()
+{
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    TPlayerSettings s(QString(), [this](const QString& Line) { warnings << Line; });
+    s.Load();
+    s.SetSound(false);
+    QDir::setCurrent(before);
+    QVERIFY(!s.Sound());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());     // nothing in the working folder
+    QCOMPARE(warnings.size(), 1);
+}
+
 void SettingsTest::defaultFolder_data()
 {
     QTest::addColumn<QByteArray>("configHome");     // "<unset>": no such variable
@@ -215,24 +229,28 @@ void SettingsTest::defaultFolder_data()
     QTest::newRow("relative is ignored") << QByteArray("conf") << "~/.config/tarnwick";
     QTest::newRow("empty") << QByteArray("") << "~/.config/tarnwick";
     QTest::newRow("unset") << QByteArray("<unset>") << "~/.config/tarnwick";
+    QTest::newRow("relative, and no home") << QByteArray("conf") << "<no home>";
 }
 
 void SettingsTest::defaultFolder()
 {
     QFETCH(QByteArray, configHome);
     QFETCH(QString, expected);
-    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME"), home = qgetenv("HOME");
     const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     if (configHome == "<unset>")
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", configHome);
+    if (expected == "<no home>")
+        qunsetenv("HOME");
     const QString found = TPlayerSettings::DefaultFolder();
+    qputenv("HOME", home);
     if (wasSet)
         qputenv("XDG_CONFIG_HOME", saved);
     else
         qunsetenv("XDG_CONFIG_HOME");
-    QCOMPARE(found, expected.replace("~", QDir::homePath()));
+    QCOMPARE(found, expected == "<no home>" ? QString() : expected.replace("~", QDir::homePath()));
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)
