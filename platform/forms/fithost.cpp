@@ -1,0 +1,128 @@
+#include "fithost.h"
+#include <algorithm>
+#include <cmath>
+#include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QScreen>
+
+namespace {
+// The frame the window was designed with: outer 1486 x 829 around its 1468 x 784 client area.
+constexpr int DesignedFrameWidth = 18, DesignedFrameHeight = 45;
+constexpr double LeastFactor = 0.6;     // below it the text is no longer readable
+
+bool UserScaleSet()
+{
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS");
+}
+
+int Scaled(int Length, double Factor) { return int(std::lround(Length * Factor)); }
+}
+
+double FitFactor(const QScreen* Screen, QSize ClientSize)
+{
+    if (!Screen || UserScaleSet() || ClientSize.isEmpty())
+        return 1;
+    // The work area on X11; on Wayland the output's size, the compositor placing the window.
+    const QRect area = Screen->availableGeometry();
+    const double f = std::min({1.0, double(area.width()) / (ClientSize.width() + DesignedFrameWidth),
+                               double(area.height()) / (ClientSize.height() + DesignedFrameHeight)});
+    return f >= 1 ? 1 : std::max(f, LeastFactor);
+}
+
+FitHost::FitHost(QWidget* Window, double Factor, Hooks Calls)
+    : window(Window), factor(Factor), hooks(std::move(Calls))
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    auto* scene = new QGraphicsScene(this);
+    setScene(scene);
+    QGraphicsProxyWidget* proxy = scene->addWidget(Window);
+    proxy->setPos(0, 0);
+    setTransform(QTransform::fromScale(factor, factor));
+    setWindowTitle(Window->windowTitle());
+    setWindowIcon(Window->windowIcon());
+    setFocusPolicy(Qt::StrongFocus);
+    Window->installEventFilter(this);
+    FollowWindowSize();
+}
+
+FitHost::~FitHost()
+{
+    if (window)
+        window->removeEventFilter(this);
+    if (QGraphicsProxyWidget* proxy = window ? window->graphicsProxyWidget() : nullptr)
+        proxy->setWidget(nullptr);
+}
+
+FitHost* FitHost::Of(const QWidget* Window)
+{
+    const QGraphicsProxyWidget* proxy = Window ? Window->graphicsProxyWidget() : nullptr;
+    if (!proxy || !proxy->scene())
+        return nullptr;
+    for (QGraphicsView* view : proxy->scene()->views())
+        if (auto* host = dynamic_cast<FitHost*>(view))
+            return host;
+    return nullptr;
+}
+
+void FitHost::FollowWindowSize()
+{
+    const QSize logical = window->size();
+    scene()->setSceneRect(0, 0, logical.width(), logical.height());
+    const QSize shown(Scaled(logical.width(), factor), Scaled(logical.height(), factor));
+    if (size() != shown && !resizing)
+        resize(shown);
+}
+
+void FitHost::closeEvent(QCloseEvent* Event)
+{
+    Event->setAccepted(!hooks.AskClose || hooks.AskClose());
+}
+
+void FitHost::resizeEvent(QResizeEvent* Event)
+{
+    QGraphicsView::resizeEvent(Event);
+    // The window's own size follows in logical pixels, so that its own scaling on resize runs as unhosted.
+    const QSize logical(Scaled(width(), 1 / factor), Scaled(height(), 1 / factor));
+    const QSize shown(Scaled(window->width(), factor), Scaled(window->height(), factor));
+    if (shown != size()) {
+        resizing = true;
+        window->resize(logical);
+        resizing = false;
+    }
+}
+
+void FitHost::moveEvent(QMoveEvent* Event)
+{
+    QGraphicsView::moveEvent(Event);
+    if (hooks.Moved)
+        hooks.Moved();
+}
+
+bool FitHost::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == window) {
+        switch (Event->type()) {
+        case QEvent::Resize: FollowWindowSize(); break;
+        case QEvent::WindowTitleChange: setWindowTitle(window->windowTitle()); break;
+        case QEvent::WindowIconChange: setWindowIcon(window->windowIcon()); break;
+        default: break;
+        }
+    }
+    return QGraphicsView::eventFilter(Watched, Event);
+}
+
+void RepaintHost(const QWidget* Window, const QRect& Area)
+{
+    FitHost* host = FitHost::Of(Window);
+    if (!host || !host->isVisible())
+        return;
+    const QRect shown = host->mapFromScene(QRectF(Window->mapTo(Window->window(), Area.topLeft()), Area.size()))
+                            .boundingRect().adjusted(-1, -1, 1, 1);
+    host->viewport()->repaint(shown);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <QGraphicsView>
+#include <QPointer>
+
+class QScreen;
+
+// The one scale below 1 (at least 0.6) at which a window of ClientSize, in the frame it was designed with, fits the
+// screen's work area; 1 where it fits already or the user set a scale of his own.
+double FitFactor(const QScreen* Screen, QSize ClientSize);
+
+// The top-level window that shows a form's widget at the fit factor: the widget keeps its own logical size and
+// coordinates, the view draws it scaled.
+class FitHost : public QGraphicsView {
+public:
+    struct Hooks {
+        std::function<bool()> AskClose;     // the form's close query: true lets the window close
+        std::function<void()> Moved;
+    };
+    FitHost(QWidget* Window, double Factor, Hooks Calls);
+    ~FitHost() override;     // gives the window back unhosted: its control owns it
+    double Factor() const { return factor; }
+    static FitHost* Of(const QWidget* Window);     // the host showing this window widget, if any
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+private:
+    void FollowWindowSize();
+    QPointer<QWidget> window;
+    double factor;
+    Hooks hooks;
+    bool resizing = false;
+};
+
+// Repaints the host's picture of Area (the window's logical coordinates) at once, where the window is hosted.
+void RepaintHost(const QWidget* Window, const QRect& Area);
