@@ -1,9 +1,11 @@
 #include "fithost.h"
 #include <algorithm>
 #include <cmath>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QMouseEvent>
 #include <QScreen>
 
 namespace {
@@ -104,6 +106,23 @@ void FitHost::moveEvent(QMoveEvent* Event)
         hooks.Moved();
 }
 
+void FitHost::mousePressEvent(QMouseEvent* Event)
+{
+    QGraphicsView::mousePressEvent(Event);
+    // The proxy passes the press on, but the focus goes to its first control: give it where a click on a
+    // window gives it, to the innermost enabled widget under the pointer that takes the focus by click.
+    if (!window)
+        return;
+    const QPoint at = mapToScene(Event->position().toPoint()).toPoint();
+    QWidget* w = window->childAt(at);
+    for (w = w ? w : window.data(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+            if (!w->hasFocus())
+                w->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+}
+
 bool FitHost::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == window) {
@@ -125,4 +144,11 @@ void RepaintHost(const QWidget* Window, const QRect& Area)
     const QRect shown = host->mapFromScene(QRectF(Window->mapTo(Window->window(), Area.topLeft()), Area.size()))
                             .boundingRect().adjusted(-1, -1, 1, 1);
     host->viewport()->repaint(shown);
+}
+
+QWidget* FocusedWidget()
+{
+    QWidget* focus = QApplication::focusWidget();
+    auto* host = dynamic_cast<FitHost*>(focus);
+    return host && host->Shown() ? host->Shown()->focusWidget() : focus;
 }

@@ -20,11 +20,13 @@ public:
     FitHost(QWidget* Window, double Factor, Hooks Calls);
     ~FitHost() override;     // gives the window back unhosted: its control owns it
     double Factor() const { return factor; }
+    QWidget* Shown() const { return window; }
     static FitHost* Of(const QWidget* Window);     // the host showing this window widget, if any
 protected:
     void closeEvent(QCloseEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 private:
     void FollowWindowSize();
@@ -36,3 +38,7 @@ private:
 
 // Repaints the host's picture of Area (the window's logical coordinates) at once, where the window is hosted.
 void RepaintHost(const QWidget* Window, const QRect& Area);
+
+// QApplication::focusWidget(), or where that is a fit host, the focused widget of the window it shows (the
+// toolkit names the view, which passes the keys on to that widget).
+QWidget* FocusedWidget();

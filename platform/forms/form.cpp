@@ -305,7 +305,7 @@ bool TForm::FilterKey(QObject* Receiver, QKeyEvent* Event)
     const bool press = Event->type() == QEvent::KeyPress;
     if (!press && Event->isAutoRepeat())
         return false;     // a held key repeats its key-down alone
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = FocusedWidget();
     if (focus && focus->window() == Handle()) {
         if (target != focus)
             return false;     // the same key again, propagating to a parent
@@ -345,7 +345,7 @@ bool TForm::FilterKey(QObject* Receiver, QKeyEvent* Event)
 TWinControl* TForm::FocusedControl() const
 {
     TWinControl* focused = nullptr;
-    for (const QWidget* w = QApplication::focusWidget(); w && !focused; w = w->parentWidget())
+    for (const QWidget* w = FocusedWidget(); w && !focused; w = w->parentWidget())
         focused = TWinControl::FromHandle(w);
     return focused && focused != this && focused->Handle()->window() == Handle() ? focused : nullptr;
 }
