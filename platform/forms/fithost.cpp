@@ -21,15 +21,19 @@ bool UserScaleSet()
 int Scaled(int Length, double Factor) { return int(std::lround(Length * Factor)); }
 }
 
+double FitFactor(QSize WorkArea, QSize ClientSize, bool UserScale)
+{
+    if (UserScale || ClientSize.isEmpty() || WorkArea.isEmpty())
+        return 1;
+    const double f = std::min({1.0, double(WorkArea.width()) / (ClientSize.width() + DesignedFrameWidth),
+                               double(WorkArea.height()) / (ClientSize.height() + DesignedFrameHeight)});
+    return f >= 1 ? 1 : std::max(f, LeastFactor);
+}
+
 double FitFactor(const QScreen* Screen, QSize ClientSize)
 {
-    if (!Screen || UserScaleSet() || ClientSize.isEmpty())
-        return 1;
     // The work area on X11; on Wayland the output's size, the compositor placing the window.
-    const QRect area = Screen->availableGeometry();
-    const double f = std::min({1.0, double(area.width()) / (ClientSize.width() + DesignedFrameWidth),
-                               double(area.height()) / (ClientSize.height() + DesignedFrameHeight)});
-    return f >= 1 ? 1 : std::max(f, LeastFactor);
+    return Screen ? FitFactor(Screen->availableGeometry().size(), ClientSize, UserScaleSet()) : 1;
 }
 
 FitHost::FitHost(QWidget* Window, double Factor, Hooks Calls)

@@ -7,7 +7,8 @@ class QScreen;
 
 // The one scale below 1 (at least 0.6) at which a window of ClientSize, in the frame it was designed with, fits the
 // screen's work area; 1 where it fits already or the user set a scale of his own.
-double FitFactor(const QScreen* Screen, QSize ClientSize);
+double FitFactor(QSize WorkArea, QSize ClientSize, bool UserScale);
+double FitFactor(const QScreen* Screen, QSize ClientSize);     // from the screen's work area and the environment
 
 // The top-level window that shows a form's widget at the fit factor: the widget keeps its own logical size and
 // coordinates, the view draws it scaled.
