@@ -8,7 +8,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from course import COURSE_AREA  # noqa: E402
+from course import COURSE_AREA, MIDDLE_ROW, TRACK_RECT  # noqa: E402
 from harness import GameTestCase, OpenboxServer, Picture, layout, red_centroid, run, wait_until  # noqa: E402
 
 CLIENT = (1468, 784)
@@ -67,6 +67,15 @@ class SmallScreen(GameTestCase):
         self.assertIsNotNone(home, "no bug on the course")
         start = self.controls["StartBtn"]
         self.game.click(*self.at(start["left"] + start["width"] // 2, start["top"] + start["height"] // 2))
+        # The flash's oval crosses the right gate's middle, where nothing else is drawn: painted while the game
+        # sleeps between its phases, so seen only if the scaled picture reaches the screen at once.
+        gate = self.at(TRACK_RECT[2], MIDDLE_ROW)
+        flash_deadline = time.monotonic() + 5.0
+        flashed = False
+        while not flashed and time.monotonic() < flash_deadline:
+            picture = self.shot()
+            flashed = any(max(picture.pixel(gate[0] + i, gate[1])) <= 80 for i in range(-4, 5))
+        self.assertTrue(flashed, f"no start flash's oval through the scaled right gate at {gate}")
         bar = self.controls["VBar"]
         thumb = self.at(bar["left"] + bar["width"] // 2, bar["top"] + 11)
         deadline = time.monotonic() + 10.0
