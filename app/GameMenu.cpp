@@ -38,5 +38,12 @@ void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Recor
     if (Records)
         AddRecordsItems(menu, Parent, *Records);
     AddSwitches(menu, Settings);
+    if (Settings) {     // between races only: a race already under way keeps the ghost it started with
+        QAction* ghost = menu.addAction(GameText("GameMenu", "Race against your best lap"));
+        ghost->setObjectName("ghost");
+        ghost->setCheckable(true);
+        ghost->setChecked(Settings->Ghost());
+        QObject::connect(ghost, &QAction::toggled, [Settings](bool On) { Settings->SetGhost(On); });
+    }
     menu.exec(GlobalPos);
 }

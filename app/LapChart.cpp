@@ -9,6 +9,7 @@ constexpr int AxisLabelWidth = 64;    // px left of the plot, for the times
 constexpr int AxisLabelHeight = 18;   // px below it, for the lap numbers
 constexpr int Margin = 8;
 constexpr long long MinimumSpanMs = 2000;    // a chart of equal times still shows a second either side
+constexpr double DotRadius = 3.5;    // px
 }
 
 TLapChart::TLapChart(std::vector<TProgressPoint> Points, QWidget* Parent) : QWidget(Parent), points(std::move(Points))
@@ -67,10 +68,6 @@ void TLapChart::paintEvent(QPaintEvent*)
     if (points.size() > 1)
         p.drawText(below, Qt::AlignRight | Qt::AlignTop, QString::number(points.size()));
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(LapColor));
-    for (int i = 0; i < int(points.size()); ++i)
-        p.drawEllipse(PlaceOf(i, points[size_t(i)].TimeMs), 2.5, 2.5);
     QPainterPath best(PlaceOf(0, points[0].BestMs));
     for (int i = 1; i < int(points.size()); ++i) {
         best.lineTo(PlaceOf(i, points[size_t(i - 1)].BestMs));
@@ -81,4 +78,8 @@ void TLapChart::paintEvent(QPaintEvent*)
     p.setPen(QPen(QColor::fromRgba(BestColor), 2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(best);
+    p.setPen(Qt::NoPen);     // the dots over the line: a lap that set a new best shows on it
+    p.setBrush(QColor::fromRgba(LapColor));
+    for (int i = 0; i < int(points.size()); ++i)
+        p.drawEllipse(PlaceOf(i, points[size_t(i)].TimeMs), DotRadius, DotRadius);
 }

@@ -1,6 +1,7 @@
 #include "RecordsDialog.h"
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,9 +10,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "GameShortcuts.h"
+#include "GhostFiles.h"
 #include "Language.h"
-#include "RecordStore.h"
 #include "LapTabs.h"
+#include "RecordStore.h"
 #include "RecordsTable.h"
 
 namespace {
@@ -111,6 +113,8 @@ void ForgetBestLaps(QWidget* Parent, TRecordStore& Store)
     const auto answer = QMessageBox::question(
         Parent, title, GameText("RecordsDialog", "Forget every lap and best lap of every Bug Size? This cannot be undone."),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)     // the best laps' paths go with them
+        TGhostFiles(QFileInfo(Store.Path()).path(), TRecordStore::WarnOnStandardError).Forget();
     if (answer == QMessageBox::Yes && !Store.Forget())
         QMessageBox::warning(Parent, title,
                              GameText("RecordsDialog", "The best laps could not be forgotten on disk: %1 could not be written.")

@@ -1,46 +1,18 @@
 #include "U_Tarnwick2.h"
+#include "GameMenu.h"
 #include "GameShortcuts.h"
 #include "Language.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
-#include "GameMenu.h"
 #include <cmath>
 #include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
-#include <QIcon>
-#include <QUrl>
 #include "Rounding.h"
 #include "accessible.h"
 #include "application.h"
-#include "iconfiles.h"
 #include "os.h"
 #include "sysutils.h"
 
 const char* const CreditText = QT_TRANSLATE_NOOP("TForm1", "Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.");
-
-String CreditUrl()
-{
-    // The home page is installed as share/tarnwick/index.html beside bin/; the build tree mirrors that share/.
-    QString page = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + HomePage);
-    // The page of the player's language is index.de.html beside it, where there is one.
-    if (const QString language = LanguageInUse(); !language.isEmpty())
-        if (const QString translated = page.chopped(5) + "." + language + ".html"; QFileInfo::exists(translated))
-            page = translated;
-    return QString::fromLatin1(QUrl::fromLocalFile(page).toEncoded());
-}
-
-QIcon WindowIcon()
-{
-    // Picked by suffix by hand: a name filter would compile a regular expression for the one walk.
-    QStringList files;
-    QDirIterator sizes(":/icons", QDir::Files, QDirIterator::Subdirectories);
-    while (sizes.hasNext())
-        if (const QString file = sizes.next(); file.endsWith(".png"))
-            files.append(file);
-    return IconFromFiles(files);
-}
 
 TForm1* Form1 = nullptr;
 
@@ -239,6 +211,7 @@ void TForm1::ResetBtnClick(TObject*)
     AngleBar->SetPosition(0);
     RaceClock->Stop();
     RaceClock->SetTimeHMS(0, 0, 0);
+    ghostRace.Hide();
     DistanceLbl->SetCaption(GameText("TForm1", "0 pixels traveled"));
     MsgLbl->SetCaption("");
     Application->ProcessMessages();
@@ -258,6 +231,7 @@ void TForm1::RunRace()
         ~DepthGuard() { --depth; }
     } depthGuard{raceDepth};
 
+    ghostRace.Prepare(Ghosts, Records ? &Records->Laps() : nullptr, BugSizeGrp->ItemIndex(), GhostWanted());
     FlashCourse();
     RaceClock->SetTimeHMS(0, 0, 0);
     if (!RaceMayRun(serial))
@@ -271,7 +245,7 @@ void TForm1::RunRace()
         TRacePause& pause;
         ~PauseGuard() { pause.End(); }
     } pauseGuard{RacePause};
-
+    ghostRace.Begin(Body->Width(), Head->Width());
     std::optional<TLap> lap;
     while (Tag() == 0 && RaceMayRun(serial)) {
         Sleep(PassPauseMs);
@@ -327,12 +301,13 @@ void TForm1::RunRace()
             Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
             DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled").arg(Format("%6.0f", {race.Distance})));
         }
+        if (Tag() == 0 || lap)
+            ghostRace.Pass(dt, race.Bug, pass.Finished);
         Application->ProcessMessages();
     }
-    if (lap && Records)
-        Records->Add(*lap);     // after the last pass: the file is written outside the race
+    if (lap && Records)     // after the last pass: the files are written outside the race
+        ghostRace.Keep(Ghosts, *Records, *lap, GhostWanted() && lap->BugSize == BugSizeGrp->ItemIndex());
 }
-
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
 {
     const QPoint at = Handle()->mapToGlobal(QPoint(MousePos.X, MousePos.Y));
@@ -439,6 +414,7 @@ void TForm1::FormPaint(TObject*)
     const TSegment endLine = GateOf(CourseShapes, EndGate);
     canvas.MoveTo(endLine.P1.X, endLine.P1.Y);
     canvas.LineTo(endLine.P2.X, endLine.P2.Y);
+    ghostRace.Paint(canvas);     // under the posts and the bug, which the form paints after this
     BestNotice.Paint(canvas);
 }
 
@@ -467,6 +443,7 @@ void TForm1::FormResize(TObject* Sender)
     ResetBtnClick(Sender);
     AdoptFrame();
     const long double a = std::min((long double)Width() / BaseWidth, (long double)Height() / BaseHeight);
+    ghostRace.Rescale(a);
     BodyDesign.Top = ScaledPosition(BodyDesign.Top, a);
     BodyDesign.Left = ScaledPosition(BodyDesign.Left, a);
     HeadDesign.Top = ScaledPosition(HeadDesign.Top, a);

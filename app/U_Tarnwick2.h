@@ -1,25 +1,24 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <optional>
 #include <QIcon>
 #include "BestNotice.h"
+#include "GhostRace.h"
 #include "LapRecords.h"
+#include "PlayerSettings.h"
 #include "RacePause.h"
 #include "UCountDownTimer.h"
 #include "RaceModel.h"
 #include "UGeometry.h"
+#include "WindowAssets.h"
 #include "form.h"
 
+class TGhostFiles;
 class TPlayerSettings;
 class TRecordStore;
 
 extern const char* const CreditText;
-// The game's home page, relative to the folder above the program's: the same in the build and the installed tree.
-inline constexpr const char* HomePage = "share/tarnwick/index.html";
-// The home page's file:// address in the language in use, computed from where the program runs.
-String CreditUrl();
-// The window's icon: every size of the ladybird rendered for the desktop's icon theme.
-QIcon WindowIcon();
 
 // Entries of CourseShapes and ShapeCenters: 1..PostCount the posts, then the bug.
 inline constexpr int BodyEntry = PostCount + 1;
@@ -75,6 +74,9 @@ public:
     TPlayerSettings* Settings = nullptr;    // the player's switches; none: the menu offers none
     TRacePause RacePause;
     TBestNotice BestNotice{this};
+    TGhostFiles* Ghosts = nullptr;      // where the best laps' paths are kept; none: they are not
+    bool RaceTheGhost = false;          // without settings: the best lap of the chosen Bug Size is replayed in a race
+    const TGhost& GhostView() const { return *ghostRace.Ghost(); }
 
     // The course model, read by tests and benchmarks.
     TPoint HeadHome{0, 0};
@@ -103,6 +105,8 @@ private:
     bool RaceMayRun(unsigned Serial) const;
     void RecordBaseSize();
     void AdoptFrame();
+    bool GhostWanted() const { return Settings ? Settings->Ghost() : RaceTheGhost; }
+    TGhostRace ghostRace{Handle()};
     int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
     int raceDepth = 0;            // races on the stack: one at most
     unsigned raceSerial = 0;      // each Start makes the race before it stale

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include "AppInfo.h"
 #include "CommandLine.h"
+#include "GhostFiles.h"
 #include "Language.h"
 #include "PlayerSettings.h"
 #include "RecordStore.h"
@@ -21,11 +22,13 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(AppId);
     TRecordStore records(TRecordStore::DefaultFolder());
     records.Load();
+    TGhostFiles ghosts(TRecordStore::DefaultFolder(), TRecordStore::WarnOnStandardError);
     TPlayerSettings settings(TPlayerSettings::DefaultFolder());
     settings.Load();
     const TSoundSwitch sound(settings);     // before the window: the timer panel clicks as it is made
     Application->CreateForm(Form1);
     Form1->Records = &records;
+    Form1->Ghosts = &ghosts;
     Form1->Settings = &settings;
     Application->Run();
     records.SaveUnsaved();     // a lap another copy kept from the file gets its last try

@@ -15,8 +15,11 @@
 #include <QEventLoop>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include "GhostFiles.h"
+#include "RecordStore.h"
 #include "U_Tarnwick2.h"
 #include "application.h"
 #include "services.h"
@@ -214,6 +217,25 @@ int main(int argc, char* argv[])
 
     auto* f = new TForm1(nullptr);
     app.Window = f->Handle();
+    // With BENCH_GHOST set, the race is run against a best lap's ghost that circles the course at full speed, a new
+    // place every pass, from records and a path in a folder of its own.
+    QTemporaryDir ghostDir;
+    TRecordStore ghostRecords(ghostDir.path(), [](const QString&) {});
+    TGhostFiles ghostFiles(ghostDir.path(), [](const QString& Line) { std::fprintf(stderr, "%s\n", qPrintable(Line)); });
+    if (std::getenv("BENCH_GHOST")) {
+        const TLap best{"2026-12-22T16:30:00", 0, 600000, 60000, false};
+        TGhostPath circling;
+        for (double t = 0; t <= TGhostPath::LongestMs; t += PassMs) {
+            const double angle = t / 1000 * 100 / 150;     // 100 px/s on a circle of 150 px round the course's middle
+            const double x = 780 + 150 * std::cos(angle) - 28, y = 342 - 150 * std::sin(angle) - 28;
+            circling.Add({t, x, y, x + 14, y - 17});
+        }
+        ghostRecords.Add(best);
+        ghostFiles.Save(best, circling);
+        f->Records = &ghostRecords;
+        f->Ghosts = &ghostFiles;
+        f->RaceTheGhost = true;
+    }
     f->Show();
     while (!f->Handle()->windowHandle() || !f->Handle()->windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -294,7 +316,8 @@ int main(int argc, char* argv[])
     const Stats floor = Summarise(floorRun.Work);
 
     const Stats bare = Summarise(barePeriod), race = Summarise(racePeriod), work = Summarise(raceWork);
-    std::printf("passes measured            %zu in %d race(s)\n", racePeriod.size(), races);
+    std::printf("passes measured            %zu in %d race(s)%s\n", racePeriod.size(), races,
+                f->RaceTheGhost ? ", against the ghost of a best lap" : "");
     std::printf("bare 10 ms sleep period    median %.3f ms  p99 %.3f ms  max %.3f ms (%zu, before and after the race)\n",
                 bare.Median, bare.P99, bare.Max, barePeriod.size());
     std::printf("race pass period           median %.3f ms  p99 %.3f ms  max %.3f ms\n", race.Median, race.P99, race.Max);

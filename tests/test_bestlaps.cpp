@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "GhostFiles.h"
 #include "LapChart.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
@@ -368,6 +369,9 @@ void BestLapsTest::forget()
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(size_t, left);
     store->Add({"2026-12-22T16:35:00", 2, 19500, 1370, false});
+    TGhostPath path;
+    path.Add({0, 499, 346, 516, 327});
+    QVERIFY(TGhostFiles(dir.path(), [](const QString&) {}).Save(store->Laps()[0], path));
     bool asked = false;
     QTimer::singleShot(50, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -381,6 +385,7 @@ void BestLapsTest::forget()
     QCOMPARE(store->Laps().size(), left);
     reload();
     QCOMPARE(store->Laps().size(), left);
+    QCOMPARE(QFile::exists(dir.filePath("ghost-Expert.json")), left > 0);     // the best lap's path goes with it
 }
 
 QTEST_MAIN(BestLapsTest)

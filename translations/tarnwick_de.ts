@@ -50,6 +50,10 @@
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Race against your best lap</source>
+        <translation>Gegen die eigene beste Runde fahren</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -50,6 +50,10 @@
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
+    <message>
+        <source>Race against your best lap</source>
+        <translation>Correr contra su mejor vuelta</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -91,14 +91,14 @@ QFont TFont::ToQFont() const
     return f;
 }
 
-template <class Draw> void TCanvas::WithPainter(Draw draw)
+template <class Paint> void TCanvas::WithPainter(Paint paint)
 {
     if (painter) {
-        draw(*painter);
+        paint(*painter);
     } else if (image && !image->isNull()) {
         {
             QPainter p(image);
-            draw(p);
+            paint(p);
         }
         if (OnChange)
             OnChange();
@@ -153,6 +153,13 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2)
             p.setBrush(ToQColor(Brush.Color));
         p.drawEllipse(QRectF(X1 + 0.5, Y1 + 0.5, X2 - X1 - 1, Y2 - Y1 - 1));
     });
+}
+
+void TCanvas::Draw(int X, int Y, const QImage& Picture)
+{
+    if (Misses(X, Y, X + Picture.width(), Y + Picture.height()))
+        return;
+    WithPainter([&](QPainter& p) { p.drawImage(X, Y, Picture); });
 }
 
 void TCanvas::FillRect(const TRect& Rect)

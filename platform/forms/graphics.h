@@ -73,11 +73,12 @@ public:
     void LineTo(int X, int Y);
     void Ellipse(int X1, int Y1, int X2, int Y2);   // inscribed in the box, right and bottom excluded
     void FillRect(const TRect& Rect);
+    void Draw(int X, int Y, const QImage& Picture);    // the picture's top left at X, Y
     int TextWidth(const String& Text) const;
     int TextHeight(const String& Text) const;
     void TextOut(int X, int Y, const String& Text);    // X, Y: the top left of the line; no fill under bsClear
 private:
-    template <class Draw> void WithPainter(Draw draw);
+    template <class Paint> void WithPainter(Paint paint);
     bool Misses(int X1, int Y1, int X2, int Y2) const;
     QPainter* painter = nullptr;
     const QRegion* dirty = nullptr;

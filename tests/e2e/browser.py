@@ -18,6 +18,7 @@ FACTS = """(() => ({
   title: document.title,
   images: [...document.images].map(i => ({src: i.currentSrc || i.src, loaded: i.complete && i.naturalWidth > 0})),
   links: [...document.links].map(a => a.href),
+  shape: ["h2", "p", "li", "tr", "kbd", "code"].map(t => t + " " + document.querySelectorAll("main " + t).length),
 }))()"""
 
 

@@ -20,10 +20,13 @@ class HomePageChecks:
     def test_every_language_page_in_a_browser(self):
         browser = Browser()
         self.addCleanup(browser.close)
+        english = None
         for language, name in PAGES.items():
             with self.subTest(language=language):
                 url = "file://" + os.path.realpath(os.path.join(self.page_folder, name))
                 page = browser.load(url)
+                english = english or page
+                self.assertEqual(page["shape"], english["shape"], "the English page's headings, paragraphs, items, rows and keys")
                 self.assertEqual(page["errors"] + page["failed"], [], "the console's errors and failed loads")
                 self.assertEqual(page["lang"], language)
                 self.assertEqual(page["title"], TITLES[language])

@@ -2,8 +2,10 @@
 command line and in the window's dialog."""
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -12,17 +14,40 @@ from course import bug_position, watch_flash  # noqa: E402
 from harness import GameTestCase, centre, dark, layout  # noqa: E402
 
 BACKGROUND = (700, 200)  # clear of every control, and so the space right of and below it
-GERMAN = {"LANG": "de_DE.UTF-8"}
+
+
+def german_locale(folder):
+    """LANG=de_DE.UTF-8, and the locale itself built into folder where this system has its sources: then the game
+    also meets a German player's number and date formats, not only the language's name."""
+    env = {"LANG": "de_DE.UTF-8"}
+    if shutil.which("localedef"):
+        built = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(folder, "de_DE.UTF-8")],
+                               capture_output=True, timeout=60)
+        if built.returncode == 0:
+            env["LOCPATH"] = folder
+    return env
 
 
 class GermanTest(GameTestCase):
-    GAME_ENV = GERMAN
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.locales = tempfile.mkdtemp(prefix="tarnwick-locale-")
+        cls.GAME_ENV = german_locale(cls.locales)
 
-    def records_text(self):
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.locales, ignore_errors=True)
+
+    def answer(self, *args):
+        """What the program prints for args without a display, in the game's environment."""
         env = {k: v for k, v in self.game.env.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
-        done = subprocess.run([self.game.binary, "--records"], env=env, capture_output=True, timeout=10)
+        done = subprocess.run([self.game.binary, *args], env=env, capture_output=True, timeout=10)
         self.assertEqual((done.returncode, done.stderr), (0, b""))
         return done.stdout.decode().splitlines()
+
+    def records_text(self):
+        return self.answer("--records")
 
     def wait_for_window(self, name, timeout=5.0):
         deadline = time.monotonic() + timeout
@@ -38,6 +63,8 @@ class GermanTest(GameTestCase):
         controls = layout()["controls"]
         self.assertEqual(self.game.title(), "Tarnwick Version 2.0")
         self.game.wait_for(lambda p: bug_position(p) is not None, "the bug painted").save("german-window")
+        self.assertEqual(self.answer("--help")[:2], ["Aufruf: tarnwick [Optionen]",
+                                                     "Tarnwick: Steuern Sie einen Käfer gegen die Uhr durch fünf Tore."])
         self.assertEqual(self.records_text()[0].split(), ["Käfergröße", "Bestzeit", "Strecke", "Kürzeste", "Strecke",
                                                           "Runden", "Mit", "Strafe"])
 

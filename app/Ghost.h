@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include "GhostPath.h"
+#include "RaceModel.h"
+#include "graphics.h"
+
+class QWidget;
+
+// The best lap replayed in the window as a faint outline of the bug, and the path of the race being run.
+// It is drawn by the window's own paint step, under the posts and the bug, and touches nothing of the race.
+class TGhost {
+public:
+    static constexpr TColor OutlineColor = 0x00A0A0E8;     // a pale red, 0x00BBGGRR
+    // px the replay moves before it is drawn anew: at full speed every third pass, a third of what drawing it costs.
+    static constexpr int LeastMove = 3;
+
+    explicit TGhost(QWidget* Surface) : surface(Surface) {}
+    // The lap to replay, in the design's pixels; none: no ghost is shown.
+    void SetReplay(std::optional<TGhostPath> DesignPath);
+    bool HasReplay() const { return replay.has_value(); }
+    void Rescale(long double A);     // the window's resize: the replay's places move as the posts do
+    const TCourseScales& Scales() const { return scales; }
+
+    void BeginRace(int BodyWidth, int HeadWidth);    // records anew; the replay appears at its start
+    void Pass(double TimeMs, const TBugState& Bug, bool Last = false);    // records the bug, moves the replay
+    void Hide();
+    TGhostPath RecordedDesignPath() const;           // this race's path so far, in the design's pixels
+
+    void Paint(TCanvas& Canvas) const;
+    std::optional<QRect> BodyBox() const { return body; }    // where the outline is drawn now, none: hidden
+    std::optional<QRect> HeadBox() const { return head; }
+    static QRegion OutlineRegion(const QRect& Box);  // every pixel a 1 px circle inscribed in Box may draw
+private:
+    static QRegion OutlineAt(const QRect& Box);
+    void Show(const TGhostPlace& Place, bool Exactly);
+    void Invalidate(const std::optional<QRect>& Was, const std::optional<QRect>& Now, QRegion& Dirty) const;
+    QWidget* surface;
+    TCourseScales scales;
+    std::optional<TGhostPath> replay;     // in the window's pixels
+    TGhostPath recorded;                  // in the window's pixels
+    int bodyWidth = 0, headWidth = 0;
+    QImage bodyPicture, headPicture;      // the outlines
+    std::optional<QRect> body, head;     // drawn
+    QRect lastBody, lastHead;            // the replay's place at the last pass
+};

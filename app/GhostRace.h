@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+#include "LapRecords.h"
+
+class QWidget;
+class TCanvas;
+class TGhost;
+class TGhostFiles;
+class TRecordStore;
+struct TBugState;
+
+// The ghost of the window's races: which best lap it replays, and the path kept when a lap becomes the best.
+class TGhostRace {
+public:
+    explicit TGhostRace(QWidget* Surface);
+    std::shared_ptr<TGhost> Ghost() const { return ghost; }    // shared: the window may go while a race runs
+    // Before a race: the replay of BugSize's best lap among Laps, read again only when the best changed.
+    void Prepare(TGhostFiles* Files, const std::vector<TLap>* Laps, int BugSize, bool Wanted);
+    void Begin(int BodyWidth, int HeadWidth);                  // the race's clock started
+    void Pass(long double Seconds, const TBugState& Bug, bool Last);    // Seconds: the pass's race time, not paused
+    // Adds Lap to Records; a lap that then ranks first keeps this race's path, replayed from now if Replay.
+    void Keep(TGhostFiles* Files, TRecordStore& Records, const TLap& Lap, bool Replay);
+    void Hide();
+    void Paint(TCanvas& Canvas) const;
+    void Rescale(long double A);
+private:
+    std::shared_ptr<TGhost> ghost;
+    double raceMs = 0;
+    std::optional<TLap> replayed;     // the lap whose path the ghost replays
+};

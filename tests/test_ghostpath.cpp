@@ -1,0 +1,261 @@
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <QImage>
+#include <QPainter>
+#include "Ghost.h"
+#include "GhostFiles.h"
+#include "GhostPath.h"
+
+Q_DECLARE_METATYPE(TGhostPlace)
+
+char* toString(const TGhostPlace& P)
+{
+    return qstrdup(QString("%1 ms: body %2, %3, head %4, %5")
+                       .arg(P.TimeMs).arg(P.BodyLeft).arg(P.BodyTop).arg(P.HeadLeft).arg(P.HeadTop).toUtf8().constData());
+}
+
+namespace {
+// Easy's bug at home, then 100 px up in a second, then 100 px right in another.
+TGhostPath UpAndRight()
+{
+    TGhostPath path;
+    path.Add({0, 504, 346, 518, 329});
+    path.Add({1000, 504, 246, 518, 229});
+    path.Add({2000, 604, 246, 618, 229});
+    return path;
+}
+
+const TLap Best{"2026-12-22T16:30:00", 0, 2000, 200, false};
+
+QByteArray Contents(const QString& Path)
+{
+    QFile f(Path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+}
+
+class GhostPathTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QStringList warnings;
+    TGhostFiles files() { return TGhostFiles(dir.path() + "/tarnwick", [this](const QString& L) { warnings << L; }); }
+
+private slots:
+    void init()
+    {
+        QVERIFY(dir.isValid());
+        QDir(dir.path() + "/tarnwick").removeRecursively();
+        warnings.clear();
+    }
+
+    void placeAtARaceTime_data();
+    void placeAtARaceTime();
+    void keptPlacesAreBounded();
+    void resizeMovesPlacesAsPosts_data();
+    void resizeMovesPlacesAsPosts();
+    void designPlacesComeBackFromTheWindow();
+    void outlineRegionHoldsTheOutline_data();
+    void outlineRegionHoldsTheOutline();
+
+    void keptAcrossARestart();
+    void anotherLapsPathIsNoGhost();
+    void brokenPathIsKeptAside_data();
+    void brokenPathIsKeptAside();
+    void forget();
+};
+
+void GhostPathTest::placeAtARaceTime_data()
+{
+    QTest::addColumn<double>("ms");
+    QTest::addColumn<long double>("scale");     // one resize before the race, 1: none
+    QTest::addColumn<TGhostPlace>("place");
+    QTest::newRow("at the start") << 0.0 << 1.0L << TGhostPlace{0, 504, 346, 518, 329};
+    QTest::newRow("before the start: the start") << -5.0 << 1.0L << TGhostPlace{0, 504, 346, 518, 329};
+    QTest::newRow("a kept pass") << 1000.0 << 1.0L << TGhostPlace{1000, 504, 246, 518, 229};
+    QTest::newRow("a quarter of the way up") << 250.0 << 1.0L << TGhostPlace{250, 504, 321, 518, 304};
+    QTest::newRow("halfway right") << 1500.0 << 1.0L << TGhostPlace{1500, 554, 246, 568, 229};
+    QTest::newRow("after the finish: the finish") << 9000.0 << 1.0L << TGhostPlace{2000, 604, 246, 618, 229};
+    // a = 1.5: p becomes p + Round(p / 4): 504 -> 630, 346 -> 432 (86.5 to the even 86), 246 -> 308 (61.5 -> 62),
+    // 518 -> 648 (129.5 -> 130), 329 -> 411 (82.25), 229 -> 286 (57.25), 604 -> 755, 618 -> 772 (154.5 -> 154).
+    QTest::newRow("grown by half: the start") << 0.0 << 1.5L << TGhostPlace{0, 630, 432, 648, 411};
+    QTest::newRow("grown by half: a quarter of the way up") << 250.0 << 1.5L << TGhostPlace{250, 630, 401, 648, 379.75};
+    QTest::newRow("grown by half: halfway right") << 1500.0 << 1.5L << TGhostPlace{1500, 692.5, 308, 710, 286};
+    // a = 0.5: p becomes p + Round(-p / 4): 504 -> 378, 346 -> 260 (-86.5 -> -86), 246 -> 184 (-61.5 -> -62),
+    // 518 -> 388 (-129.5 -> -130), 329 -> 247, 229 -> 172.
+    QTest::newRow("shrunk by half: halfway up") << 500.0 << 0.5L << TGhostPlace{500, 378, 222, 388, 209.5};
+}
+
+void GhostPathTest::placeAtARaceTime()
+{
+    QFETCH(double, ms);
+    QFETCH(long double, scale);
+    QFETCH(TGhostPlace, place);
+    TGhostPath path = UpAndRight();
+    path.Rescale(scale);
+    QCOMPARE(path.At(ms), place);
+}
+
+void GhostPathTest::keptPlacesAreBounded()
+{
+    TGhostPath path;
+    for (double t : {0.0, 4.0, 10.0, 19.9, 20.0, 35.0})
+        path.Add({t, t, 0, 0, 0});
+    QList<double> times;
+    for (const TGhostPlace& p : path.Places())
+        times << p.TimeMs;
+    QCOMPARE(times, (QList<double>{0, 10, 20, 35}));     // at most 100 a second
+    path.AddLast({38, 38, 0, 0, 0});                     // the finish takes the place of the pass 3 ms before it
+    QCOMPARE(path.Places().back(), (TGhostPlace{38, 38, 0, 0, 0}));
+    QCOMPARE(path.Places().size(), size_t(4));
+    path.AddLast({60, 60, 0, 0, 0});
+    QCOMPARE(path.Places().size(), size_t(5));
+
+    TGhostPath long_;
+    for (int pass = 0; pass <= 70000; ++pass)
+        long_.Add({pass * 10.0, 0, 0, 0, 0});
+    QCOMPARE(long_.Places().size(), size_t(60001));       // ten minutes
+    QCOMPARE(long_.Places().back().TimeMs, 600000.0);
+}
+
+void GhostPathTest::resizeMovesPlacesAsPosts_data()
+{
+    QTest::addColumn<double>("place");
+    QTest::addColumn<long double>("scale");
+    QTest::addColumn<double>("moved");
+    // The posts' rule: a post at Left 465, Top 335 goes to 581, 419 at a = 1.5 and to 349, 251 at a = 0.5.
+    QTest::newRow("465 at 1.5") << 465.0 << 1.5L << 581.0;
+    QTest::newRow("335 at 1.5") << 335.0 << 1.5L << 419.0;
+    QTest::newRow("465 at 0.5") << 465.0 << 0.5L << 349.0;
+    QTest::newRow("335 at 0.5") << 335.0 << 0.5L << 251.0;
+    QTest::newRow("a fraction keeps its fraction") << 100.25 << 1.5L << 125.25;
+    QTest::newRow("not a plain scale") << 400.0 << 2.0L << 600.0;
+}
+
+void GhostPathTest::resizeMovesPlacesAsPosts()
+{
+    QFETCH(double, place);
+    QFETCH(long double, scale);
+    QFETCH(double, moved);
+    QCOMPARE(ScaledPlace(place, scale), moved);
+    QCOMPARE(UnscaledPlace(moved, scale), place);
+}
+
+void GhostPathTest::designPlacesComeBackFromTheWindow()
+{
+    TCourseScales scales;
+    scales.Add(1);
+    QVERIFY(scales.Identity());
+    scales.Add(1.5L);
+    scales.Add(0.8L);
+    const TGhostPlace design{40, 504, 346, 518, 329};
+    // 504 -> 630 -> 567; 346 -> 432 -> 389 (-43.2); 518 -> 648 -> 583 (-64.8 -> -65); 329 -> 411 -> 370 (-41.1).
+    QCOMPARE(scales.ToWindow(design), (TGhostPlace{40, 567, 389, 583, 370}));
+    QCOMPARE(scales.ToDesign(scales.ToWindow(design)), design);
+}
+
+void GhostPathTest::outlineRegionHoldsTheOutline_data()
+{
+    QTest::addColumn<QRect>("box");
+    QTest::newRow("Easy's body") << QRect(504, 346, 56, 56);
+    QTest::newRow("Expert's head, odd") << QRect(516, 327, 35, 35);
+    QTest::newRow("across the window's top left") << QRect(-10, -13, 28, 28);
+}
+
+void GhostPathTest::outlineRegionHoldsTheOutline()
+{
+    QFETCH(QRect, box);
+    QImage picture(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    // Drawn as the window draws it, straight onto the picture.
+    QPainter draw(&picture);
+    draw.translate(100, 100);
+    draw.setPen(QColor::fromRgb(0xE8A0A0));
+    draw.setRenderHint(QPainter::Antialiasing, false);
+    draw.drawEllipse(QRectF(box.left() + 0.5, box.top() + 0.5, box.width() - 1, box.height() - 1));
+    draw.end();
+    const QRegion region = TGhost::OutlineRegion(box);
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != qRgb(255, 255, 255)) {
+                ++drawn;
+                QVERIFY2(region.contains(QPoint(x - 100, y - 100)), qPrintable(QString("%1, %2").arg(x - 100).arg(y - 100)));
+            }
+    QVERIFY(drawn > 2 * box.width());
+    qint64 area = 0;
+    for (const QRect& r : region)
+        area += qint64(r.width()) * r.height();
+    QVERIFY2(area * 4 < qint64(box.width()) * box.height() * 3, qPrintable(QString::number(area)));    // a ring, not its box
+}
+
+void GhostPathTest::keptAcrossARestart()
+{
+    QVERIFY(files().Save(Best, UpAndRight()));
+    const std::optional<TGhostPath> read = files().Load(Best);
+    QVERIFY(read);
+    QCOMPARE(read->Places(), UpAndRight().Places());
+    QCOMPARE(warnings, QStringList());
+}
+
+void GhostPathTest::anotherLapsPathIsNoGhost()
+{
+    QVERIFY(files().Save(Best, UpAndRight()));
+    TLap other = Best;
+    other.TimeMs = 1999;
+    QVERIFY(!files().Load(other));
+    TLap harder = Best;
+    harder.BugSize = 1;
+    QVERIFY(!files().Load(harder));
+    QVERIFY(files().Load(Best));     // left as it was
+    QCOMPARE(warnings, QStringList());
+}
+
+void GhostPathTest::brokenPathIsKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("contents");    // "<fifo>": a named pipe in its place
+    QTest::newRow("cut short") << QByteArray(R"({"version": 1, "bugSize": "Easy", "lap": {"when": "2026-12-22T16:30:00",)");
+    QTest::newRow("places out of step")
+        << QByteArray(R"({"version": 1, "bugSize": "Easy", "lap": {"when": "2026-12-22T16:30:00", "timeMs": 2000,)"
+                      R"( "distance": 200}, "places": [0, 504, 346, 518, 329, 10, 504]})");
+    QTest::newRow("going back in time")
+        << QByteArray(R"({"version": 1, "bugSize": "Easy", "lap": {"when": "2026-12-22T16:30:00", "timeMs": 2000,)"
+                      R"( "distance": 200}, "places": [10, 504, 346, 518, 329, 0, 504, 345, 518, 328]})");
+    QTest::newRow("a named pipe") << QByteArray("<fifo>");
+}
+
+void GhostPathTest::brokenPathIsKeptAside()
+{
+    QFETCH(QByteArray, contents);
+    TGhostFiles ghosts = files();
+    const QString path = ghosts.Path(0);
+    QVERIFY(QDir().mkpath(dir.path() + "/tarnwick"));
+    if (contents == "<fifo>") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contents);
+    }
+    QVERIFY(!ghosts.Load(Best));
+    QCOMPARE(warnings.size(), 1);
+    const QStringList aside = QDir(dir.path() + "/tarnwick").entryList({"ghost-Easy.json.unreadable-*"}, QDir::AllEntries | QDir::System);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY2(warnings[0].contains(path) && warnings[0].contains(aside[0]) && warnings[0].contains("without a ghost"),
+             qPrintable(warnings[0]));
+    if (contents != "<fifo>")
+        QCOMPARE(Contents(dir.path() + "/tarnwick/" + aside[0]), contents);
+    QVERIFY(ghosts.Save(Best, UpAndRight()));
+    QVERIFY(ghosts.Load(Best));
+}
+
+void GhostPathTest::forget()
+{
+    QVERIFY(files().Save(Best, UpAndRight()));
+    files().Forget();
+    QVERIFY(!QFile::exists(files().Path(0)));
+    QVERIFY(!files().Load(Best));
+}
+
+QTEST_MAIN(GhostPathTest)
+#include "test_ghostpath.moc"
