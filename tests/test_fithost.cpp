@@ -11,6 +11,8 @@ private slots:
     void factor_data();
     void factor();
     void windowShownToFit();
+    void tabThroughTheHost_data();
+    void tabThroughTheHost();
 };
 
 void FitHostTest::factor_data()
@@ -70,6 +72,39 @@ void FitHostTest::windowShownToFit()
     // Unscaled, that place lies between posts on the window's background: the picture is scaled, not cropped.
     const QColor unscaled = shown.pixelColor(475, 344);
     QVERIFY2(!(unscaled.green() >= 231 && unscaled.blue() <= 24), qPrintable(unscaled.name()));
+}
+
+void FitHostTest::tabThroughTheHost_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Tab") << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void FitHostTest::tabThroughTheHost()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    GameWindow g;
+    g.f->Show();
+    FitHost* host = FitHost::Of(g.f->Handle());
+    if (!host)
+        QSKIP("the window fits this screen: no host");
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(host));
+    g.f->ResetBtn->SetFocus();
+    QCOMPARE(FocusedWidget(), g.f->ResetBtn->Handle());
+    // Every stop of the cycle is one of the window's controls, never the host or the window itself, and the
+    // cycle comes back to where it began.
+    QStringList stops;
+    for (int i = 0; i < 12 && (i == 0 || FocusedWidget() != g.f->ResetBtn->Handle()); ++i) {
+        QTest::keyClick(host, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        QWidget* focus = FocusedWidget();
+        QVERIFY2(focus && focus != host && focus != g.f->Handle() && focus->window() == g.f->Handle(),
+                 qPrintable(QString("after %1: %2").arg(stops.join(" ")).arg(focus ? focus->metaObject()->className() : "none")));
+        stops << focus->metaObject()->className() + QString(":") + focus->property("text").toString();
+    }
+    QVERIFY2(FocusedWidget() == g.f->ResetBtn->Handle(), qPrintable(stops.join(" ")));
 }
 
 QTEST_MAIN(FitHostTest)

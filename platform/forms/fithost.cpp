@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -83,6 +84,39 @@ void FitHost::FollowWindowSize()
     const QSize shown(Scaled(logical.width(), factor), Scaled(logical.height(), factor));
     if (size() != shown && !resizing)
         resize(shown);
+}
+
+bool FitHost::event(QEvent* Event)
+{
+    const auto* key = Event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(Event) : nullptr;
+    const bool tab = key && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    QWidget* before = tab && window ? window->focusWidget() : nullptr;
+    const bool served = QGraphicsView::event(Event);
+    if (before && window->focusWidget() == before)
+        WrapTabFocus(before, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+    return served;
+}
+
+// The proxy moves the focus along the window's chain but not round its end, where it stays put: wrap there, as
+// a window of its own does.
+void FitHost::WrapTabFocus(QWidget* From, bool Forward)
+{
+    bool wrapped = false;
+    for (QWidget* w = From;;) {
+        w = Forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == From)
+            return;
+        if (w == window) {
+            wrapped = true;
+            continue;
+        }
+        if (w->isEnabled() && w->isVisibleTo(window) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            if (wrapped)
+                w->setFocus(Forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
 }
 
 void FitHost::closeEvent(QCloseEvent* Event)

@@ -24,6 +24,7 @@ public:
     QWidget* Shown() const { return window; }
     static FitHost* Of(const QWidget* Window);     // the host showing this window widget, if any
 protected:
+    bool event(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
@@ -31,6 +32,7 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 private:
     void FollowWindowSize();
+    void WrapTabFocus(QWidget* From, bool Forward);
     QPointer<QWidget> window;
     double factor;
     Hooks hooks;
