@@ -63,6 +63,10 @@ void FitHostTest::windowShownToFit()
     QVERIFY(QTest::qWaitForWindowExposed(host));
     QCOMPARE(host->size(), QSize(1349, 721));
     QCOMPARE(host->windowTitle(), g.f->Handle()->windowTitle());
+    // The context menu opens at the window's point mapped to the screen: (100, 200) is shown at (91.9, 183.8).
+    const QPoint menuAt = g.f->Handle()->mapToGlobal(QPoint(100, 200));
+    const QPoint expected = host->mapToGlobal(QPoint(92, 184));
+    QVERIFY2((menuAt - expected).manhattanLength() <= 1, qPrintable(QString("%1,%2").arg(menuAt.x()).arg(menuAt.y())));
     QCoreApplication::processEvents();
     // Shape1's middle (475, 344) scaled: (436.6, 316.2); its fill is 0x00FF80, RGB(128, 255, 0).
     const QImage shown = host->grab().toImage();

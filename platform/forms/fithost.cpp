@@ -190,3 +190,10 @@ QWidget* FocusedWidget()
     auto* host = dynamic_cast<FitHost*>(focus);
     return host && host->Shown() ? host->Shown()->focusWidget() : focus;
 }
+
+QWindow* ShownWindowHandle(const QWidget* Widget)
+{
+    const QWidget* window = Widget->window();
+    const FitHost* host = FitHost::Of(window);
+    return host ? host->windowHandle() : window->windowHandle();
+}

@@ -45,3 +45,6 @@ void RepaintHost(const QWidget* Window, const QRect& Area);
 // QApplication::focusWidget(), or where that is a fit host, the focused widget of the window it shows (the
 // toolkit names the view, which passes the keys on to that widget).
 QWidget* FocusedWidget();
+
+// The toolkit window that shows Widget: its own window's, or the fit host's where that shows it.
+QWindow* ShownWindowHandle(const QWidget* Widget);
