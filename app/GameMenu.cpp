@@ -4,6 +4,7 @@
 #include "PlayerSettings.h"
 #include "RacePause.h"
 #include "RecordsDialog.h"
+#include "fithost.h"
 
 namespace {
 void AddSwitches(QMenu& Menu, TPlayerSettings* Settings)
@@ -20,7 +21,7 @@ void AddSwitches(QMenu& Menu, TPlayerSettings* Settings)
 
 void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, TPlayerSettings* Settings)
 {
-    QMenu menu(Parent);
+    QMenu menu(TopLevelParent(Parent));
     QAction* pause = menu.addAction(GameText("GameMenu", "Pause"));
     pause->setObjectName("pause");
     pause->setCheckable(true);
@@ -34,7 +35,7 @@ void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, 
 
 void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TPlayerSettings* Settings)
 {
-    QMenu menu(Parent);
+    QMenu menu(TopLevelParent(Parent));
     if (Records)
         AddRecordsItems(menu, Parent, *Records);
     AddSwitches(menu, Settings);

@@ -15,6 +15,7 @@
 #include "LapTabs.h"
 #include "RecordStore.h"
 #include "RecordsTable.h"
+#include "fithost.h"
 
 namespace {
 // The open menu has the keyboard, so the window's own shortcut cannot serve the key it shows beside the item.
@@ -55,7 +56,7 @@ void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store)
 
 void ShowBestLaps(QWidget* Parent, const TRecordStore& Store)
 {
-    QDialog* dialog = NewBestLapsDialog(Parent, Store);
+    QDialog* dialog = NewBestLapsDialog(TopLevelParent(Parent), Store);
     dialog->exec();
     delete dialog;
 }
@@ -109,6 +110,7 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
 
 void ForgetBestLaps(QWidget* Parent, TRecordStore& Store)
 {
+    Parent = TopLevelParent(Parent);
     const QString title = GameText("RecordsDialog", "Forget best laps");
     const auto answer = QMessageBox::question(
         Parent, title, GameText("RecordsDialog", "Forget every lap and best lap of every Bug Size? This cannot be undone."),

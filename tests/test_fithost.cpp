@@ -1,5 +1,10 @@
 #include <QtTest>
 #include <QScreen>
+#include <QMenu>
+#include <QTemporaryDir>
+#include "GameMenu.h"
+#include "RecordStore.h"
+#include "RecordsDialog.h"
 #include "fithost.h"
 #include "game_support.h"
 
@@ -13,6 +18,7 @@ private slots:
     void windowShownToFit();
     void tabThroughTheHost_data();
     void tabThroughTheHost();
+    void dialogsAndMenusAreWindowsOfTheirOwn();
 };
 
 void FitHostTest::factor_data()
@@ -109,6 +115,47 @@ void FitHostTest::tabThroughTheHost()
         stops << focus->metaObject()->className() + QString(":") + focus->property("text").toString();
     }
     QVERIFY2(FocusedWidget() == g.f->ResetBtn->Handle(), qPrintable(stops.join(" ")));
+}
+
+
+void FitHostTest::dialogsAndMenusAreWindowsOfTheirOwn()
+{
+    // A top-level child of a widget in the host's scene is drawn inside the scene, frameless and cut at its edges:
+    // the best laps and the menu open as windows of their own, owned by the host.
+    if (QGuiApplication::primaryScreen()->size() != QSize(1366, 768))
+        QSKIP("run on an offscreen screen of 1366 x 768");
+    GameWindow g;
+    g.f->Show();
+    QCoreApplication::processEvents();
+    FitHost* host = FitHost::Of(g.f->Handle());
+    QVERIFY(host);
+    QTemporaryDir dir;
+    TRecordStore store(dir.path(), [](const QString&) {});
+    store.Load();
+    QWidget* dialogParent = nullptr;
+    bool dialogEmbedded = true;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialogParent = modal->parentWidget();
+            dialogEmbedded = modal->graphicsProxyWidget() != nullptr;
+            modal->close();
+        }
+    });
+    ShowBestLaps(g.f->Handle(), store);
+    QCOMPARE(dialogParent, static_cast<QWidget*>(host));
+    QVERIFY(!dialogEmbedded);
+    QWidget* menuParent = nullptr;
+    bool menuEmbedded = true;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            menuParent = menu->parentWidget();
+            menuEmbedded = menu->graphicsProxyWidget() != nullptr;
+            menu->close();
+        }
+    });
+    PopupGameMenu(g.f->Handle(), host->mapToGlobal(QPoint(100, 100)), &store, nullptr);
+    QCOMPARE(menuParent, static_cast<QWidget*>(host));
+    QVERIFY(!menuEmbedded);
 }
 
 QTEST_MAIN(FitHostTest)

@@ -66,6 +66,12 @@ FitHost::~FitHost()
         proxy->setWidget(nullptr);
 }
 
+QWidget* TopLevelParent(QWidget* Widget)
+{
+    FitHost* host = Widget ? FitHost::Of(Widget->window()) : nullptr;
+    return host ? static_cast<QWidget*>(host) : Widget;
+}
+
 FitHost* FitHost::Of(const QWidget* Window)
 {
     const QGraphicsProxyWidget* proxy = Window ? Window->graphicsProxyWidget() : nullptr;

@@ -46,5 +46,9 @@ void RepaintHost(const QWidget* Window, const QRect& Area);
 // toolkit names the view, which passes the keys on to that widget).
 QWidget* FocusedWidget();
 
+// The parent for a dialog or a menu of Widget's window: the fit host where one shows it, since a top-level child of
+// a widget inside the host's scene would be drawn inside the scene too, without a frame and cut at its edges.
+QWidget* TopLevelParent(QWidget* Widget);
+
 // The toolkit window that shows Widget: its own window's, or the fit host's where that shows it.
 QWindow* ShownWindowHandle(const QWidget* Widget);
