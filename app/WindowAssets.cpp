@@ -9,7 +9,8 @@
 
 String CreditUrl()
 {
-    // The home page is installed as share/tarnwick/index.html beside bin/; the build tree mirrors that share/.
+    // The home page is installed as share/tarnwick/index.html beside bin/ (or Debian's games/); the build tree
+    // mirrors that share/.
     QString page = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + HomePage);
     // The page of the player's language is index.de.html beside it, where there is one.
     if (const QString language = LanguageInUse(); !language.isEmpty())

@@ -24,6 +24,8 @@ CHANGELOG = "share/doc/tarnwick/changelog.gz"
 ICONS = {size: f"share/icons/hicolor/{size}x{size}/apps/tarnwick.png" for size in ICON_SIZES}
 FILES = sorted([PROGRAM, DESKTOP, METAINFO, SCALABLE_ICON, *HOME_PAGES, MAN_PAGE, COPYRIGHT, CHANGELOG,
                 *ICONS.values()])
+# Debian's games live in /usr/games, which is on a user's PATH (not root's): the home page is still ../share.
+GAMES_PROGRAM = "games/tarnwick"
 
 
 def png_size(path):
@@ -34,6 +36,22 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
+def hardening_faults(binary):
+    """What the binary lacks of a hardened build: PIE, full RELRO, fortified calls, the stack protector."""
+    def readelf(*options):
+        return subprocess.run(["readelf", "-W", *options, binary], capture_output=True, text=True, check=True).stdout
+    header, dynamic, segments, symbols = readelf("-h"), readelf("-d"), readelf("-l"), readelf("--dyn-syms")
+    checks = {
+        "not a position-independent executable": re.search(r"Type:\s+DYN ", header)
+        and re.search(r"\(FLAGS_1\)\s+Flags:.*\bPIE\b", dynamic),
+        "no BIND_NOW: partial RELRO": re.search(r"\(FLAGS\)\s+.*\bBIND_NOW\b", dynamic),
+        "no GNU_RELRO segment": "GNU_RELRO" in segments,
+        "no fortified calls (__*_chk)": re.search(r"\b__\w+_chk\b", symbols),
+        "no stack protector": "__stack_chk_fail" in symbols,
+    }
+    return [fault for fault, present in checks.items() if not present]
+
+
 def files_under(prefix):
     return sorted(os.path.relpath(os.path.join(d, f), prefix) for d, _, files in os.walk(prefix) for f in files)
 
@@ -42,6 +60,7 @@ class InstalledTreeChecks(HomePageChecks):
     """Mixed into a TestCase whose `prefix` is an installed tree holding FILES."""
 
     prefix = None
+    program = PROGRAM
 
     @property
     def page_folder(self):
@@ -51,7 +70,7 @@ class InstalledTreeChecks(HomePageChecks):
         return os.path.join(self.prefix, relative)
 
     def test_program_is_executable(self):
-        self.assertTrue(os.access(self.path(PROGRAM), os.X_OK), "the program is not executable")
+        self.assertTrue(os.access(self.path(self.program), os.X_OK), "the program is not executable")
 
     def test_icons_at_every_size(self):
         self.assertEqual({size: png_size(self.path(icon)) for size, icon in ICONS.items()},
@@ -67,7 +86,9 @@ class InstalledTreeChecks(HomePageChecks):
         entry.read(self.path(DESKTOP), encoding="utf-8")
         keys = entry["Desktop Entry"]
         self.assertEqual(keys["Type"], "Application")
-        self.assertEqual(keys["Exec"], os.path.basename(PROGRAM))
+        # Found on the PATH, whether the program is in bin/ or in Debian's /usr/games.
+        self.assertEqual(keys["Exec"], os.path.basename(self.program))
+        self.assertEqual(keys["TryExec"], os.path.basename(self.program))
         self.assertEqual(keys["Icon"], "tarnwick", "the icons' name in the hicolor theme")
         self.assertEqual(keys["StartupWMClass"], "tarnwick", "the window's WM_CLASS, for the task switcher")
         self.assertIn("Game", keys["Categories"].split(";"))
@@ -99,6 +120,12 @@ class InstalledTreeChecks(HomePageChecks):
         self.assertEqual((done.returncode, done.stderr), (0, ""), "man -l")
         self.assertRegex(done.stdout, r"(?m)^NAME\s+tarnwick - ")
         self.assertIn("--version", done.stdout)
+        sections = dict(re.findall(r"(?ms)^([A-Z][A-Z ]+)\n(.*?)(?=^[A-Z]|\Z)", done.stdout))
+        self.assertEqual(re.findall(r"(?m)^ {7}(\d)\s", sections.get("EXIT STATUS", "")), ["0", "1", "2"])
+        for variable in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                         "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "LANGUAGE, LC_ALL, LC_MESSAGES, LANG"):
+            self.assertRegex(sections.get("ENVIRONMENT", ""), rf"(?m)^ {{7}}{variable}$")
+        self.assertIn("/usr/games/tarnwick", sections.get("FILES", ""))
 
     def test_home_page_and_copyright_name_the_game(self):
         with open(self.path(HOME_PAGE), encoding="utf-8") as f:

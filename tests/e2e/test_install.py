@@ -11,7 +11,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import Game, XServer, wait_until  # noqa: E402
-from installed import FILES, HOME_PAGE, PROGRAM, InstalledTreeChecks, files_under  # noqa: E402
+from installed import FILES, HOME_PAGE, PROGRAM, InstalledTreeChecks, files_under, hardening_faults  # noqa: E402
 from opener import Opener  # noqa: E402
 
 
@@ -30,6 +30,10 @@ class InstallTest(InstalledTreeChecks, unittest.TestCase):
 
     def test_installs_exactly_the_game_files(self):
         self.assertEqual(files_under(self.prefix), FILES)
+
+    def test_release_build_is_hardened(self):
+        # The tested build is a Release build made outside a distribution: it brings its own protections.
+        self.assertEqual(hardening_faults(self.path(PROGRAM)), [])
 
     def test_installed_program_shows_its_window_with_the_icons_and_opens_its_home_page(self):
         xserver = XServer().start()

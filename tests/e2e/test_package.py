@@ -1,20 +1,25 @@
-"""The Debian package of the tested build: lintian finds no error, `apt-get install ./….deb` installs every file of
-the game, the installed /usr/bin/tarnwick shows the course and opens its home page, and `apt-get remove` takes
-every file away again. Needs root, as CI has; elsewhere it is skipped."""
+"""The Debian packages built from debian/ by scripts/package.sh: lintian --pedantic finds no error, warning or
+hardening tag in the source and binary packages, the binary is hardened, a second build in another folder gives the same bytes, `apt-get install`
+installs every file of the game, the installed /usr/games/tarnwick shows the course, opens its home page and keeps
+a lap, and `apt-get purge` takes every file away but the player's own. Needs root, as CI has; elsewhere it is
+skipped."""
 
 import fcntl
 import glob
+import hashlib
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from course import GREEN  # noqa: E402
-from harness import Game, XServer, centre, layout, near  # noqa: E402
-from installed import FILES, HOME_PAGE, PROGRAM, InstalledTreeChecks  # noqa: E402
+from course import GREEN, watch_flash  # noqa: E402
+from harness import REPO, Game, XServer, centre, layout, near  # noqa: E402
+from installed import FILES, GAMES_PROGRAM, HOME_PAGE, PROGRAM, InstalledTreeChecks, hardening_faults  # noqa: E402
 from opener import Opener  # noqa: E402
 
 PACKAGE = "tarnwick"
@@ -23,36 +28,62 @@ SKIPPED = 77  # ctest's SKIP_RETURN_CODE for the e2e tests
 # Other test runs on the machine install and remove the same package: one at a time.
 LOCK = os.path.join(tempfile.gettempdir(), "tarnwick-package-test.lock")
 APT = ["apt-get", "-o", "DPkg::Lock::Timeout=600", "-y", "-q"]
+# What debhelper adds to the installation: the packaging's change log and the stated lintian overrides.
+PACKAGE_FILES = sorted([f if f != PROGRAM else GAMES_PROGRAM for f in FILES]
+                       + ["share/doc/tarnwick/changelog.Debian.gz", "share/lintian/overrides/tarnwick"])
 
 
-def run(args, timeout=600):
+def run(args, timeout=600, **kwargs):
     done = subprocess.run(args, capture_output=True, text=True, timeout=timeout,
-                          env={**os.environ, "DEBIAN_FRONTEND": "noninteractive"})
+                          env={**os.environ, "DEBIAN_FRONTEND": "noninteractive"}, **kwargs)
     if done.returncode != 0:
         raise RuntimeError(f"{' '.join(args)} failed ({done.returncode}):\n{done.stdout}{done.stderr}")
     return done.stdout
 
 
-def installed():
+def status():
     done = subprocess.run(["dpkg-query", "-W", "-f=${db:Status-Status}", PACKAGE], capture_output=True, text=True)
-    return done.stdout == "installed"
+    return done.stdout or "not-installed"
+
+
+def build(folder):
+    """The packages of this tree, built in a copy of it under folder: {file name: path}."""
+    # At the lowest priority: the real-window tests running beside it keep their timing.
+    run(["nice", "-n", "19", os.path.join(REPO, "scripts", "package.sh"), folder], timeout=1200)
+    return {os.path.basename(p): p for p in glob.glob(os.path.join(folder, "*.deb"))}
+
+
+def digest(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
 
 
 class PackageTest(InstalledTreeChecks, unittest.TestCase):
     prefix = PREFIX
+    program = GAMES_PROGRAM
 
     @classmethod
     def setUpClass(cls):
-        cls.lock = open(LOCK, "w")
-        fcntl.flock(cls.lock, fcntl.LOCK_EX)
         cls.workdir = tempfile.mkdtemp(prefix="tarnwick-package-")
+        cls.lock = None
+        cls.installed_here = False
         try:
-            run(["cpack", "--config", os.path.join(os.environ["TARNWICK_BUILD"], "CPackConfig.cmake"),
-                 "-B", cls.workdir], timeout=300)
-            (cls.deb,) = glob.glob(os.path.join(cls.workdir, f"{PACKAGE}_*.deb"))
-            cls.lintian = subprocess.run(["lintian", "--no-tag-display-limit", cls.deb], capture_output=True,
-                                         text=True, timeout=300)
+            cls.debs = build(os.path.join(cls.workdir, "first"))
+            (cls.deb,) = [p for name, p in cls.debs.items() if re.fullmatch(rf"{PACKAGE}_[^_]+_[^_]+\.deb", name)]
+            (changes,) = glob.glob(os.path.join(cls.workdir, "first", "*.changes"))
+            cls.lintian = subprocess.run(["lintian", "--pedantic", "-I", "--show-overrides", "--tag-display-limit",
+                                          "0", changes], capture_output=True, text=True, timeout=300)
+            cls.unpacked = os.path.join(cls.workdir, "unpacked")
+            run(["dpkg-deb", "-x", cls.deb, cls.unpacked])
+            # The player's data folder outlives the package and every X server of the tests.
+            cls.player_data = os.path.join(cls.workdir, "player")
+            cls.lock = open(LOCK, "w")
+            fcntl.flock(cls.lock, fcntl.LOCK_EX)
+            if status() != "not-installed":
+                raise unittest.SkipTest(f"the {PACKAGE} package is on this machine ({status()}); the test would "
+                                        "replace and purge it")
             run(APT + ["install", cls.deb])
+            cls.installed_here = True
             cls.listed = sorted(p for p in run(["dpkg-query", "-L", PACKAGE]).splitlines()
                                 if os.path.isfile(p) or os.path.islink(p))
         except BaseException:
@@ -62,50 +93,100 @@ class PackageTest(InstalledTreeChecks, unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         try:
-            if installed():
-                run(APT + ["remove", PACKAGE])
+            if cls.installed_here and status() != "not-installed":
+                run(APT + ["purge", PACKAGE])
         finally:
             shutil.rmtree(cls.workdir, ignore_errors=True)
-            cls.lock.close()
+            if cls.lock is not None:
+                cls.lock.close()
 
-    def test_lintian_reports_no_error(self):
-        errors = [line for line in self.lintian.stdout.splitlines() if line.startswith("E:")]
-        self.assertEqual(errors, [], self.lintian.stdout + self.lintian.stderr)
+    def test_lintian_pedantic_finds_no_error_warning_or_hardening_tag(self):
+        report = self.lintian.stdout + self.lintian.stderr
+        self.assertEqual(self.lintian.returncode, 0, report)
+        self.assertEqual([line for line in self.lintian.stdout.splitlines() if re.match(r"[EW]: ", line)], [], report)
+        # Not even overridden.
+        self.assertNotRegex(self.lintian.stdout, r"(?m)^\w: [^ ]+: hardening-", report)
+
+    def test_binary_is_hardened(self):
+        self.assertEqual(hardening_faults(os.path.join(self.unpacked, "usr", GAMES_PROGRAM)), [])
+
+    def test_control_fields(self):
+        fields = {name: run(["dpkg-deb", "-f", self.deb, name]).strip()
+                  for name in ("Section", "Homepage", "Depends", "Recommends")}
+        self.assertEqual(fields["Section"], "games")
+        self.assertRegex(fields["Homepage"], r"^https://")
+        for package in ("libqt6widgets6", "libasound2", "libc6", "fonts-liberation2", "fonts-comic-neue",
+                        "qt6-base-abi"):
+            self.assertRegex(fields["Depends"], rf"(^|, ){package}( |,|$)")
+        for package in ("qt6-wayland", "qt6-translations-l10n"):
+            self.assertRegex(fields["Recommends"], rf"(^|, ){package}( |,|$)")
+
+    def test_debug_symbols_package_holds_the_binarys_build_id(self):
+        dbgsym = [p for name, p in self.debs.items() if name.startswith(f"{PACKAGE}-dbgsym_")]
+        self.assertEqual(len(dbgsym), 1, sorted(self.debs))
+        build_id = re.search(r"Build ID: ([0-9a-f]{40})",
+                             run(["readelf", "-nW", os.path.join(self.unpacked, "usr", GAMES_PROGRAM)])).group(1)
+        self.assertIn(f"./usr/lib/debug/.build-id/{build_id[:2]}/{build_id[2:]}.debug",
+                      run(["dpkg-deb", "-c", dbgsym[0]]))
+
+    def test_second_build_in_another_folder_gives_the_same_bytes(self):
+        again = build(os.path.join(self.workdir, "second"))
+        self.assertEqual({name: digest(p) for name, p in again.items()},
+                         {name: digest(p) for name, p in self.debs.items()})
 
     def test_installs_exactly_the_game_files(self):
-        self.assertEqual(self.listed, [os.path.join(PREFIX, f) for f in FILES])
+        self.assertEqual(self.listed, [os.path.join(PREFIX, f) for f in PACKAGE_FILES])
 
-    def test_depends_on_the_libraries_and_the_fonts(self):
-        depends = run(["dpkg-deb", "-f", self.deb, "Depends"])
-        for package in ("libqt6widgets6", "libasound2", "libc6", "fonts-liberation2", "fonts-comic-neue"):
-            self.assertRegex(depends, rf"(^|, ){package}( |,|$)")
-
-    def test_installed_program_shows_the_course_and_opens_its_home_page(self):
+    def test_installed_program_shows_the_course_opens_its_home_page_and_keeps_a_lap(self):
         xserver = XServer().start()
         self.addCleanup(xserver.stop)
-        game = Game(xserver, binary=os.path.join(PREFIX, PROGRAM))
+        game = Game(xserver, binary=os.path.join(PREFIX, GAMES_PROGRAM), env={"XDG_DATA_HOME": self.player_data})
         self.addCleanup(game.stop)
         opener = Opener()
         self.addCleanup(opener.remove)
         opener.install(game)
         game.start()
-        posts = [centre(layout()["controls"][f"Shape{n}"]) for n in range(1, 11)]
+        controls = layout()["controls"]
+        posts = [centre(controls[f"Shape{n}"]) for n in range(1, 11)]
         game.wait_for(lambda p: all(near(p.pixel(*post), GREEN) for post in posts), "the ten green posts")
         self.assertEqual(opener.click_credit(game), "file://" + os.path.join(PREFIX, HOME_PAGE))
+        # Backwards from home over the End line: a lap with the penalty, kept in the player's data.
+        records = os.path.join(self.player_data, "tarnwick", "records.json")
+        game.click(*centre(controls["StartBtn"]))
+        _, after = watch_flash(game)
+        # The speed slider's thumb, its lightest pixels: clicked, the slider takes the arrows.
+        bar = controls["VBar"]
+        light = [xy for xy, rgb in after.pixels(bar["left"], bar["top"], bar["left"] + bar["width"],
+                                                 bar["top"] + bar["height"]) if min(rgb) >= 245]
+        self.assertTrue(light, "no thumb found on the speed slider")
+        game.click(sum(x for x, _ in light) // len(light), sum(y for _, y in light) // len(light))
+        game.keydown("Down")
+        deadline = time.monotonic() + 10
+        while not os.path.exists(records) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        game.keyup("Down")
+        self.assertTrue(os.path.exists(records), "no lap written 10 s after holding Down from the start")
         self.assertEqual(game.close(), 0)
         self.assertEqual(game.unexpected_output(), [])
 
-    def test_remove_leaves_none_of_its_files(self):
-        run(APT + ["remove", PACKAGE])
-        self.assertFalse(installed())
+    def test_purge_leaves_nothing_but_the_players_data(self):
+        kept = {p: digest(p) for p in glob.glob(os.path.join(self.player_data, "**"), recursive=True)
+                if os.path.isfile(p)}
+        self.assertTrue(kept, "no player's data: the installed game kept no lap before")
+        run(APT + ["purge", PACKAGE])
+        self.assertEqual(status(), "not-installed")
         self.assertEqual([p for p in self.listed if os.path.lexists(p)], [])
+        for folder in ("share/tarnwick", "share/doc/tarnwick"):
+            self.assertFalse(os.path.lexists(os.path.join(PREFIX, folder)), folder)
+        self.assertEqual({p: digest(p) for p in kept if os.path.isfile(p)}, kept)
 
 
 def load_tests(loader, tests, pattern):
-    # Removal must come after every check of the installation, whatever the names sort to.
+    # The purge must come after every check of the installation, whatever the names sort to.
     suite = unittest.TestSuite()
-    names = loader.getTestCaseNames(PackageTest)
-    for name in sorted(names, key=lambda n: n == "test_remove_leaves_none_of_its_files"):
+    last = ("test_installed_program_shows_the_course_opens_its_home_page_and_keeps_a_lap",
+            "test_purge_leaves_nothing_but_the_players_data")
+    for name in sorted(loader.getTestCaseNames(PackageTest), key=lambda n: last.index(n) + 1 if n in last else 0):
         suite.addTest(PackageTest(name))
     return suite
 
@@ -114,8 +195,7 @@ if __name__ == "__main__":
     if os.geteuid() != 0:
         print("skipped: installing the Debian package needs root (CI runs as root)", file=sys.stderr)
         sys.exit(SKIPPED)
-    if installed():
-        print(f"skipped: the {PACKAGE} package is already installed on this machine; the test would replace "
-              "and remove it", file=sys.stderr)
+    result = unittest.main(exit=False).result
+    if result.wasSuccessful() and result.testsRun and len(result.skipped) == result.testsRun:
         sys.exit(SKIPPED)
-    unittest.main()
+    sys.exit(0 if result.wasSuccessful() else 1)
