@@ -3,6 +3,7 @@
 #include <QShortcut>
 #include <QWidget>
 #include "dispatch.h"
+#include "fithost.h"
 
 namespace {
 void OnKey(QWidget* Window, const QKeySequence& Key, std::function<void()> Serve)
@@ -16,7 +17,7 @@ void OnKey(QWidget* Window, const QKeySequence& Key, std::function<void()> Serve
 // The focused control's middle, where the toolkit puts a menu asked for from the keyboard; else the window's.
 QPoint KeyboardMenuPlace(const QWidget* Window)
 {
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = FocusedWidget();
     if (focus && focus->window() == Window)
         return focus->mapTo(Window, focus->rect().center());
     return Window->rect().center();

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include "fithost.h"
 #include "form.h"
 #include "label.h"
 #include "panel.h"
@@ -97,7 +98,7 @@ public:
     explicit DrawnAccessible(TControl* Control) : control(Control) {}
     bool isValid() const override { return control->Parent() && control->Parent()->Handle(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return Host()->window()->windowHandle(); }
+    QWindow* window() const override { return ShownWindowHandle(Host()); }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Host()); }

@@ -10,6 +10,7 @@
 #include "dispatch.h"
 #include "bridge.h"
 #include "display.h"
+#include "fithost.h"
 #include "sysutils.h"
 
 class FormWidget : public QWidget {
@@ -51,8 +52,8 @@ protected:
         if (!form->shownOnce) {
             form->shownOnce = true;
             if (!CompositorPlacesWindows()) {
-                activateWindow();
-                raise();
+                form->TopWidget()->activateWindow();
+                form->TopWidget()->raise();
             }
         }
     }
@@ -91,24 +92,41 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new FormWidget(this))
 
 TForm::~TForm()
 {
+    delete host;
     delete keyFilter;
     DestroyComponents();
 }
 
 void TForm::Show()
 {
+    if (!shownOnce && !host) {
+        const double f = FitFactor(Handle()->screen() ? Handle()->screen() : QGuiApplication::primaryScreen(),
+                                   Handle()->size());
+        if (f < 1)
+            host = new FitHost(Handle(), f, {[this] { return CloseRequested(); }, [this] { CentreFramed(); }});
+    }
+    QWidget* top = TopWidget();
     const bool centre = position == poScreenCenter && !shownOnce && !CompositorPlacesWindows();
     if (centre)
-        Handle()->setGeometry(CentredGeometry(FrameExtents(Handle()->windowHandle()).value_or(QMargins())));
+        top->setGeometry(CentredGeometry(FrameExtents(top->windowHandle()).value_or(QMargins())));
     Handle()->show();
+    if (host)
+        host->show();
     if (centre)
-        WatchFrameExtents(Handle()->windowHandle(), [this] { CentreFramed(); });
+        WatchFrameExtents(top->windowHandle(), [this] { CentreFramed(); });
+}
+
+QWidget* TForm::TopWidget() const
+{
+    return host ? static_cast<QWidget*>(host) : Handle();
 }
 
 QRect TForm::CentredGeometry(const QMargins& Frame) const
 {
-    const QWidget* w = Handle();
-    const QRect screen = (w->screen() ? w->screen() : QGuiApplication::primaryScreen())->geometry();
+    const QWidget* w = TopWidget();
+    const QScreen* on = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    // A window scaled to fit is centred on the work area, which it was made to fit.
+    const QRect screen = host ? on->availableGeometry() : on->geometry();
     const QSize outer = w->size().grownBy(Frame);
     const TPoint origin = CenteredOrigin(screen.width(), screen.height(), outer.width(), outer.height());
     return {screen.topLeft() + QPoint(origin.X + Frame.left(), origin.Y + Frame.top()), w->size()};
@@ -121,31 +139,37 @@ void TForm::CentreFramed()
     constexpr int Tries = 3;
     if (position != poScreenCenter || centreTries >= Tries || CompositorPlacesWindows())
         return;
-    const std::optional<QMargins> frame = FrameExtents(Handle()->windowHandle());
+    QWidget* top = TopWidget();
+    const std::optional<QMargins> frame = FrameExtents(top->windowHandle());
     if (!frame)
         return;
     const QRect centred = CentredGeometry(*frame);
-    if (Handle()->geometry() == centred && centreTries > 0) {
+    if (top->geometry() == centred && centreTries > 0) {
         centreTries = Tries;
         return;
     }
     ++centreTries;
-    Handle()->setGeometry(centred);
+    top->setGeometry(centred);
 }
 
 void TForm::Close()
 {
-    Handle()->close();
+    TopWidget()->close();
 }
 
 QSize TForm::OuterSize() const
 {
     // The window manager's word on its frame where it gave one; the toolkit's estimate may be taken from a
     // half-built frame while the window is mapped.
-    const QWidget* w = Handle();
+    const QWidget* w = TopWidget();
+    QSize outer = w->frameGeometry().size();
     if (const std::optional<QMargins> frame = FrameExtents(w->windowHandle()))
-        return w->size().grownBy(*frame);
-    return w->frameGeometry().size();
+        outer = w->size().grownBy(*frame);
+    if (!host)
+        return outer;
+    // The frame is the window manager's, unscaled: in the window's own logical pixels it counts 1 / factor.
+    const QSize frame = outer - w->size();
+    return Handle()->size() + QSize(int(frame.width() / host->Factor()), int(frame.height() / host->Factor()));
 }
 
 int TForm::Width() const
@@ -281,7 +305,7 @@ bool TForm::FilterKey(QObject* Receiver, QKeyEvent* Event)
     const bool press = Event->type() == QEvent::KeyPress;
     if (!press && Event->isAutoRepeat())
         return false;     // a held key repeats its key-down alone
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = FocusedWidget();
     if (focus && focus->window() == Handle()) {
         if (target != focus)
             return false;     // the same key again, propagating to a parent
@@ -321,7 +345,7 @@ bool TForm::FilterKey(QObject* Receiver, QKeyEvent* Event)
 TWinControl* TForm::FocusedControl() const
 {
     TWinControl* focused = nullptr;
-    for (const QWidget* w = QApplication::focusWidget(); w && !focused; w = w->parentWidget())
+    for (const QWidget* w = FocusedWidget(); w && !focused; w = w->parentWidget())
         focused = TWinControl::FromHandle(w);
     return focused && focused != this && focused->Handle()->window() == Handle() ? focused : nullptr;
 }

@@ -5,6 +5,7 @@
 #include <variant>
 #include "controls.h"
 
+class FitHost;
 class FormWidget;
 class QKeyEvent;
 
@@ -64,6 +65,7 @@ private:
     void Resized();
     void CentreFramed();     // once the frame is known
     QSize OuterSize() const;
+    QWidget* TopWidget() const;     // the window on the screen: the fit host where one shows the form scaled
     QRect CentredGeometry(const QMargins& Frame) const;   // the client area's place that centres the framed window
     bool CloseRequested();
     bool ContextPopup(TPoint MousePos);
@@ -79,6 +81,7 @@ private:
     std::function<void()> closeEnds;
     int centreTries = 0;          // requests to centre the window with its frame, once that is known
     QObject* keyFilter = nullptr;
+    FitHost* host = nullptr;     // only where the screen cannot hold the window at its own size
     std::tuple<const void*, unsigned long long, int, bool> lastKey{};
     friend class FormWidget;
     friend class FormKeyFilter;

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QPainter>
 #include "display.h"
+#include "fithost.h"
 #include "graphiccontrol.h"
 
 namespace {
@@ -114,6 +115,7 @@ void TWinControl::Repaint()
         return;
     MarkChildrenDirty(widget);
     widget->repaint();
+    RepaintHost(widget, widget->rect());     // a window scaled to fit shows its picture through its host
     FlushDisplay();     // on the screen when this returns, also while the thread then sleeps
 }
 

@@ -1,0 +1,115 @@
+#include <QtTest>
+#include <QScreen>
+#include "fithost.h"
+#include "game_support.h"
+
+Q_DECLARE_METATYPE(QSize)
+
+class FitHostTest : public QObject {
+    Q_OBJECT
+private slots:
+    void factor_data();
+    void factor();
+    void windowShownToFit();
+    void tabThroughTheHost_data();
+    void tabThroughTheHost();
+};
+
+void FitHostTest::factor_data()
+{
+    QTest::addColumn<QSize>("workArea");
+    QTest::addColumn<bool>("userScale");
+    QTest::addColumn<double>("expected");
+    // The framed window is 1486 x 829 around the 1468 x 784 client area; the factor is the smaller ratio.
+    QTest::newRow("1366x768: width limits") << QSize(1366, 768) << false << 1366 / 1486.0;     // 0.91925
+    QTest::newRow("1280x720: width limits") << QSize(1280, 720) << false << 1280 / 1486.0;     // 0.86137
+    QTest::newRow("1280x800: width limits") << QSize(1280, 800) << false << 1280 / 1486.0;
+    QTest::newRow("1600x768: height limits") << QSize(1600, 768) << false << 768 / 829.0;      // 0.92642
+    QTest::newRow("1485x829: one pixel short") << QSize(1485, 829) << false << 1485 / 1486.0;
+    QTest::newRow("1486x829: holds it") << QSize(1486, 829) << false << 1.0;
+    QTest::newRow("1920x1080: holds it") << QSize(1920, 1080) << false << 1.0;
+    QTest::newRow("800x480: the floor") << QSize(800, 480) << false << 0.6;                    // 0.538 < 0.6
+    QTest::newRow("1366x768, the user's scale") << QSize(1366, 768) << true << 1.0;
+}
+
+void FitHostTest::factor()
+{
+    QFETCH(QSize, workArea);
+    QFETCH(bool, userScale);
+    QFETCH(double, expected);
+    QVERIFY2(qAbs(FitFactor(workArea, QSize(1468, 784), userScale) - expected) < 1e-9,
+             qPrintable(QString::number(FitFactor(workArea, QSize(1468, 784), userScale), 'f', 6)));
+}
+
+void FitHostTest::windowShownToFit()
+{
+    // Worked by hand: 1366 / 1486 = 0.919246; 1468 and 784 times that are 1349.45 and 720.69.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const bool small = screen == QSize(1366, 768);
+    if (!small && screen != QSize(1920, 1080))
+        QSKIP("run on an offscreen screen of 1366 x 768 or 1920 x 1080");
+    GameWindow g;
+    g.f->Show();
+    QCoreApplication::processEvents();
+    FitHost* host = FitHost::Of(g.f->Handle());
+    QCOMPARE(host != nullptr, small);
+    QCOMPARE(g.f->Handle()->size(), QSize(1468, 784));     // the game's own coordinates are unchanged
+    QCOMPARE(g.f->ClientWidth(), 1468);
+    QCOMPARE(g.f->ClientHeight(), 784);
+    if (!small) {
+        QVERIFY(g.f->Handle()->isWindow() && g.f->Handle()->windowHandle());
+        return;
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    QCOMPARE(host->size(), QSize(1349, 721));
+    QCOMPARE(host->windowTitle(), g.f->Handle()->windowTitle());
+    // The context menu opens at the window's point mapped to the screen: (100, 200) is shown at (91.9, 183.8).
+    const QPoint menuAt = g.f->Handle()->mapToGlobal(QPoint(100, 200));
+    const QPoint expected = host->mapToGlobal(QPoint(92, 184));
+    QVERIFY2((menuAt - expected).manhattanLength() <= 1, qPrintable(QString("%1,%2").arg(menuAt.x()).arg(menuAt.y())));
+    QCoreApplication::processEvents();
+    // Shape1's middle (475, 344) scaled: (436.6, 316.2); its fill is 0x00FF80, RGB(128, 255, 0).
+    const QImage shown = host->grab().toImage();
+    const QColor post = shown.pixelColor(437, 316);
+    QVERIFY2(qAbs(post.red() - 128) <= 24 && post.green() >= 231 && post.blue() <= 24,
+             qPrintable(post.name()));
+    // Unscaled, that place lies between posts on the window's background: the picture is scaled, not cropped.
+    const QColor unscaled = shown.pixelColor(475, 344);
+    QVERIFY2(!(unscaled.green() >= 231 && unscaled.blue() <= 24), qPrintable(unscaled.name()));
+}
+
+void FitHostTest::tabThroughTheHost_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Tab") << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void FitHostTest::tabThroughTheHost()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    GameWindow g;
+    g.f->Show();
+    FitHost* host = FitHost::Of(g.f->Handle());
+    if (!host)
+        QSKIP("the window fits this screen: no host");
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(host));
+    g.f->ResetBtn->SetFocus();
+    QCOMPARE(FocusedWidget(), g.f->ResetBtn->Handle());
+    // Every stop of the cycle is one of the window's controls, never the host or the window itself, and the
+    // cycle comes back to where it began.
+    QStringList stops;
+    for (int i = 0; i < 12 && (i == 0 || FocusedWidget() != g.f->ResetBtn->Handle()); ++i) {
+        QTest::keyClick(host, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        QWidget* focus = FocusedWidget();
+        QVERIFY2(focus && focus != host && focus != g.f->Handle() && focus->window() == g.f->Handle(),
+                 qPrintable(QString("after %1: %2").arg(stops.join(" ")).arg(focus ? focus->metaObject()->className() : "none")));
+        stops << focus->metaObject()->className() + QString(":") + focus->property("text").toString();
+    }
+    QVERIFY2(FocusedWidget() == g.f->ResetBtn->Handle(), qPrintable(stops.join(" ")));
+}
+
+QTEST_MAIN(FitHostTest)
+#include "test_fithost.moc"
