@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QMenu>
 #include <QRadioButton>
@@ -93,7 +94,42 @@ private slots:
     void shortcutsDuringTheFlash();
     void menuShowsItsShortcuts();
     void ctrlHInTheOpenMenu();
+    void menuKeyAsTheDisplaySendsIt_data();
+    void menuKeyAsTheDisplaySendsIt();
 };
+
+void KeyboardTest::menuKeyAsTheDisplaySendsIt_data()
+{
+    QTest::addColumn<QString>("focusOn");
+    QTest::addColumn<bool>("pointerOnBackground");     // else on the focused control
+    QTest::newRow("memo") << "Memo1" << false;     // a text box has a menu of its own for such requests
+    QTest::newRow("Reset") << "ResetBtn" << false;
+    QTest::newRow("Reset, pointer on the background") << "ResetBtn" << true;
+    QTest::newRow("slider, pointer on the background") << "VBar" << true;
+}
+
+void KeyboardTest::menuKeyAsTheDisplaySendsIt()
+{
+    // X11 and Wayland send the Menu key as a keyboard request for a context menu first, then as the key itself:
+    // one menu opens, the game's, from any control and wherever the pointer stands.
+    QFETCH(QString, focusOn);
+    QFETCH(bool, pointerOnBackground);
+    static_cast<TWinControl*>(f->FindComponent(focusOn))->SetFocus();
+    QWidget* target = focus();
+    QVERIFY(target);
+    // The request carries the pointer's place; 700, 600 is open course between MsgLbl and the bottom gate.
+    const QPoint at = pointerOnBackground ? target->mapFrom(f->Handle(), QPoint(700, 600)) : target->rect().center();
+    Opened fromRequest, fromKey;
+    fromRequest.WatchOnce();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &request);
+    QCoreApplication::processEvents();
+    QCOMPARE(fromRequest.Menu, QString());
+    fromKey.WatchOnce();
+    QTest::keyClick(target, Qt::Key_Menu);
+    QCoreApplication::processEvents();
+    QVERIFY2(fromKey.Menu.startsWith("Best laps"), qPrintable("the Menu key opened: " + fromKey.Menu));
+}
 
 void KeyboardTest::ctrlHInTheOpenMenu()
 {
