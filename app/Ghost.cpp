@@ -1,13 +1,17 @@
 #include "Ghost.h"
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <QWidget>
 #include "Rounding.h"
 
 namespace {
-constexpr int BandRows = 8;    // rows of the window grouped in bands, as the moving circles are
-constexpr int Slack = 1;       // px either side of the outline's exact span
+// Rows of the window grouped in bands, on a grid of the window's rows: few rectangles to send for a body's ring,
+// while a head's ring in bands that large would be its whole box.
+constexpr int BodyBandRows = 16, HeadBandRows = 8;
+constexpr int LeastBodyWidth = 40;    // px: a bug's body is at least 56 px, its head at most 35
+int BandRowsFor(int Width) { return Width >= LeastBodyWidth ? BodyBandRows : HeadBandRows; }
 
 TGhostPlace PlaceOf(double TimeMs, const TBugState& Bug)
 {
@@ -33,7 +37,7 @@ bool MovedFar(const std::optional<QRect>& Was, const QRect& Now)
     return !Was || std::max(std::abs(Was->left() - Now.left()), std::abs(Was->top() - Now.top())) >= TGhost::LeastMove;
 }
 
-int FloorBand(int Y) { return Y >= 0 ? Y / BandRows * BandRows : -((-Y + BandRows - 1) / BandRows) * BandRows; }
+int FloorBand(int Y, int Rows) { return Y >= 0 ? Y / Rows * Rows : -((-Y + Rows - 1) / Rows) * Rows; }
 }
 
 void TGhost::SetReplay(std::optional<TGhostPath> DesignPath)
@@ -140,7 +144,7 @@ QRegion TGhost::OutlineRegion(const QRect& Box)
 {
     // The same for every box of one size whose top lies as far into its band: made once, then moved.
     static std::map<std::pair<int, int>, QRegion> made;
-    const int phase = Box.top() - FloorBand(Box.top());
+    const int phase = Box.top() - FloorBand(Box.top(), BandRowsFor(Box.width()));
     auto [at, isNew] = made.try_emplace({Box.width(), phase});
     if (isNew)
         at->second = OutlineAt(QRect(0, phase, Box.width(), Box.height()));
@@ -149,24 +153,34 @@ QRegion TGhost::OutlineRegion(const QRect& Box)
 
 QRegion TGhost::OutlineAt(const QRect& Box)
 {
+    // Per band of rows, the span of the picture's pixels left of its middle and the span right of it: exactly
+    // what the copy can change, as one rectangle where the two meet.
+    const QImage picture = OutlinePicture(Box.width());
+    const int middle = picture.width() / 2;
     QRegion region;
-    // The outline is a ring from the box's half width inwards by the pen's one pixel.
-    const double cx = Box.left() + Box.width() / 2.0, cy = Box.top() + Box.height() / 2.0;
-    const double outer = Box.width() / 2.0, inner = outer - 1;
-    const auto halfWidth = [](double R, double Dy) { return std::sqrt(std::max(0.0, R * R - Dy * Dy)); };
-    for (int y0 = FloorBand(Box.top()); y0 <= Box.bottom(); y0 += BandRows) {
-        const int from = std::max(y0, Box.top()), to = std::min(y0 + BandRows, Box.bottom() + 1);
-        // The rows' edges nearest to and farthest from the centre line.
-        const double nearest = (from <= cy && cy <= to) ? 0 : std::min(std::abs(from - cy), std::abs(to - cy));
-        const double farthest = std::max(std::abs(from - cy), std::abs(to - cy));
-        const double wide = halfWidth(outer, nearest), narrow = farthest >= inner ? 0 : halfWidth(inner, farthest);
-        const int outerLeft = int(std::floor(cx - wide)) - Slack, innerLeft = int(std::ceil(cx - narrow)) + Slack;
-        const int innerRight = int(std::floor(cx + narrow)) - Slack, outerRight = int(std::ceil(cx + wide)) + Slack;
-        if (innerLeft >= innerRight) {
-            region += QRect(QPoint(outerLeft, from), QPoint(outerRight, to - 1));
+    const int rows = BandRowsFor(Box.width());
+    for (int y0 = FloorBand(Box.top(), rows); y0 <= Box.bottom(); y0 += rows) {
+        const int from = std::max(y0, Box.top()), to = std::min(y0 + rows, Box.bottom() + 1);
+        int leftFrom = INT_MAX, leftTo = INT_MIN, rightFrom = INT_MAX, rightTo = INT_MIN;
+        for (int y = from; y < to; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y - Box.top()));
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(row[x]) != 0) {
+                    int& spanFrom = x < middle ? leftFrom : rightFrom;
+                    int& spanTo = x < middle ? leftTo : rightTo;
+                    spanFrom = std::min(spanFrom, x);
+                    spanTo = std::max(spanTo, x + 1);
+                }
+        }
+        const auto add = [&](int From, int To) {
+            if (From < To)
+                region += QRect(Box.left() + From, from, To - From, to - from);
+        };
+        if (leftTo >= rightFrom) {
+            add(std::min(leftFrom, rightFrom), std::max(leftTo, rightTo));
         } else {
-            region += QRect(QPoint(outerLeft, from), QPoint(innerLeft, to - 1));
-            region += QRect(QPoint(innerRight, from), QPoint(outerRight, to - 1));
+            add(leftFrom, leftTo);
+            add(rightFrom, rightTo);
         }
     }
     return region;

@@ -14,8 +14,8 @@ class QWidget;
 class TGhost {
 public:
     static constexpr TColor OutlineColor = 0x00A0A0E8;     // a pale red, 0x00BBGGRR
-    // px the replay moves before it is drawn anew: at full speed every third pass, a third of what drawing it costs.
-    static constexpr int LeastMove = 3;
+    // px the replay moves before it is drawn anew: at full speed every fourth pass, 25 times a second.
+    static constexpr int LeastMove = 4;
 
     explicit TGhost(QWidget* Surface) : surface(Surface) {}
     // The lap to replay, in the design's pixels; none: no ghost is shown.

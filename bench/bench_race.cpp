@@ -217,8 +217,8 @@ int main(int argc, char* argv[])
 
     auto* f = new TForm1(nullptr);
     app.Window = f->Handle();
-    // With BENCH_GHOST set, the race is run against a best lap's ghost that circles the course at full speed, a new
-    // place every pass, from records and a path in a folder of its own.
+    // With BENCH_GHOST set, the race is run against a best lap's ghost that goes round the course oval (through the
+    // middles of the gates) at full speed, a new place every pass, from records and a path in a folder of its own.
     QTemporaryDir ghostDir;
     TRecordStore ghostRecords(ghostDir.path(), [](const QString&) {});
     TGhostFiles ghostFiles(ghostDir.path(), [](const QString& Line) { std::fprintf(stderr, "%s\n", qPrintable(Line)); });
@@ -226,8 +226,8 @@ int main(int argc, char* argv[])
         const TLap best{"2026-12-22T16:30:00", 0, 600000, 60000, false};
         TGhostPath circling;
         for (double t = 0; t <= TGhostPath::LongestMs; t += PassMs) {
-            const double angle = t / 1000 * 100 / 150;     // 100 px/s on a circle of 150 px round the course's middle
-            const double x = 780 + 150 * std::cos(angle) - 28, y = 342 - 150 * std::sin(angle) - 28;
+            const double angle = t / 1000 * 100 / 250;     // about 100 px/s on the oval of 246 by 255 px radii
+            const double x = 780 + 246 * std::cos(angle) - 28, y = 342 - 255 * std::sin(angle) - 28;
             circling.Add({t, x, y, x + 14, y - 17});
         }
         ghostRecords.Add(best);
