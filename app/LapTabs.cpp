@@ -24,6 +24,8 @@ QTableWidget* NewRankedTable(QWidget* Parent, const std::vector<TLap>& Laps, int
     const QStringList headers = RankedHeaders();
     const std::vector<QStringList> rows = RankedRows(Laps, BugSize);
     table->setColumnCount(int(headers.size()));
+    // Lines of the text's own height: the whole dialog fits a 768-pixel screen with its frame.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setRowCount(RankedLapCount);     // always ten lines: the tabs keep one size
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();

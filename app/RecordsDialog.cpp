@@ -71,6 +71,7 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
     const QStringList headers = RecordHeaders();
     const std::vector<QStringList> rows = RecordRows(Store.Laps(), Store.Folded());
     table->setColumnCount(int(headers.size()));
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);     // as the ranked laps'
     table->setRowCount(int(rows.size()));
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
