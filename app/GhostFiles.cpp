@@ -1,6 +1,5 @@
 #include "GhostFiles.h"
 #include <cmath>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,7 +85,7 @@ std::optional<TGhostPath> TGhostFiles::Load(const TLap& Lap)
             return SameLap(lap, Lap) ? places : std::nullopt;     // another lap's: a copy of the game races on
         why = "cannot be understood (" + why + ")";
     }
-    const QString stem = path + ".unreadable-" + QDateTime::currentDateTime().toString("yyyy-MM-ddTHH-mm-ss");
+    const QString stem = AsideStem(path);
     QString aside, trouble;
     switch (MoveAside(path, read.Id, stem, aside, trouble)) {
     case TAside::Moved: warn(file + " " + why + "; it was kept as " + aside + " and the race goes on without a ghost"); break;

@@ -1,6 +1,4 @@
 #include "PlayerSettings.h"
-#include <cstdio>
-#include <QDateTime>
 #include <QDir>
 #include <QSettings>
 #include <QStringDecoder>
@@ -110,12 +108,6 @@ QString TPlayerSettings::DefaultFolder()
     return base.isEmpty() ? QString() : base + "/" + AppName;
 }
 
-void TPlayerSettings::WarnOnStandardError(const QString& Line)
-{
-    std::fprintf(stderr, "%s: %s\n", AppName, Line.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
-
 void TPlayerSettings::Load()
 {
     sound = true;
@@ -154,7 +146,7 @@ bool TPlayerSettings::Current(QByteArray& Ini, const QString& Then, const TFileL
         why = "cannot be understood (" + why + ")";
     const QString what = "the settings file " + Path() + " " + why;
     QString aside, asideWhy = Lock.Why();
-    const QString stem = Path() + ".unreadable-" + QDateTime::currentDateTime().toString("yyyy-MM-ddTHH-mm-ss");
+    const QString stem = AsideStem(Path());
     const TAside moved = Locked ? MoveAside(Path(), file.Id, stem, aside, asideWhy) : TAside::Failed;
     if (moved == TAside::Moved) {
         warn(what + "; it was kept as " + aside + " and " + Then);

@@ -2,6 +2,7 @@
 #include <functional>
 #include <QByteArray>
 #include <QString>
+#include "StandardError.h"
 
 class TFileLock;
 
@@ -22,7 +23,6 @@ public:
 
     static QString DefaultFolder();     // $XDG_CONFIG_HOME/tarnwick; ~/.config/tarnwick when that is unset or relative;
                                         // empty without a home
-    static void WarnOnStandardError(const QString& Line);
 
 private:
     void Write(const char* Key, bool Value);

@@ -1,7 +1,6 @@
 #include "RecordStore.h"
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -154,12 +153,6 @@ QString TRecordStore::DefaultFolder()
     return base.isEmpty() ? QString() : base + "/" + AppFolderName();
 }
 
-void TRecordStore::WarnOnStandardError(const QString& Line)
-{
-    std::fprintf(stderr, "%s: %s\n", AppName, Line.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
-
 QString TRecordStore::LockPath() const
 {
     return Path() + ".lock";
@@ -216,7 +209,7 @@ bool TRecordStore::Read(std::vector<TLap>& Laps, TFolded& Folded, TOnBroken Brok
             Warn(trouble);
             return false;
         }
-        const QString stem = Path() + ".unreadable-" + QDateTime::currentDateTime().toString("yyyy-MM-ddTHH-mm-ss");
+        const QString stem = AsideStem(Path());
         QString aside, moveWhy;
         switch (MoveAside(Path(), file.Id, stem, aside, moveWhy)) {
         case TAside::Moved: warn(text + "; it was kept as " + aside + " and " + Then); return true;

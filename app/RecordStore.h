@@ -3,6 +3,7 @@
 #include <vector>
 #include <QString>
 #include "LapRecords.h"
+#include "StandardError.h"
 #include "types.h"
 
 // The player's laps in records.json of one folder: read at start-up, and at each change read again under a
@@ -32,7 +33,6 @@ public:
     QString Trouble() const;         // why laps are not being kept now, as a clause with the path; empty when they are
 
     static QString DefaultFolder();  // the data folder of the application's name; empty without a usable home
-    static void WarnOnStandardError(const QString& Line);
 private:
     enum TSaved { KeepSaved, ForgetSaved };
     enum TOnBroken { MoveIt, LeaveItForNow, LeaveItForGood };

@@ -117,7 +117,7 @@ void ForgetBestLaps(QWidget* Parent, TRecordStore& Store)
         Parent, title, GameText("RecordsDialog", "Forget every lap and best lap of every Bug Size? This cannot be undone."),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)     // the best laps' paths go with them
-        TGhostFiles(QFileInfo(Store.Path()).path(), TRecordStore::WarnOnStandardError).Forget();
+        TGhostFiles(QFileInfo(Store.Path()).path(), WarnOnStandardError).Forget();
     if (answer == QMessageBox::Yes && !Store.Forget())
         QMessageBox::warning(Parent, title,
                              GameText("RecordsDialog", "The best laps could not be forgotten on disk: %1 could not be written.")

@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(AppId);
     TRecordStore records(TRecordStore::DefaultFolder());
     records.Load();
-    TGhostFiles ghosts(TRecordStore::DefaultFolder(), TRecordStore::WarnOnStandardError);
+    TGhostFiles ghosts(TRecordStore::DefaultFolder(), WarnOnStandardError);
     TPlayerSettings settings(TPlayerSettings::DefaultFolder());
     settings.Load();
     const TSoundSwitch sound(settings);     // before the window: the timer panel clicks as it is made

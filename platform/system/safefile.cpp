@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -219,6 +220,11 @@ bool WriteFileAtomically(const QString& Path, const QByteArray& Data, QString& W
     if (::rename(temporary.constData(), target.constData()) != 0)
         return fail(errno);
     return true;
+}
+
+QString AsideStem(const QString& Path)
+{
+    return Path + ".unreadable-" + QDateTime::currentDateTime().toString("yyyy-MM-ddTHH-mm-ss");
 }
 
 TAside MoveAside(const QString& Path, const TFileId& Seen, const QString& Stem, QString& Aside, QString& Why)

@@ -41,6 +41,8 @@ bool WriteFileAtomically(const QString& Path, const QByteArray& Data, QString& W
 enum class TAside { Moved, AlreadyGone, Failed };     // AlreadyGone: another copy moved it (or replaced it) first
 // Renames Path to Stem, or Stem-2, Stem-3, ... whichever is free at that moment; Seen: the identity to move, if known.
 TAside MoveAside(const QString& Path, const TFileId& Seen, const QString& Stem, QString& Aside, QString& Why);
+// The stem a file that cannot be used is kept under: Path + ".unreadable-" and the local date and time.
+QString AsideStem(const QString& Path);
 
 // Removes the temporary files of WriteFileAtomically beside Path (Path + "." and six letters or digits); the count.
 int RemoveLeftoverTemporaries(const QString& Path);
