@@ -97,8 +97,8 @@ def build(name, fea=None, extra=(), kern=None, trak=False):
 def main(folder):
     out = Path(folder)
     out.mkdir(parents=True, exist_ok=True)
-    for name, spec in FONTS.items():
-        build(name, **spec).save(out / f"{name}.ttf")
+    for name, features in FONTS.items():
+        build(name, **features).save(out / f"{name}.ttf")
 
 
 if __name__ == "__main__":

@@ -25,7 +25,8 @@ struct TDisplayRequest {
 
 enum class TDisplayKind { Other, X11, Wayland };
 
-// The platform a platform specification names ("xcb", "wayland-egl:option"): Other for any but X11 and Wayland.
+// The platform a QT_QPA_PLATFORM entry or -platform argument names ("xcb", "wayland-egl:option"): Other for any
+// but X11 and Wayland.
 TDisplayKind KindOfPlatform(const QByteArray& Platform);
 
 // The outcome: the platform to give the toolkit where the user chose none, or the one line that says what was
