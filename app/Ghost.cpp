@@ -32,11 +32,6 @@ QImage OutlinePicture(int Width)
     return picture;
 }
 
-bool MovedFar(const std::optional<QRect>& Was, const QRect& Now)
-{
-    return !Was || std::max(std::abs(Was->left() - Now.left()), std::abs(Was->top() - Now.top())) >= TGhost::LeastMove;
-}
-
 int FloorBand(int Y, int Rows) { return Y >= 0 ? Y / Rows * Rows : -((-Y + Rows - 1) / Rows) * Rows; }
 }
 
@@ -67,8 +62,9 @@ void TGhost::BeginRace(int BodyWidth, int HeadWidth)
     bodyWidth = BodyWidth;
     headWidth = HeadWidth;
     recorded.Clear();
+    drawnMs = 0;
     if (replay)
-        Show(replay->At(0), true);
+        Show(replay->At(0), 0, true);
 }
 
 void TGhost::Pass(double TimeMs, const TBugState& Bug, bool Last)
@@ -79,18 +75,16 @@ void TGhost::Pass(double TimeMs, const TBugState& Bug, bool Last)
     else
         recorded.Add(now);
     if (replay)
-        Show(replay->At(TimeMs), Last);
+        Show(replay->At(TimeMs), TimeMs, Last);
 }
 
 void TGhost::Hide()
 {
-    QRegion dirty;
-    Invalidate(body, std::nullopt, dirty);
-    Invalidate(head, std::nullopt, dirty);
+    if (!drawnRegion.isEmpty())
+        surface->update(drawnRegion);
+    drawnRegion = QRegion();
     body.reset();
     head.reset();
-    if (!dirty.isEmpty())
-        surface->update(dirty);
 }
 
 TGhostPath TGhost::RecordedDesignPath() const
@@ -101,34 +95,22 @@ TGhostPath TGhost::RecordedDesignPath() const
     return design;
 }
 
-void TGhost::Show(const TGhostPlace& Place, bool Exactly)
+void TGhost::Show(const TGhostPlace& Place, double TimeMs, bool Exactly)
 {
     const QRect newBody(Round(Place.BodyLeft), Round(Place.BodyTop), bodyWidth, bodyWidth);
     const QRect newHead(Round(Place.HeadLeft), Round(Place.HeadTop), headWidth, headWidth);
-    // Where the replay stands still (at the path's end, a stop on the way) it is drawn where it stands.
-    Exactly = Exactly || (newBody == lastBody && newHead == lastHead);
-    lastBody = newBody;
-    lastHead = newHead;
     if (newBody == body && newHead == head)
         return;
-    if (!Exactly && !MovedFar(body, newBody) && !MovedFar(head, newHead))
+    // A replay that stopped (at the path's end, on the way) is drawn where it stands at the next drawing's time.
+    if (!Exactly && body && std::lround(TimeMs - drawnMs) < LeastPeriodMs)     // in whole ms: seven passes of 10 are 70
         return;
-    QRegion dirty;
-    Invalidate(body, newBody, dirty);
-    Invalidate(head, newHead, dirty);
+    drawnMs = TimeMs;
+    QRegion now = OutlineRegion(newBody);
+    now += OutlineRegion(newHead);
+    surface->update(drawnRegion + now);
+    drawnRegion = std::move(now);
     body = newBody;
     head = newHead;
-    surface->update(dirty);
-}
-
-void TGhost::Invalidate(const std::optional<QRect>& Was, const std::optional<QRect>& Now, QRegion& Dirty) const
-{
-    if (Was == Now)
-        return;
-    if (Was)
-        Dirty += OutlineRegion(*Was);
-    if (Now)
-        Dirty += OutlineRegion(*Now);
 }
 
 void TGhost::Paint(TCanvas& Canvas) const

@@ -14,8 +14,8 @@ class QWidget;
 class TGhost {
 public:
     static constexpr TColor OutlineColor = 0x00A0A0E8;     // a pale red, 0x00BBGGRR
-    // px the replay moves before it is drawn anew: at full speed every fourth pass, 25 times a second.
-    static constexpr int LeastMove = 4;
+    // ms of race time between two drawings of a moving replay: 14 a second, every seventh pass, whatever its speed.
+    static constexpr long LeastPeriodMs = 70;
 
     explicit TGhost(QWidget* Surface) : surface(Surface) {}
     // The lap to replay, in the design's pixels; none: no ghost is shown.
@@ -35,8 +35,7 @@ public:
     static QRegion OutlineRegion(const QRect& Box);  // every pixel a 1 px circle inscribed in Box may draw
 private:
     static QRegion OutlineAt(const QRect& Box);
-    void Show(const TGhostPlace& Place, bool Exactly);
-    void Invalidate(const std::optional<QRect>& Was, const std::optional<QRect>& Now, QRegion& Dirty) const;
+    void Show(const TGhostPlace& Place, double TimeMs, bool Exactly);    // Exactly: now, however soon after the last
     QWidget* surface;
     TCourseScales scales;
     std::optional<TGhostPath> replay;     // in the window's pixels
@@ -44,5 +43,6 @@ private:
     int bodyWidth = 0, headWidth = 0;
     QImage bodyPicture, headPicture;      // the outlines
     std::optional<QRect> body, head;     // drawn
-    QRect lastBody, lastHead;            // the replay's place at the last pass
+    QRegion drawnRegion;                 // what their outlines may have changed
+    double drawnMs = 0;                  // the race time at which they were drawn
 };

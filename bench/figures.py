@@ -79,10 +79,11 @@ for scale in (1, 2):
     pass_cpu[scale] = (cpu_per_pass(game_race, number(r"passes measured\s+(\d+)", game_race)),
                        cpu_per_pass(floor_race, passes))
 
-# The same race against the ghost of a best lap (BENCH_GHOST): the work of a pass beside the race without it.
+# The same race against the ghost of a best lap (BENCH_GHOST): the CPU of a pass beside the race without it, over
+# all passes (the ghost is drawn anew only every few passes, so a median pass would leave its drawing out).
 ghost_race = run("env", "BENCH_GHOST=1", f"{bin_dir}/bench/bench_race", str(passes), xserver_pid)
-race_work = number(r"work per pass \(no sleep\)\s+median ([\d.]+)", race)
-ghost_work = number(r"work per pass \(no sleep\)\s+median ([\d.]+)", ghost_race)
+race_pass_cpu = pass_cpu[1][0]
+ghost_pass_cpu = cpu_per_pass(ghost_race, number(r"passes measured\s+(\d+)", ghost_race))
 ghost_cpu = number(r"CPU during the race\s+([\d.]+)", ghost_race)
 
 # Start-up and idle memory, the reference program, the same window in plain Qt and the game in turn.
@@ -109,8 +110,8 @@ rows = [
     ("race pass period, p99", f"the same, p99 {floor_p99:.3f} ms", f"{race_p99:.3f} ms", race_p99 / floor_p99, 1.06),
     ("CPU during a race (bench_race: steering, captions changing every pass)", "one core", f"{race_cpu:.2f} %",
      race_cpu / 100, 0.02),
-    ("work of a pass against the ghost (bench_race with BENCH_GHOST)", f"without it {race_work:.3f} ms",
-     f"{ghost_work:.3f} ms (CPU {ghost_cpu:.2f} %)", ghost_work / race_work, 1.10),
+    ("CPU of a pass against the ghost (bench_race with BENCH_GHOST)", f"without it {race_pass_cpu:.3f} ms",
+     f"{ghost_pass_cpu:.3f} ms (CPU {ghost_cpu:.2f} %)", ghost_pass_cpu / race_pass_cpu, 1.10),
     ("CPU during a race (the binary, speed dragged, from /proc)", "one core", f"{outside_cpu:.2f} %",
      outside_cpu / 100, 0.02),
     ("process start to first painted window, median", f"minimal Qt program {spread(shown[reference], 'ms')}",

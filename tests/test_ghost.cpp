@@ -131,6 +131,8 @@ private slots:
     void ghostAtTheKeptPlaces_data();
     void ghostAtTheKeptPlaces();
     void ghostUnderTheBugAndRepaintedWhereItMoves();
+    void drawnAnewAtMostFourteenTimesASecond_data();
+    void drawnAnewAtMostFourteenTimesASecond();
     void ghostCollidesWithNothing();
     void newBestKeepsItsPath();
     void switchedOnInTheMenuAndRemembered();
@@ -227,6 +229,43 @@ void GhostTest::ghostUnderTheBugAndRepaintedWhereItMoves()
     QVERIFY(Count(at100, QRect(525, 389, 15, 3), BugRed) >= 40);
     // Under the posts too: none of its colour on a post it would cross.
     QCOMPARE(Count(at100, QRect(465, 335, 20, 19), Outline), 0);
+}
+
+void GhostTest::drawnAnewAtMostFourteenTimesASecond_data()
+{
+    QTest::addColumn<int>("pixelsPerSecond");
+    QTest::newRow("full speed") << 100;
+    QTest::newRow("half speed, a pixel every other pass") << 50;
+    QTest::newRow("a fifth, a pixel every fifth pass") << 20;
+}
+
+void GhostTest::drawnAnewAtMostFourteenTimesASecond()
+{
+    // A best lap straight up from home for a second, then standing there; the bug stays home, 10 ms a pass.
+    QFETCH(int, pixelsPerSecond);
+    open(true);
+    TGhostPath up;
+    up.Add({0, 504, 346, 518, 329});
+    up.Add({1000, 504, 346.0 - pixelsPerSecond, 518, 329.0 - pixelsPerSecond});
+    store->Add(Best);
+    QVERIFY(ghosts->Save(Best, up));
+    int drawings = 0;
+    std::optional<QRect> drawn;
+    driver.OnPass = [&](int n) {
+        const std::optional<QRect> now = f->GhostView().BodyBox();
+        if (n <= 101 && now != drawn)     // the passes of the first second: the moving replay
+            ++drawings;
+        drawn = now;
+        if (n > 150)
+            driver.Stop();
+    };
+    driver.Run();
+    // Once at the start, then at most every 70 ms of race time: 1 + 14 in a second, whatever the speed.
+    QVERIFY2(drawings <= 15, qPrintable(QString::number(drawings)));
+    QVERIFY(drawings >= 10);
+    // Stopped at the path's end, it is drawn where it stands.
+    QCOMPARE(drawn, std::optional<QRect>(QRect(504, 346 - pixelsPerSecond, 56, 56)));
+    QCOMPARE(f->GhostView().HeadBox(), std::optional<QRect>(QRect(518, 329 - pixelsPerSecond, 28, 28)));
 }
 
 void GhostTest::ghostCollidesWithNothing()

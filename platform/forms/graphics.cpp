@@ -1,4 +1,5 @@
 #include "graphics.h"
+#include <algorithm>
 #include <cmath>
 #include <QApplication>
 #include <QFontMetrics>
@@ -159,7 +160,16 @@ void TCanvas::Draw(int X, int Y, const QImage& Picture)
 {
     if (Misses(X, Y, X + Picture.width(), Y + Picture.height()))
         return;
-    WithPainter([&](QPainter& p) { p.drawImage(X, Y, Picture); });
+    // In bands of a few rows, those beyond the painted area skipped: the toolkit hands a copy through a ragged
+    // clip of more than about a hundred runs of pixels to worker threads, which costs more than the copy.
+    constexpr int BandRows = 24;
+    WithPainter([&](QPainter& p) {
+        for (int y = 0; y < Picture.height(); y += BandRows) {
+            const int rows = std::min(BandRows, Picture.height() - y);
+            if (!Misses(X, Y + y, X + Picture.width(), Y + y + rows))
+                p.drawImage(QPoint(X, Y + y), Picture, QRect(0, y, Picture.width(), rows));
+        }
+    });
 }
 
 void TCanvas::FillRect(const TRect& Rect)
