@@ -160,16 +160,21 @@ void TCanvas::Draw(int X, int Y, const QImage& Picture)
 {
     if (Misses(X, Y, X + Picture.width(), Y + Picture.height()))
         return;
-    // In bands of a few rows, those beyond the painted area skipped: the toolkit hands a copy through a ragged
-    // clip of more than about a hundred runs of pixels to worker threads, which costs more than the copy.
-    constexpr int BandRows = 24;
     WithPainter([&](QPainter& p) {
-        for (int y = 0; y < Picture.height(); y += BandRows) {
-            const int rows = std::min(BandRows, Picture.height() - y);
-            if (!Misses(X, Y + y, X + Picture.width(), Y + y + rows))
-                p.drawImage(QPoint(X, Y + y), Picture, QRect(0, y, Picture.width(), rows));
-        }
+        DrawInBands(p, X, Y, Picture, [&](int Top, int Rows) {     // bands beyond the painted area
+            return Misses(X, Top, X + Picture.width(), Top + Rows);
+        });
     });
+}
+
+void DrawInBands(QPainter& Painter, int X, int Y, const QImage& Picture, const std::function<bool(int, int)>& Skip)
+{
+    constexpr int BandRows = 24;
+    for (int y = 0; y < Picture.height(); y += BandRows) {
+        const int rows = std::min(BandRows, Picture.height() - y);
+        if (!Skip || !Skip(Y + y, rows))
+            Painter.drawImage(QPoint(X, Y + y), Picture, QRect(0, y, Picture.width(), rows));
+    }
 }
 
 void TCanvas::FillRect(const TRect& Rect)

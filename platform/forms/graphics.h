@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -85,6 +86,11 @@ private:
     QImage* image = nullptr;
     TPoint penPos{0, 0};
 };
+
+// Picture's top left at X, Y, copied in bands of a few rows, those Skip(Top, Rows) names left out: the toolkit hands
+// a copy through a ragged clip of more than about a hundred runs of pixels to worker threads, which costs more.
+void DrawInBands(QPainter& Painter, int X, int Y, const QImage& Picture,
+                 const std::function<bool(int Top, int Rows)>& Skip = nullptr);
 
 class TBitmap {
 public:

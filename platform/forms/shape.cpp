@@ -180,12 +180,7 @@ void TShape::Paint(QPainter& Painter)
         Draw(Painter);
         return;
     }
-    const QImage& picture = Sprite();
-    // In bands of a few rows: the toolkit hands a copy through a ragged clip of more than about a hundred
-    // runs of pixels to worker threads, which costs more than the copy.
-    constexpr int Band = 24;
-    for (int y = 0; y < picture.height(); y += Band)
-        Painter.drawImage(QPoint(0, y), picture, QRect(0, y, picture.width(), std::min(Band, picture.height() - y)));
+    DrawInBands(Painter, 0, 0, Sprite());
 }
 
 const QImage& TShape::Sprite()
