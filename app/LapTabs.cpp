@@ -19,37 +19,44 @@ QString DateText(const std::string& When)
 
 QTableWidget* NewRankedTable(QWidget* Parent, const std::vector<TLap>& Laps, int BugSize)
 {
-    auto* table = new QTableWidget(Parent);
-    table->setObjectName("rankedLaps");
-    const QStringList headers = RankedHeaders();
-    const std::vector<QStringList> rows = RankedRows(Laps, BugSize);
-    table->setColumnCount(int(headers.size()));
-    // Lines of the text's own height: the whole dialog fits a 768-pixel screen with its frame.
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    table->setRowCount(RankedLapCount);     // always ten lines: the tabs keep one size
-    table->setHorizontalHeaderLabels(headers);
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setFocusPolicy(Qt::NoFocus);
-    for (int r = 0; r < int(rows.size()); ++r)
-        for (int c = 0; c < int(rows[r].size()); ++c) {
-            auto* item = new QTableWidgetItem(rows[r][c]);
-            item->setTextAlignment(c == 3 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-            table->setItem(r, c, item);
-        }
-    table->resizeColumnsToContents();
+    // Always ten lines: the tabs keep one size.
+    QTableWidget* table =
+        NewLapTable(Parent, "rankedLaps", RankedHeaders(), RankedRows(Laps, BugSize), RankedLapCount, 3);
     // Wide enough for a lap of hours and for a date, also while the table is still empty.
     const QFontMetrics metrics(table->font());
     const QStringList widest{"10", "00:00:00.000", "00000", "0000-00-00 00:00:00"};
     for (int c = 0; c < int(widest.size()); ++c)
         table->setColumnWidth(c, std::max(table->columnWidth(c), metrics.horizontalAdvance(widest[c]) + 16));
     table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+}
+
+QTableWidget* NewLapTable(QWidget* Parent, const QString& Name, const QStringList& Headers,
+                          const std::vector<QStringList>& Rows, int Lines, int LeftColumn)
+{
+    auto* table = new QTableWidget(Parent);
+    table->setObjectName(Name);
+    table->setColumnCount(int(Headers.size()));
+    // Lines of the text's own height: the whole dialog fits a 768-pixel screen with its frame.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->setRowCount(Lines);
+    table->setHorizontalHeaderLabels(Headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    for (int r = 0; r < int(Rows.size()); ++r)
+        for (int c = 0; c < int(Rows[r].size()); ++c) {
+            auto* item = new QTableWidgetItem(Rows[r][c]);
+            item->setTextAlignment((c == LeftColumn ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            table->setItem(r, c, item);
+        }
+    table->resizeColumnsToContents();
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return table;
-}
 }
 
 QStringList RankedHeaders()

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include "LapRecords.h"
 
+class QTableWidget;
 class QTabWidget;
 class QWidget;
 
@@ -13,3 +14,8 @@ QTabWidget* NewLapTabs(QWidget* Parent, const std::vector<TLap>& Laps, const TFo
 // The headers of a tab's table and its rows, best first, as shown.
 QStringList RankedHeaders();
 std::vector<QStringList> RankedRows(const std::vector<TLap>& Laps, int BugSize);
+
+// A table of Rows under Headers that shows and takes nothing: Lines lines, column LeftColumn aligned left and the
+// others right, as wide and tall as its contents, without scroll bars.
+QTableWidget* NewLapTable(QWidget* Parent, const QString& Name, const QStringList& Headers,
+                          const std::vector<QStringList>& Rows, int Lines, int LeftColumn);

@@ -2,7 +2,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -66,28 +65,8 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
     auto* dialog = new QDialog(Parent);
     dialog->setWindowTitle(GameText("RecordsDialog", "Best laps"));
     dialog->setObjectName("bestLapsDialog");
-    auto* table = new QTableWidget(dialog);
-    table->setObjectName("bestLaps");
-    const QStringList headers = RecordHeaders();
     const std::vector<QStringList> rows = RecordRows(Store.Laps(), Store.Folded());
-    table->setColumnCount(int(headers.size()));
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);     // as the ranked laps'
-    table->setRowCount(int(rows.size()));
-    table->setHorizontalHeaderLabels(headers);
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setFocusPolicy(Qt::NoFocus);
-    for (int r = 0; r < int(rows.size()); ++r)
-        for (int c = 0; c < int(rows[r].size()); ++c) {
-            auto* item = new QTableWidgetItem(rows[r][c]);
-            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-            table->setItem(r, c, item);
-        }
-    table->resizeColumnsToContents();
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QTableWidget* table = NewLapTable(dialog, "bestLaps", RecordHeaders(), rows, int(rows.size()), 0);
     // Where the laps are, and why they are not being kept where that is so: no box at start, but here it shows.
     const QString trouble = Store.Trouble();
     const QString kept = GameText("RecordsDialog", "Kept in %1").arg(Store.Path());
