@@ -6,6 +6,7 @@
 #include "Ghost.h"
 #include "GhostFiles.h"
 #include "GhostPath.h"
+#include "test_files.h"
 
 Q_DECLARE_METATYPE(TGhostPlace)
 
@@ -28,11 +29,6 @@ TGhostPath UpAndRight()
 
 const TLap Best{"2026-12-22T16:30:00", 0, 2000, 200, false};
 
-QByteArray Contents(const QString& Path)
-{
-    QFile f(Path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 }
 
 class GhostPathTest : public QObject {

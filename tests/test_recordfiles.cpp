@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "RecordStore.h"
+#include "test_files.h"
 
 // The real program, which prints the best laps with --records.
 #ifndef TARNWICK_BIN
@@ -20,19 +21,6 @@ namespace {
 TLap Lap(int BugSize, long long TimeMs, int Distance, bool Penalty = false)
 {
     return {"2026-12-22T16:30:00", BugSize, TimeMs, Distance, Penalty};
-}
-
-QByteArray Contents(const QString& Path)
-{
-    QFile f(Path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void Write(const QString& Path, const QByteArray& Data)
-{
-    QFile f(Path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(Data), Data.size());
 }
 
 // Files may grow only to this many bytes while it lives; a write beyond fails instead of ending the process.

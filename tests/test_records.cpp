@@ -3,6 +3,7 @@
 #include "LapRecords.h"
 #include "RecordStore.h"
 #include "RecordsTable.h"
+#include "test_files.h"
 
 Q_DECLARE_METATYPE(std::vector<TLap>)
 Q_DECLARE_METATYPE(TBest)
@@ -27,19 +28,6 @@ QList<long long> Times(const std::vector<TLap>& Laps)
     for (const TLap& lap : Laps)
         times << lap.TimeMs;
     return times;
-}
-
-QByteArray Contents(const QString& Path)
-{
-    QFile f(Path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void Write(const QString& Path, const QByteArray& Data)
-{
-    QFile f(Path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(Data), Data.size());
 }
 
 QStringList AsideFiles(const QString& Folder)

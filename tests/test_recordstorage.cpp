@@ -3,14 +3,13 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <QLockFile>
 #include <QtTest>
 #include "RecordStore.h"
 #include "RecordsTable.h"
+#include "test_files.h"
 
 // The records in a data folder holding odd files, busy copies and no home: nothing hangs, no lap is lost while
 // the folder can be written, and every failure names what it was.
@@ -20,62 +19,12 @@ TLap Lap(int BugSize, long long TimeMs, int Distance)
     return {"2026-12-22T16:30:00", BugSize, TimeMs, Distance, false};
 }
 
-// A call that blocks ends the test at once, naming what hung, rather than leaving it to the test runner.
-class HangGuard {
-public:
-    explicit HangGuard(const char* What)
-    {
-        what = What;
-        std::signal(SIGALRM, [](int) {
-            std::fprintf(stderr, "FAIL: %s did not return within a second\n", what);
-            std::_Exit(1);
-        });
-        alarm(1);
-    }
-    ~HangGuard() { alarm(0); }
-private:
-    static inline const char* what = nullptr;
-};
-
-void Write(const QString& Path, const QByteArray& Data)
-{
-    QFile f(Path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(Data), Data.size());
-}
-
 void Make(const QString& Kind, const QString& Path)
 {
-    const QByteArray path = QFile::encodeName(Path);
-    if (Kind == "fifo") {
-        QCOMPARE(mkfifo(path.constData(), 0644), 0);
-    } else if (Kind == "socket") {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        QVERIFY(size_t(path.size()) < sizeof address.sun_path);
-        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-        const int s = socket(AF_UNIX, SOCK_STREAM, 0);
-        QCOMPARE(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        close(s);
-    } else if (Kind == "folder") {
-        QVERIFY(QDir().mkdir(Path));
-    } else if (Kind == "dangling link") {
-        QCOMPARE(symlink("nowhere", path.constData()), 0);
-    } else if (Kind == "link to a file") {
-        Write(Path + "-target", "");
-        QCOMPARE(symlink(QFile::encodeName(Path + "-target").constData(), path.constData()), 0);
-    } else if (Kind == "over 16 MB") {
-        const int fd = open(path.constData(), O_WRONLY | O_CREAT, 0644);
-        QCOMPARE(ftruncate(fd, 16 * 1024 * 1024 + 1), 0);
-        close(fd);
-    }
-}
-
-// Mounts made by the test stay in a mount namespace of its own where one can be made: none outlives a crash.
-void KeepMountsPrivate()
-{
-    static const bool once = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    (void)once;
+    if (Kind == "over 16 MB")
+        MakeSparse(Path, 16 * 1024 * 1024 + 1);
+    else
+        MakeOddFile(Kind, Path);
 }
 
 class Environment {

@@ -4,90 +4,29 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <QLockFile>
 #include <QtTest>
 #include "safefile.h"
+#include "test_files.h"
 
 // The player's files on the real file system: odd files refused without blocking, writes whole or not at all,
 // files kept aside without replacing anything, a lock that never hangs.
 namespace {
 constexpr qint64 Limit = 16 * 1024 * 1024;
 
-// A call that blocks ends the test at once, naming what hung, rather than leaving it to the test runner.
-class HangGuard {
-public:
-    explicit HangGuard(const char* What)
-    {
-        what = What;
-        std::signal(SIGALRM, [](int) {
-            std::fprintf(stderr, "FAIL: %s did not return within a second\n", what);
-            std::_Exit(1);
-        });
-        alarm(1);
-    }
-    ~HangGuard() { alarm(0); }
-private:
-    static inline const char* what = nullptr;
-};
-
-void Write(const QString& Path, const QByteArray& Data)
-{
-    QFile file(Path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(Data);
-}
-
-QByteArray Contents(const QString& Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 // Makes at Path the kind of file a row names.
 void Make(const QString& Kind, const QString& Path)
 {
-    const QByteArray path = QFile::encodeName(Path);
-    if (Kind == "fifo") {
-        QCOMPARE(mkfifo(path.constData(), 0644), 0);
-    } else if (Kind == "socket") {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        QVERIFY(size_t(path.size()) < sizeof address.sun_path);
-        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-        const int s = socket(AF_UNIX, SOCK_STREAM, 0);
-        QCOMPARE(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        close(s);
-    } else if (Kind == "folder") {
-        QVERIFY(QDir().mkdir(Path));
-    } else if (Kind == "dangling link") {
-        QCOMPARE(symlink("nowhere", path.constData()), 0);
-    } else if (Kind == "link to a device") {
-        QCOMPARE(symlink("/dev/null", path.constData()), 0);
-    } else if (Kind == "link to a file") {
-        Write(Path + ".target", "{}");
-        QCOMPARE(symlink(QFile::encodeName(Path + ".target").constData(), path.constData()), 0);
-    } else if (Kind == "random bytes") {
+    if (Kind == "random bytes")
         Write(Path, QByteArray("\x93\x01\xff\x00garbage", 11));
-    } else if (Kind == "too large") {
-        const int fd = open(path.constData(), O_WRONLY | O_CREAT, 0644);
-        QCOMPARE(ftruncate(fd, Limit + 1), 0);     // sparse: nothing to read but zeros
-        close(fd);
-    } else if (Kind == "at the limit") {
-        const int fd = open(path.constData(), O_WRONLY | O_CREAT, 0644);
-        QCOMPARE(ftruncate(fd, Limit), 0);
-        close(fd);
-    }
-}
-
-// Mounts made by the test stay in a mount namespace of its own where one can be made: none outlives a crash.
-void KeepMountsPrivate()
-{
-    static const bool once = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    (void)once;
+    else if (Kind == "too large")
+        MakeSparse(Path, Limit + 1);
+    else if (Kind == "at the limit")
+        MakeSparse(Path, Limit);
+    else
+        MakeOddFile(Kind, Path);
 }
 
 // A small tmpfs for a full or read-only file system; empty where this process may not mount one.

@@ -6,21 +6,9 @@
 #include <future>
 
 #include "PlayerSettings.h"
+#include "test_files.h"
 
 namespace {
-QByteArray Contents(const QString& Path)
-{
-    QFile f(Path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void Write(const QString& Path, const QByteArray& Data)
-{
-    QFile f(Path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(Data), Data.size());
-}
-
 QStringList AsideFiles(const QString& Folder, const QString& Name)
 {
     return QDir(Folder).entryList({Name + ".unreadable-*"}, QDir::AllEntries | QDir::Hidden | QDir::System);
