@@ -219,4 +219,4 @@ void KeysTest::qtKeysOnTheFocusedSlider()
 }
 
 QTEST_MAIN(KeysTest)
-#include "test_keys.moc"
+#include "test_steeringkeys.moc"

@@ -268,4 +268,4 @@ void RecordFilesTest::printingTheRecordsChangesNothing()
 }
 
 QTEST_GUILESS_MAIN(RecordFilesTest)
-#include "test_recordfiles.moc"
+#include "test_recordsprogram.moc"

@@ -396,4 +396,4 @@ void KeyboardTest::menuShowsItsShortcuts()
 }
 
 QTEST_MAIN(KeyboardTest)
-#include "test_keyboard.moc"
+#include "test_withoutmouse.moc"

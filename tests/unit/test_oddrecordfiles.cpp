@@ -309,4 +309,4 @@ void RecordStorageTest::readOnlyFolder()
 }
 
 QTEST_GUILESS_MAIN(RecordStorageTest)
-#include "test_recordstorage.moc"
+#include "test_oddrecordfiles.moc"

@@ -8,7 +8,7 @@
 #include "label.h"
 #include "lineshaper.h"
 
-// Tiny fonts made for these tests (tests/make_test_fonts.py), each with one feature of its own, in this folder.
+// Tiny fonts made for these tests (tests/support/make_test_fonts.py), each with one feature of its own, in this folder.
 #ifndef TEST_FONTS
 #error "TEST_FONTS names the folder of the test fonts"
 #endif
