@@ -10,6 +10,7 @@ namespace {
 constexpr const char* FileName = "settings.ini";
 constexpr const char* SoundKey = "sound";
 constexpr const char* GhostKey = "ghost";
+constexpr const char* VibrationKey = "vibration";
 constexpr qint64 MaxBytes = 64 * 1024;     // a few switches; anything larger is no settings file of ours
 constexpr int LockWaitMs = 2000;           // another copy holds the lock only while it reads and writes
 
@@ -57,7 +58,7 @@ bool ReadSwitch(const QSettings& S, const char* Key, bool& Value, QString& Why)
     return true;
 }
 
-bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, QString& Why)
+bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, bool& Vibration, QString& Why)
 {
     if (!PlainText(Ini)) {
         Why = "not text";
@@ -73,7 +74,8 @@ bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, QString& Why
         Why = "not in the INI format";
         return false;
     }
-    return ReadSwitch(s, SoundKey, Sound, Why) && ReadSwitch(s, GhostKey, Ghost, Why);
+    return ReadSwitch(s, SoundKey, Sound, Why) && ReadSwitch(s, GhostKey, Ghost, Why)
+           && ReadSwitch(s, VibrationKey, Vibration, Why);
 }
 
 // Only the key changes: what another copy wrote in the file stays, unknown keys of a newer version too.
@@ -112,6 +114,7 @@ void TPlayerSettings::Load()
 {
     sound = true;
     ghost = false;
+    vibration = true;
     untouchable = false;
     warnedUnwritable = false;
     if (folder.isEmpty() || !QDir(folder).exists())
@@ -132,14 +135,15 @@ bool TPlayerSettings::Current(QByteArray& Ini, const QString& Then, const TFileL
         warn(Lock.LockPathTrouble() + "; the folder " + folder + " is locked instead");
     }
     const TReadFile file = ReadRegularFile(Path(), MaxBytes);
-    bool readSound = sound, readGhost = ghost;
+    bool readSound = sound, readGhost = ghost, readVibration = vibration;
     QString why = file.Why;
     if (file.Status == TReadFile::Missing)
         return true;
-    if (file.Status == TReadFile::Read && ParseSwitches(file.Data, readSound, readGhost, why)) {
+    if (file.Status == TReadFile::Read && ParseSwitches(file.Data, readSound, readGhost, readVibration, why)) {
         Ini = file.Data;
         sound = readSound;
         ghost = readGhost;
+        vibration = readVibration;
         return true;
     }
     if (file.Status == TReadFile::Read)
@@ -170,6 +174,12 @@ void TPlayerSettings::SetGhost(bool On)
 {
     Write(GhostKey, On);
     ghost = On;
+}
+
+void TPlayerSettings::SetVibration(bool On)
+{
+    Write(VibrationKey, On);
+    vibration = On;
 }
 
 void TPlayerSettings::Write(const char* Key, bool Value)

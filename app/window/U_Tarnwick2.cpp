@@ -1,11 +1,12 @@
 #include "U_Tarnwick2.h"
 #include "GameMenu.h"
+#include "GamepadControl.h"
 #include "GameShortcuts.h"
 #include "Language.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
-#include <QCoreApplication>
+#include <QApplication>
 #include "Rounding.h"
 #include "accessible.h"
 #include "application.h"
@@ -113,6 +114,36 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
                                     bool handled = false;
                                     FormContextPopup(this, {At.x(), At.y()}, handled);
                                 }});
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::UseGamepads(TGamepads& Pads)
+{
+    TPadWindow window;
+    window.Form = this;
+    window.Pause = &RacePause;
+    window.Speed = VBar;
+    window.Turn = AngleBar;
+    window.Starting = [this] { return starting; };
+    window.KeyDown = [this](WORD Key) { FormKeyDown(this, Key, 0); };
+    window.KeyUp = [this](WORD Key) { FormKeyUp(this, Key, 0); };
+    window.Start = [this] { StartBtnClick(StartBtn); };
+    window.Reset = [this] { ResetBtnClick(ResetBtn); };
+    window.Menu = [this] { OpenMenu(); };
+    window.Focus = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == Handle()->window() ? focus : Handle();
+    };
+    window.Vibration = [this] { return !Settings || Settings->Vibration(); };
+    gamepad = std::make_unique<TGamepadControl>(std::move(window), Pads);
+    AfterFirstPaint([this] { gamepad->Start(); });
+}
+
+void TForm1::OpenMenu()
+{
+    bool handled = false;
+    FormContextPopup(this, {ClientWidth() / 2, ClientHeight() / 2}, handled);
 }
 
 void TForm1::FormCreate(TObject* Sender)
@@ -241,6 +272,8 @@ void TForm1::RunRace()
     SetTag(0);
     RaceClock->Start();
     RacePause.Begin(RaceClock, MsgLbl);
+    if (gamepad)
+        gamepad->RaceBegins();
     struct PauseGuard {
         TRacePause& pause;
         ~PauseGuard() { pause.End(); }
@@ -249,6 +282,8 @@ void TForm1::RunRace()
     std::optional<TLap> lap;
     while (Tag() == 0 && RaceMayRun(serial)) {
         Sleep(PassPauseMs);
+        if (gamepad)
+            gamepad->Pass();
         if (RacePause.Paused()) {
             Application->ProcessMessages();
             continue;
@@ -275,6 +310,8 @@ void TForm1::RunRace()
             AngleBar->SetPosition(0);
             TurnStep = 0;
             SpeedStep = 0;
+            if (gamepad)
+                gamepad->Contact();
         }
         if (pass.Finished) {
             const unsigned resetsAtFinish = resets;
@@ -314,10 +351,10 @@ void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
     if (RacePause.Pausable()) {
         Handled = true;
         RacePause.Pause();     // before the menu's own loop: no pass runs while it is open
-        PopupRaceMenu(Handle(), at, RacePause, Settings);
+        PopupRaceMenu(Handle(), at, RacePause, Settings, gamepad && gamepad->CanRumble());
     } else if (!starting && (Records || Settings)) {    // never during the start flash
         Handled = true;
-        PopupGameMenu(Handle(), at, Records, Settings);
+        PopupGameMenu(Handle(), at, Records, Settings, gamepad && gamepad->CanRumble());
     }
 }
 

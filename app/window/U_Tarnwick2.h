@@ -14,6 +14,8 @@
 #include "WindowAssets.h"
 #include "form.h"
 
+class TGamepadControl;
+class TGamepads;
 class TGhostFiles;
 class TPlayerSettings;
 class TRecordStore;
@@ -28,6 +30,7 @@ inline constexpr int FirstPostOf(int Gate) { return 2 * Gate + 1; }    // its se
 class TForm1 : public TForm {
 public:
     explicit TForm1(TComponent* AOwner);
+    ~TForm1() override;
 
     TShape* Head = nullptr;
     TLabel* Label11 = nullptr;
@@ -95,6 +98,12 @@ public:
     TRect BodyDesign;
 
     int RaceDepth() const { return raceDepth; }
+    bool Starting() const { return starting; }     // a race is being set up or run
+
+    // The game controllers steer too, from the window's first picture on (tests: once Gamepad()->Start() is called).
+    void UseGamepads(TGamepads& Pads);
+    TGamepadControl* Gamepad() const { return gamepad.get(); }
+    void OpenMenu();     // the context menu, at the window's middle
 
 private:
     void RunRace();
@@ -107,6 +116,7 @@ private:
     void AdoptFrame();
     bool GhostWanted() const { return Settings ? Settings->Ghost() : RaceTheGhost; }
     TGhostRace ghostRace{Handle()};
+    std::unique_ptr<TGamepadControl> gamepad;
     int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
     int raceDepth = 0;            // races on the stack: one at most
     unsigned raceSerial = 0;      // each Start makes the race before it stale
