@@ -86,7 +86,7 @@ class GamepadTest : public QObject {
         driver.OnPass = [&](int n) { Script(driver, n); };
         driver.Run(Begin);
     }
-    bool paused() const { return f->RacePause.Paused(); }
+    bool paused() const { return f->RacePause().Paused(); }
 
 private slots:
     void initTestCase()
