@@ -9,6 +9,7 @@
 #include "RecordStore.h"
 #include "U_Tarnwick2.h"
 #include "game_support.h"
+#include "popups.h"
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
@@ -48,27 +49,6 @@ QRect Differences(const QImage& A, const QImage& B)
     return box;
 }
 
-// The popup open now: its actions' texts and whether each is checked; the one named Choose is triggered.
-QStringList TakePopup(const QString& Choose)
-{
-    QStringList texts;
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
-        return texts;
-    QAction* chosen = nullptr;
-    for (QAction* a : menu->actions()) {
-        texts << a->text() + (a->isChecked() ? " (checked)" : "");
-        if (a->text() == Choose)
-            chosen = a;
-    }
-    if (chosen) {
-        menu->setActiveAction(chosen);
-        QTest::keyClick(menu, Qt::Key_Return);
-    } else {
-        menu->close();
-    }
-    return texts;
-}
 
 int Count(const QImage& I, const QRect& Area, QRgb Colour)
 {
@@ -381,15 +361,7 @@ void GhostTest::switchedOnInTheMenuAndRemembered()
     TPlayerSettings settings(dir.path() + "/config", [this](const QString& Line) { warnings << Line; });
     settings.Load();
     f->Settings = &settings;
-    const auto rightClick = [&](const QString& Choose) {
-        QStringList offered;
-        QTimer::singleShot(0, [&] { offered = TakePopup(Choose); });
-        const QPoint at(700, 200);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at, f->Handle()->mapToGlobal(at));
-        QApplication::sendEvent(f->Handle(), &e);
-        QCoreApplication::processEvents();
-        return offered;
-    };
+    const auto rightClick = [&](const QString& Choose) { return RightClickMenu(f->Handle(), Background, Choose); };
     QVERIFY(rightClick({}).contains("Race against your best lap"));     // off by default
     rightClick("Race against your best lap");
     QVERIFY(settings.Ghost());
