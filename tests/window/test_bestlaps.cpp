@@ -24,7 +24,6 @@ constexpr long double HalfPi = ExtendedPi / 2;
 const QString ShowText = QString::fromUtf8("Best laps…");
 const QString ForgetText = QString::fromUtf8("Forget best laps…");
 
-struct Point { long double X, Y; };
 
 }
 
@@ -43,12 +42,6 @@ class BestLapsTest : public QObject {
         f->VBar->SetPosition(Speed);
         f->AngleBar->SetPosition(0);
         fakes.Clock.Advance(Seconds - 0.01);
-    }
-    void jump(Point& At, Point To)
-    {
-        const long double dx = To.X - At.X, dy = To.Y - At.Y;
-        setPass(std::atan2(-dy, dx), 100, double(std::sqrt(dx * dx + dy * dy) / 100 - 0.01L) + 0.01);
-        At = To;
     }
     QStringList rightClick(QPoint P, const QString& Choose = {}) { return RightClickMenu(f->Handle(), P, Choose); }
     void reload()
@@ -112,14 +105,9 @@ void BestLapsTest::penaltyLap()
 void BestLapsTest::cleanLap()
 {
     // Jumps from gate to gate clockwise, the last one over the End line, each in one pass.
-    const std::vector<Point> course{{532, 87}, {790, 87}, {1026, 250}, {1026, 330}, {900, 597},
-                                    {790, 597}, {534, 500}, {534, 420}};
-    Point at{532, 374};
+    Point at = EasyHome;
     driver.OnPass = [&](int n) {
-        if (n >= 2 && size_t(n - 2) < course.size())
-            jump(at, course[size_t(n - 2)]);
-        if (n == 1)
-            fakes.Clock.Advance(12.345);     // standing at home: a lap of some seconds and milliseconds
+        CleanLapPass(f, fakes.Clock, at, n, 12.345);     // standing at home first: a lap of some seconds and milliseconds
         if (n == 5)
             f->RaceClock->TimerTick(nullptr);
     };
