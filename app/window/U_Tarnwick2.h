@@ -105,6 +105,7 @@ private:
     bool RaceMayRun(unsigned Serial) const;
     void RecordBaseSize();
     void AdoptFrame();
+    void PlaceStartLabel(int DescribedLeft);
     bool GhostWanted() const { return Settings ? Settings->Ghost() : RaceTheGhost; }
     TGhostRace ghostRace{Handle()};
     int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
