@@ -287,7 +287,7 @@ void TForm1::RunRace()
     ghostRace->Begin(Body->Width(), Head->Width());
     std::optional<TLap> lap;
     while (Tag() == 0 && thisRace.MayGoOn()) {
-        Sleep(PassPauseMs);
+        SleepServingMessages(PassPauseMs);
         if (racePause->Holds(LastTime)) {
             Application->ProcessMessages();
             continue;
