@@ -381,6 +381,11 @@
         <translation>Angehalten</translation>
     </message>
     <message>
+        <source>Start</source>
+        <comment>StartLbl, where there is no room</comment>
+        <translation>Start</translation>
+    </message>
+    <message>
         <source>Controller connected: %1</source>
         <translation>Controller verbunden: %1</translation>
     </message>

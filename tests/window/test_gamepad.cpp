@@ -8,6 +8,7 @@
 #include "GamepadControl.h"
 #include "Gamepads.h"
 #include "PlayerSettings.h"
+#include "RacePause.h"
 #include "U_Tarnwick2.h"
 #include "game_support.h"
 
