@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QWidget>
 #include "Language.h"
 #include "RacePause.h"
@@ -248,7 +249,14 @@ void TGamepadControl::ActInRace(TPadButton Button)
 void TGamepadControl::ActBetweenRaces(TPadButton Button)
 {
     if (Direction(Button)) {
-        Later([this, forward = Forward(Button)] { Key(window.Focus(), forward ? Qt::Key_Tab : Qt::Key_Backtab); });
+        // On the buttons as the arrows: the focus moves in tab order; in the Bug Size group Left and Right choose.
+        Later([this, Button] {
+            QWidget* focus = window.Focus();
+            if ((Button == TPadButton::Left || Button == TPadButton::Right) && qobject_cast<QRadioButton*>(focus))
+                Key(focus, Button == TPadButton::Right ? Qt::Key_Right : Qt::Key_Left);
+            else
+                Key(focus, Forward(Button) ? Qt::Key_Tab : Qt::Key_Backtab);
+        });
         return;
     }
     switch (Button) {

@@ -226,6 +226,9 @@ void GamepadTest::buttonsBetweenRaces_data()
     QTest::newRow("right on the speed slider") << "VBar" << int(B::Right) << "AngleBar" << false << false << 40;
     QTest::newRow("up on Start") << "StartBtn" << int(B::Up) << "Memo1" << false << false << 40;
     QTest::newRow("left on the turn slider") << "AngleBar" << int(B::Left) << "VBar" << false << false << 40;
+    QTest::newRow("right in Bug Size chooses Harder") << "BugSizeGrp" << int(B::Right) << "Harder" << false << true << 40;
+    QTest::newRow("left in Bug Size round to Expert") << "BugSizeGrp" << int(B::Left) << "Expert" << false << true << 40;
+    QTest::newRow("down leaves Bug Size") << "BugSizeGrp" << int(B::Down) << "ResetBtn" << false << false << 40;
     QTest::newRow("A on Start") << "StartBtn" << int(B::A) << "StartBtn" << true << true << 0;
     QTest::newRow("A on Reset") << "ResetBtn" << int(B::A) << "ResetBtn" << false << true << 0;
     QTest::newRow("Start, the focus on Reset") << "ResetBtn" << int(B::Start) << "ResetBtn" << true << true << 0;
@@ -242,10 +245,10 @@ void GamepadTest::buttonsBetweenRaces()
     QFETCH(bool, races);
     QFETCH(bool, bugHome);
     QFETCH(int, turn);
-    const TPoint home = f->BodyHome;
-    f->Body->SetLeft(home.X + 30);
     f->AngleBar->SetPosition(40);
     static_cast<TWinControl*>(f->FindComponent(focus))->SetFocus();
+    const TPoint home = f->BodyHome;
+    f->Body->SetLeft(home.X + 30);
     RaceDriver driver(fakes.Clock, f);
     driver.OnPass = [&](int n) {
         if (n == 3)
@@ -255,9 +258,15 @@ void GamepadTest::buttonsBetweenRaces()
     tap(pad, B(button));
     driver.Uninstall();
     QCOMPARE(driver.Races, races ? 1 : 0);
-    QCOMPARE(f->Body->Left() == home.X, bugHome);
+    QCOMPARE(f->Body->Left() == f->BodyHome.X, bugHome);
     QCOMPARE(f->AngleBar->Position(), turn);
-    QCOMPARE(QApplication::focusWidget(), static_cast<TWinControl*>(f->FindComponent(focusAfter))->Handle());
+    const QStringList sizes{"Easy", "Harder", "Expert"};
+    if (sizes.contains(focusAfter)) {
+        QCOMPARE(f->BugSizeGrp->ItemIndex(), sizes.indexOf(focusAfter));
+        QCOMPARE(QApplication::focusWidget(), f->BugSizeGrp->ItemButton(f->BugSizeGrp->ItemIndex()));
+    } else {
+        QCOMPARE(QApplication::focusWidget(), static_cast<TWinControl*>(f->FindComponent(focusAfter))->Handle());
+    }
 }
 
 void GamepadTest::buttonsInARace_data()
