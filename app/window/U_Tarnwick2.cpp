@@ -13,6 +13,7 @@
 #include "RecordsDialog.h"
 #include <cmath>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QScopeGuard>
 #include "Rounding.h"
 #include "accessible.h"
@@ -56,6 +57,21 @@ constexpr int MinClientWidth = 640, MinClientHeight = 360;
 // Halfway across the gap of a gate: between side-by-side posts along x, between stacked posts along y.
 int GapMiddleX(const TControl* A, const TControl* B) { return A->Left() + (B->Left() + A->Width() - A->Left()) / 2; }
 int GapMiddleY(const TControl* A, const TControl* B) { return A->Top() + (B->Top() + A->Height() - A->Top()) / 2; }
+
+// The width in px of the English caption a label's box was laid out for.
+int DescribedWidth(TLabel* Label, const char* English)
+{
+    return QFontMetrics(Label->Font()->ToQFont()).horizontalAdvance(QString::fromUtf8(English));
+}
+
+constexpr int LabelClearance = 4;     // px between a grown label and the box it stays clear of
+
+// A caption wider than its English box grows the label to the left, keeping the box's right edge, as far as Leftmost.
+void GrowLeftwards(TLabel* Label, int DescribedLeft, const char* English, int Leftmost)
+{
+    const int right = DescribedLeft + DescribedWidth(Label, English);
+    Label->SetLeft(std::max(Leftmost, std::min(DescribedLeft, right - Label->Width())));
+}
 }
 
 // The course oval's bounds, through the gaps of the Start, top, right and bottom gates.
@@ -144,6 +160,8 @@ void TForm1::FormCreate(TObject* Sender)
     BodyDesign = {Body->Left(), Body->Top(), Body->Width(), Body->Height()};
     HeadDesign = {Head->Left(), Head->Top(), Head->Width(), Head->Height()};
     BugSizeGrpClick(Sender);
+    GrowLeftwards(Label11, Label11->Left(), "Speed", Memo1->Left());
+    PlaceStartLabel(StartLbl->Left());
     CourseShapes = {nullptr, Shape1, Shape2, Shape3, Shape4, Shape5, Shape6, Shape7, Shape8, Shape9, Shape10};
     CourseShapes[BodyEntry] = Body;
     CourseShapes[HeadEntry] = Head;
@@ -187,6 +205,27 @@ void TForm1::BugSizeGrpClick(TObject*)
     Head->SetTop(Trunc((1 - f) * Head->Height() / 2 + HeadDesign.Top));
     HeadHome = {Head->Left(), Head->Top()};
     BodyHome = {Body->Left(), Body->Top()};
+}
+
+// A Start caption wider than the English one grows to the left, its right edge clear of the largest bug at home and
+// its left of the instructions box; where even that is too narrow, the language's shortest form is drawn.
+void TForm1::PlaceStartLabel(int DescribedLeft)
+{
+    auto caption = [this](const String& Text) {
+        if (StartLbl->Caption() != Text)
+            StartLbl->SetCaption(Text);
+    };
+    caption(GameText("TForm1", "Start", "StartLbl"));
+    const int english = DescribedWidth(StartLbl, "Start");
+    if (StartLbl->Width() <= english) {
+        StartLbl->SetLeft(DescribedLeft);
+        return;
+    }
+    const int right = std::min(DescribedLeft + english, BodyDesign.Left - LabelClearance);    // Expert's body is the design's
+    const int leftmost = Memo1->Left() + Memo1->Width() + LabelClearance;
+    if (right - StartLbl->Width() < leftmost)
+        caption(GameText("TForm1", "Start", "StartLbl, where there is no room"));
+    StartLbl->SetLeft(std::max(leftmost, right - StartLbl->Width()));
 }
 
 void TForm1::StaticText1Click(TObject*)
@@ -250,7 +289,7 @@ void TForm1::RunRace()
     ghostRace->Begin(Body->Width(), Head->Width());
     std::optional<TLap> lap;
     while (Tag() == 0 && thisRace.MayGoOn()) {
-        Sleep(PassPauseMs);
+        SleepServingMessages(PassPauseMs);
         if (racePause->Holds(LastTime)) {
             Application->ProcessMessages();
             continue;
@@ -487,7 +526,7 @@ void TForm1::FormResize(TObject* Sender)
         ShapeCenters[i] = CenterOf(post);
     }
     StartLbl->SetTop(Shape1->Top() + Shape1->Height() + 5);
-    StartLbl->SetLeft(Shape1->Left());
+    PlaceStartLabel(Shape1->Left());
     EndLbl->SetTop(Shape9->Top() + Shape9->Height() + 5);
     EndLbl->SetLeft(Shape9->Left());
     BugSizeGrpClick(Sender);

@@ -108,6 +108,7 @@ private:
     void FlashCourse();
     void RecordBaseSize();
     void AdoptFrame();
+    void PlaceStartLabel(int DescribedLeft);
     bool GhostWanted() const;
     std::unique_ptr<TRacePause> racePause;
     std::unique_ptr<TBestNotice> bestNotice;
