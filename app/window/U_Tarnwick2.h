@@ -85,7 +85,7 @@ public:
     int TurnStep = 0;
     int SpeedStep = 0;
     TRect TrackRect;
-    int BaseWidth = 0, BaseHeight = 0;
+    int BaseWidth = 0, BaseHeight = 0;       // the outer size FormCreate recorded, in the frame the window has now
     std::array<TShape*, HeadEntry + 1> CourseShapes{};     // 1..HeadEntry; element 0 unused
     std::array<TPoint, HeadEntry + 1> ShapeCenters{};
     bool Flashing = false;
@@ -93,6 +93,9 @@ public:
     TCountDown* RaceClock = nullptr;
     TRect HeadDesign;                           // Left, Top, Width, Height
     TRect BodyDesign;
+    // The course as the stored layout placed it, from which every layout at the window's size starts.
+    std::array<TRect, PostCount + 1> PostDesign{};    // 1..PostCount: Left, Top, Width, Height
+    TPoint HeadDesignPlace{0, 0}, BodyDesignPlace{0, 0};    // Left, Top of HeadDesign and BodyDesign as loaded
 
     int RaceDepth() const { return raceDepth; }
 
@@ -105,9 +108,10 @@ private:
     bool RaceMayRun(unsigned Serial) const;
     void RecordBaseSize();
     void AdoptFrame();
+    long double LayoutScale() const;
     bool GhostWanted() const { return Settings ? Settings->Ghost() : RaceTheGhost; }
     TGhostRace ghostRace{Handle()};
-    int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
+    int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area that the base size holds
     int raceDepth = 0;            // races on the stack: one at most
     unsigned raceSerial = 0;      // each Start makes the race before it stale
     unsigned resets = 0;          // Resets so far: one served inside a finish makes it no lap
