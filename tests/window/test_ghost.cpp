@@ -9,6 +9,7 @@
 #include "RecordStore.h"
 #include "U_Tarnwick2.h"
 #include "game_support.h"
+#include "popups.h"
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
@@ -48,27 +49,6 @@ QRect Differences(const QImage& A, const QImage& B)
     return box;
 }
 
-// The popup open now: its actions' texts and whether each is checked; the one named Choose is triggered.
-QStringList TakePopup(const QString& Choose)
-{
-    QStringList texts;
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
-        return texts;
-    QAction* chosen = nullptr;
-    for (QAction* a : menu->actions()) {
-        texts << a->text() + (a->isChecked() ? " (checked)" : "");
-        if (a->text() == Choose)
-            chosen = a;
-    }
-    if (chosen) {
-        menu->setActiveAction(chosen);
-        QTest::keyClick(menu, Qt::Key_Return);
-    } else {
-        menu->close();
-    }
-    return texts;
-}
 
 int Count(const QImage& I, const QRect& Area, QRgb Colour)
 {
@@ -334,25 +314,14 @@ void GhostTest::newBestKeepsItsPath()
     QVERIFY(!QFile::exists(ghosts->Path(0)));     // no clean lap: no best, no path
 
     // A clean lap: the gates jumped through in one pass each, clockwise, the last one over the End line.
-    const std::vector<std::pair<long double, long double>> course{{532, 87}, {790, 87}, {1026, 250}, {1026, 330},
-                                                                  {900, 597}, {790, 597}, {534, 500}, {534, 420}};
     std::vector<TGhostPlace> passes;
-    long double x = 532, y = 374;
+    Point at = EasyHome;
     driver.OnFlash = [&](int Pause) {
         if (Pause == FlashPauses)
             raceStart = fakes.Clock.Time;
     };
     driver.OnPass = [&](int n) {
-        if (n >= 2 && size_t(n - 2) < course.size()) {
-            const auto [tx, ty] = course[size_t(n - 2)];
-            const long double dx = tx - x, dy = ty - y;
-            f->Heading = std::atan2(-dy, dx);
-            f->VBar->SetPosition(100);
-            f->AngleBar->SetPosition(0);
-            fakes.Clock.Advance(double(std::sqrt(dx * dx + dy * dy) / 100) - 0.01);
-            x = tx;
-            y = ty;
-        }
+        CleanLapPass(f, fakes.Clock, at, n);
         if (n > 1)
             passes.push_back({0, double(f->Body->Left()), double(f->Body->Top()), double(f->Head->Left()),
                               double(f->Head->Top())});
@@ -365,7 +334,7 @@ void GhostTest::newBestKeepsItsPath()
     const std::optional<TGhostPath> kept = again.Load(ranked[0]);
     QVERIFY(kept);
     // A place per pass, from home to the finish, in the window's pixels at scale 1 (the shapes round them).
-    QCOMPARE(kept->Places().size(), course.size() + 1);
+    QCOMPARE(kept->Places().size(), CleanLapCourse.size() + 1);
     QCOMPARE(kept->Places().front().TimeMs, 10.0);
     QCOMPARE(Round(kept->Places().front().BodyLeft), 504);
     QCOMPARE(Round(kept->Places().front().BodyTop), 346);
@@ -383,15 +352,7 @@ void GhostTest::switchedOnInTheMenuAndRemembered()
     TPlayerSettings settings(dir.path() + "/config", [this](const QString& Line) { warnings << Line; });
     settings.Load();
     f->Settings = &settings;
-    const auto rightClick = [&](const QString& Choose) {
-        QStringList offered;
-        QTimer::singleShot(0, [&] { offered = TakePopup(Choose); });
-        const QPoint at(700, 200);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at, f->Handle()->mapToGlobal(at));
-        QApplication::sendEvent(f->Handle(), &e);
-        QCoreApplication::processEvents();
-        return offered;
-    };
+    const auto rightClick = [&](const QString& Choose) { return RightClickMenu(f->Handle(), Background, Choose); };
     QVERIFY(rightClick({}).contains("Race against your best lap"));     // off by default
     rightClick("Race against your best lap");
     QVERIFY(settings.Ghost());
