@@ -38,9 +38,9 @@ void TGhostRace::Paint(TCanvas& Canvas) const
     ghost->Paint(Canvas);
 }
 
-void TGhostRace::Rescale(long double A)
+void TGhostRace::SetScale(long double A)
 {
-    ghost->Rescale(A);
+    ghost->SetScale(A);
 }
 
 TGhostPath TGhostRace::RecordedPath() const

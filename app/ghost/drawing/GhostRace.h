@@ -25,7 +25,7 @@ public:
     void ForgetReplay();                 // the best changed: the next race reads its path again
     void Hide();
     void Paint(TCanvas& Canvas) const;
-    void Rescale(long double A);
+    void SetScale(long double A);     // the window's layout against the design's
 private:
     std::shared_ptr<TGhost> ghost;
     double raceMs = 0;
