@@ -40,12 +40,12 @@ void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, 
     menu.exec(GlobalPos);
 }
 
-void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TPlayerSettings* Settings,
-                   bool Vibration)
+void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TGhostFiles* Ghosts,
+                   TPlayerSettings* Settings, bool Vibration)
 {
     QMenu menu(TopLevelParent(Parent));
     if (Records)
-        AddRecordsItems(menu, Parent, *Records);
+        AddRecordsItems(menu, Parent, *Records, Ghosts);
     AddSwitches(menu, Settings, Vibration);
     if (Settings) {     // between races only: a race already under way keeps the ghost it started with
         QAction* ghost = menu.addAction(GameText("GameMenu", "Race against your best lap"));

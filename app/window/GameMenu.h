@@ -2,6 +2,7 @@
 
 class QPoint;
 class QWidget;
+class TGhostFiles;
 class TPlayerSettings;
 class TRacePause;
 class TRecordStore;
@@ -10,6 +11,7 @@ class TRecordStore;
 // and, with settings, the Sound switch, and the Vibration switch where Vibration (a controller that can rumble).
 void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, TPlayerSettings* Settings,
                    bool Vibration);
-// The window's context menu between races: the best laps' items with a store, the switches with settings.
-void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TPlayerSettings* Settings,
-                   bool Vibration);
+// The window's context menu between races: the best laps' items with a store (and its paths), the switches with
+// settings.
+void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TGhostFiles* Ghosts,
+                   TPlayerSettings* Settings, bool Vibration);
