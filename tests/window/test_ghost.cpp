@@ -131,34 +131,36 @@ private slots:
 
 void GhostTest::ghostAtTheKeptPlaces_data()
 {
-    QTest::addColumn<bool>("grown");
+    QTest::addColumn<QList<int>>("sizes");        // the outer size in turn, in halves of the design's: 3 is 1.5 times
     QTest::addColumn<QList<QRect>>("bodies");     // at race times 0, 250, 1400 and 5000 ms
     QTest::addColumn<QList<QRect>>("heads");
-    QTest::newRow("scale 1") << false
-                             << QList<QRect>{{504, 346, 56, 56}, {504, 321, 56, 56}, {544, 246, 56, 56}, {604, 246, 56, 56}}
-                             << QList<QRect>{{518, 329, 28, 28}, {518, 304, 28, 28}, {558, 229, 28, 28}, {618, 229, 28, 28}};
+    const QList<QRect> designBodies{{504, 346, 56, 56}, {504, 321, 56, 56}, {544, 246, 56, 56}, {604, 246, 56, 56}};
+    const QList<QRect> designHeads{{518, 329, 28, 28}, {518, 304, 28, 28}, {558, 229, 28, 28}, {618, 229, 28, 28}};
+    QTest::newRow("scale 1") << QList<int>{} << designBodies << designHeads;
+    QTest::newRow("grown by half and back") << QList<int>{3, 2} << designBodies << designHeads;
     // Grown by half: 504 -> 630, 346 -> 432, 246 -> 308, 604 -> 755, 518 -> 648, 329 -> 411, 229 -> 286, 618 -> 772;
     // at 250 ms the body's top 432 - 124 / 4 = 401 and the head's 411 - 125 / 4 = 379.75, at 1400 ms the body's
     // left 630 + 0.4 * 125 = 680 and the head's 648 + 0.4 * 124 = 697.6.
-    QTest::newRow("grown by half") << true
+    QTest::newRow("grown by half") << QList<int>{3}
                                    << QList<QRect>{{630, 432, 56, 56}, {630, 401, 56, 56}, {680, 308, 56, 56}, {755, 308, 56, 56}}
                                    << QList<QRect>{{648, 411, 28, 28}, {648, 380, 28, 28}, {698, 286, 28, 28}, {772, 286, 28, 28}};
 }
 
 void GhostTest::ghostAtTheKeptPlaces()
 {
-    QFETCH(bool, grown);
+    QFETCH(QList<int>, sizes);
     QFETCH(QList<QRect>, bodies);
     QFETCH(QList<QRect>, heads);
     open(true);
     seedBest();
-    if (grown) {
-        // The course scales by the outer size: a = 1.5 exactly, as the window's outer size is even both ways.
-        const int frameWidth = f->Width() - f->ClientWidth(), frameHeight = f->Height() - f->ClientHeight();
-        QCOMPARE(f->Width() % 2 + f->Height() % 2, 0);
-        f->Handle()->resize(f->Width() * 3 / 2 - frameWidth, f->Height() * 3 / 2 - frameHeight);
+    // The course scales by the outer size: a = 1.5 exactly, as the window's outer size is even both ways.
+    const int frameWidth = f->Width() - f->ClientWidth(), frameHeight = f->Height() - f->ClientHeight();
+    const int halfWidth = f->Width() / 2, halfHeight = f->Height() / 2;
+    QCOMPARE(f->Width() % 2 + f->Height() % 2, 0);
+    for (int halves : sizes) {
+        f->Handle()->resize(halfWidth * halves - frameWidth, halfHeight * halves - frameHeight);
         QCoreApplication::processEvents();
-        QCOMPARE(f->Shape1->Left(), 581);    // the posts' own move at a = 1.5
+        QCOMPARE(f->Shape1->Left(), halves == 3 ? 581 : 465);    // the posts' own move at a = 1.5
     }
     QList<QRect> seenBodies, seenHeads;
     const QList<double> times{0, 250, 1400, 5000};

@@ -39,9 +39,9 @@ void TGhostRace::Paint(TCanvas& Canvas) const
     ghost->Paint(Canvas);
 }
 
-void TGhostRace::Rescale(long double A)
+void TGhostRace::SetScale(long double A)
 {
-    ghost->Rescale(A);
+    ghost->SetScale(A);
 }
 
 void TGhostRace::Keep(TGhostFiles* Files, TRecordStore& Records, const TLap& Lap, bool Replay)

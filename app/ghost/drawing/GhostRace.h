@@ -24,7 +24,7 @@ public:
     void Keep(TGhostFiles* Files, TRecordStore& Records, const TLap& Lap, bool Replay);
     void Hide();
     void Paint(TCanvas& Canvas) const;
-    void Rescale(long double A);
+    void SetScale(long double A);     // the window's layout against the design's
 private:
     std::shared_ptr<TGhost> ghost;
     double raceMs = 0;
