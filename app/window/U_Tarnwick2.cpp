@@ -4,7 +4,9 @@
 #include "GameMenu.h"
 #include "GameShortcuts.h"
 #include "GhostRace.h"
+#include "GhostPath.h"
 #include "Language.h"
+#include "LapKeeper.h"
 #include "PlayerSettings.h"
 #include "RacePause.h"
 #include "RecordStore.h"
@@ -312,7 +314,17 @@ void TForm1::RunRace()
         Application->ProcessMessages();
     }
     if (lap && Records)     // after the last pass: the files are written outside the race
-        ghostRace->Keep(Ghosts, *Records, *lap, GhostWanted() && lap->BugSize == BugSizeGrp->ItemIndex());
+        KeepLap(*lap);
+}
+
+void TForm1::KeepLap(const TLap& Lap)
+{
+    const TGhostPath path = ghostRace->RecordedPath();
+    const TKept kept = KeepFinishedLap(*Records, Ghosts, Lap, path);
+    if (kept == TKept::BestWithPath && GhostWanted() && Lap.BugSize == BugSizeGrp->ItemIndex())
+        ghostRace->ReplayFromNow(Lap, path);
+    else if (kept != TKept::Lap)
+        ghostRace->ForgetReplay();
 }
 
 // Pass steps 4 to 12 on the model: the move, the captions, the beeps and the bounces' sliders.
@@ -377,7 +389,7 @@ void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
         PopupRaceMenu(Handle(), at, *racePause, Settings);
     } else if (!guards.Starting() && (Records || Settings)) {    // never during the start flash
         Handled = true;
-        PopupGameMenu(Handle(), at, Records, Settings);
+        PopupGameMenu(Handle(), at, Records, Ghosts, Settings);
         if (Records && Records->Laps().empty())
             ghostRace->Hide();     // the best laps forgotten: the last race's ghost has no lap left
     }

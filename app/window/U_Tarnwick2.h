@@ -106,6 +106,7 @@ private:
     TPassResult RunPass(TRaceState& Race, long double Seconds);
     std::optional<TLap> FinishRace(const TPassResult& Pass, long double Distance);
     void PlaceBug(const TRaceState& Race);
+    void KeepLap(const TLap& Lap);
     TRect OvalThroughGates() const;
     void FlashCourse();
     void RecordBaseSize();

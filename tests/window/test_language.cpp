@@ -292,7 +292,7 @@ void LanguageTest::window()
             box->button(QMessageBox::No)->click();
         }
     });
-    ForgetBestLaps(form->Handle(), store);
+    ForgetBestLaps(form->Handle(), store, nullptr);
     QCOMPARE(asked, question);
     form->Records = nullptr;
 }
