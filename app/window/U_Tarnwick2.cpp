@@ -425,6 +425,8 @@ void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
     } else if (!guards.Starting() && (Records || Settings)) {    // never during the start flash
         Handled = true;
         PopupGameMenu(Handle(), at, Records, Ghosts, Settings, gamepad && gamepad->CanRumble());
+        if (Records && Records->Laps().empty())
+            ghostRace->Hide();     // the best laps forgotten: the last race's ghost has no lap left
     }
 }
 
