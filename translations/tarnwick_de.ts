@@ -376,5 +376,13 @@
         <source>Paused</source>
         <translation>Angehalten</translation>
     </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Rennen geht weiter</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Rennen gestartet</translation>
+    </message>
 </context>
 </TS>

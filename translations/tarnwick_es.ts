@@ -376,5 +376,13 @@
         <source>Paused</source>
         <translation>En pausa</translation>
     </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Carrera reanudada</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Carrera iniciada</translation>
+    </message>
 </context>
 </TS>

@@ -376,5 +376,13 @@
         <source>Paused</source>
         <translation>En pause</translation>
     </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Course reprise</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Course lancée</translation>
+    </message>
 </context>
 </TS>

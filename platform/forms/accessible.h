@@ -21,3 +21,7 @@ void SetAccessibleDescription(TControl* Control, std::function<String()> Describ
 
 // Milliseconds between two caption or value changes a control sends at most.
 inline constexpr int AccessibleChangeGapMs = 250;
+
+// Said to a screen reader wherever its focus is, once, from the event loop: Text (none: Control's caption then)
+// with Control's description then, as a notification of the window that holds Control. Nothing without a listener.
+void Announce(TControl* Control, const String& Text = {});
