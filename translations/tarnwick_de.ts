@@ -377,6 +377,11 @@
         <translation>Angehalten</translation>
     </message>
     <message>
+        <source>Start</source>
+        <comment>StartLbl, where there is no room</comment>
+        <translation>Start</translation>
+    </message>
+    <message>
         <source>Race resumed</source>
         <translation>Rennen geht weiter</translation>
     </message>

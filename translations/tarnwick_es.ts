@@ -170,7 +170,7 @@
     <message>
         <source>Speed</source>
         <comment>Label11</comment>
-        <translation>Rapidez</translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Turn Angle</source>
@@ -190,7 +190,7 @@
     <message>
         <source>Start</source>
         <comment>StartLbl</comment>
-        <translation>Sal.</translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>End</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>Speed=%1</source>
-        <translation>Rapidez=%1</translation>
+        <translation>Velocidad=%1</translation>
     </message>
     <message>
         <source>Turn angle=%1, Direction=%2</source>
@@ -375,6 +375,11 @@
     <message>
         <source>Paused</source>
         <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>StartLbl, where there is no room</comment>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Race resumed</source>

@@ -190,7 +190,7 @@
     <message>
         <source>Start</source>
         <comment>StartLbl</comment>
-        <translation>Dép.</translation>
+        <translation>Départ</translation>
     </message>
     <message>
         <source>End</source>
@@ -375,6 +375,11 @@
     <message>
         <source>Paused</source>
         <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>StartLbl, where there is no room</comment>
+        <translation>Dép.</translation>
     </message>
     <message>
         <source>Race resumed</source>

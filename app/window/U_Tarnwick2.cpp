@@ -4,13 +4,16 @@
 #include "GameMenu.h"
 #include "GameShortcuts.h"
 #include "GhostRace.h"
+#include "GhostPath.h"
 #include "Language.h"
+#include "LapKeeper.h"
 #include "PlayerSettings.h"
 #include "RacePause.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QScopeGuard>
 #include "Rounding.h"
 #include "accessible.h"
@@ -44,8 +47,7 @@ TSegment GateOf(const std::array<TShape*, HeadEntry + 1>& Shapes, int Gate)
 
 int ScaledPosition(int p, long double a) { return p + Round((a - 1) * p / 2); }
 
-// Mended: a post's side rounded to 0 stayed 0 at every later scale, and shrink-and-restore cycles wore it away.
-constexpr int MinPostSide = 3;     // px
+constexpr int MinPostSide = 3;     // px: a post stays a post at any scale
 int ScaledSide(int Side, long double a) { return std::max(MinPostSide, Round(Side * a)); }
 
 // The smallest client area the window may be given: below half the design size, so a halving still scales.
@@ -54,6 +56,21 @@ constexpr int MinClientWidth = 640, MinClientHeight = 360;
 // Halfway across the gap of a gate: between side-by-side posts along x, between stacked posts along y.
 int GapMiddleX(const TControl* A, const TControl* B) { return A->Left() + (B->Left() + A->Width() - A->Left()) / 2; }
 int GapMiddleY(const TControl* A, const TControl* B) { return A->Top() + (B->Top() + A->Height() - A->Top()) / 2; }
+
+// The width in px of the English caption a label's box was laid out for.
+int DescribedWidth(TLabel* Label, const char* English)
+{
+    return QFontMetrics(Label->Font()->ToQFont()).horizontalAdvance(QString::fromUtf8(English));
+}
+
+constexpr int LabelClearance = 4;     // px between a grown label and the box it stays clear of
+
+// A caption wider than its English box grows the label to the left, keeping the box's right edge, as far as Leftmost.
+void GrowLeftwards(TLabel* Label, int DescribedLeft, const char* English, int Leftmost)
+{
+    const int right = DescribedLeft + DescribedWidth(Label, English);
+    Label->SetLeft(std::max(Leftmost, std::min(DescribedLeft, right - Label->Width())));
+}
 }
 
 // The course oval's bounds, through the gaps of the Start, top, right and bottom gates.
@@ -141,10 +158,16 @@ void TForm1::FormCreate(TObject* Sender)
     SetDoubleBuffered(true);
     BodyDesign = {Body->Left(), Body->Top(), Body->Width(), Body->Height()};
     HeadDesign = {Head->Left(), Head->Top(), Head->Width(), Head->Height()};
+    BodyDesignPlace = {BodyDesign.Left, BodyDesign.Top};
+    HeadDesignPlace = {HeadDesign.Left, HeadDesign.Top};
     BugSizeGrpClick(Sender);
+    GrowLeftwards(Label11, Label11->Left(), "Speed", Memo1->Left());
+    PlaceStartLabel(StartLbl->Left());
     CourseShapes = {nullptr, Shape1, Shape2, Shape3, Shape4, Shape5, Shape6, Shape7, Shape8, Shape9, Shape10};
     CourseShapes[BodyEntry] = Body;
     CourseShapes[HeadEntry] = Head;
+    for (int i = 1; i <= PostCount; ++i)
+        PostDesign[i] = {CourseShapes[i]->Left(), CourseShapes[i]->Top(), CourseShapes[i]->Width(), CourseShapes[i]->Height()};
     for (int i = 1; i <= HeadEntry; ++i)
         ShapeCenters[i] = CenterOf(CourseShapes[i]);
     RecordBaseSize();
@@ -185,6 +208,27 @@ void TForm1::BugSizeGrpClick(TObject*)
     Head->SetTop(Trunc((1 - f) * Head->Height() / 2 + HeadDesign.Top));
     HeadHome = {Head->Left(), Head->Top()};
     BodyHome = {Body->Left(), Body->Top()};
+}
+
+// A Start caption wider than the English one grows to the left, its right edge clear of the largest bug at home and
+// its left of the instructions box; where even that is too narrow, the language's shortest form is drawn.
+void TForm1::PlaceStartLabel(int DescribedLeft)
+{
+    auto caption = [this](const String& Text) {
+        if (StartLbl->Caption() != Text)
+            StartLbl->SetCaption(Text);
+    };
+    caption(GameText("TForm1", "Start", "StartLbl"));
+    const int english = DescribedWidth(StartLbl, "Start");
+    if (StartLbl->Width() <= english) {
+        StartLbl->SetLeft(DescribedLeft);
+        return;
+    }
+    const int right = std::min(DescribedLeft + english, BodyDesign.Left - LabelClearance);    // Expert's body is the design's
+    const int leftmost = Memo1->Left() + Memo1->Width() + LabelClearance;
+    if (right - StartLbl->Width() < leftmost)
+        caption(GameText("TForm1", "Start", "StartLbl, where there is no room"));
+    StartLbl->SetLeft(std::max(leftmost, right - StartLbl->Width()));
 }
 
 void TForm1::StaticText1Click(TObject*)
@@ -271,7 +315,17 @@ void TForm1::RunRace()
         Application->ProcessMessages();
     }
     if (lap && Records)     // after the last pass: the files are written outside the race
-        ghostRace->Keep(Ghosts, *Records, *lap, GhostWanted() && lap->BugSize == BugSizeGrp->ItemIndex());
+        KeepLap(*lap);
+}
+
+void TForm1::KeepLap(const TLap& Lap)
+{
+    const TGhostPath path = ghostRace->RecordedPath();
+    const TKept kept = KeepFinishedLap(*Records, Ghosts, Lap, path);
+    if (kept == TKept::BestWithPath && GhostWanted() && Lap.BugSize == BugSizeGrp->ItemIndex())
+        ghostRace->ReplayFromNow(Lap, path);
+    else if (kept != TKept::Lap)
+        ghostRace->ForgetReplay();
 }
 
 // Pass steps 4 to 12 on the model: the move, the captions, the beeps and the bounces' sliders.
@@ -337,7 +391,9 @@ void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
         PopupRaceMenu(Handle(), at, *racePause, Settings);
     } else if (!guards.Starting() && (Records || Settings)) {    // never during the start flash
         Handled = true;
-        PopupGameMenu(Handle(), at, Records, Settings);
+        PopupGameMenu(Handle(), at, Records, Ghosts, Settings);
+        if (Records && Records->Laps().empty())
+            ghostRace->Hide();     // the best laps forgotten: the last race's ghost has no lap left
     }
 }
 
@@ -375,7 +431,7 @@ TRaceCourse TForm1::CourseNow() const
 }
 
 // A window manager's frame is known only once the window is mapped, after the first layout: a frame that
-// appeared or changed since the last layout is no change of size, so the base size takes it on.
+// appeared or changed since is no change of size, so the base size takes it on.
 void TForm1::AdoptFrame()
 {
     const int frameWidth = Width() - ClientWidth(), frameHeight = Height() - ClientHeight();
@@ -383,6 +439,15 @@ void TForm1::AdoptFrame()
     BaseHeight += frameHeight - baseFrameHeight;
     baseFrameWidth = frameWidth;
     baseFrameHeight = frameHeight;
+}
+
+// The one factor of the layout, against the size FormCreate recorded; never below the smallest client area's,
+// which a display without a window manager does not enforce.
+long double TForm1::LayoutScale() const
+{
+    const int width = std::max(Width(), MinClientWidth + Width() - ClientWidth());
+    const int height = std::max(Height(), MinClientHeight + Height() - ClientHeight());
+    return std::min((long double)width / BaseWidth, (long double)height / BaseHeight);
 }
 
 void TForm1::RecordBaseSize()
@@ -461,23 +526,26 @@ void TForm1::FormResize(TObject* Sender)
     Repaint();
     EraseMode = false;
     ResetBtnClick(Sender);
+    // Mended: each layout starts from the design, not from the last one, whose compounding never brought the course
+    // back to a size it had shown before.
     AdoptFrame();
-    const long double a = std::min((long double)Width() / BaseWidth, (long double)Height() / BaseHeight);
-    ghostRace->Rescale(a);
-    BodyDesign.Top = ScaledPosition(BodyDesign.Top, a);
-    BodyDesign.Left = ScaledPosition(BodyDesign.Left, a);
-    HeadDesign.Top = ScaledPosition(HeadDesign.Top, a);
-    HeadDesign.Left = ScaledPosition(HeadDesign.Left, a);
+    const long double a = LayoutScale();
+    ghostRace->SetScale(a);
+    BodyDesign.Top = ScaledPosition(BodyDesignPlace.Y, a);
+    BodyDesign.Left = ScaledPosition(BodyDesignPlace.X, a);
+    HeadDesign.Top = ScaledPosition(HeadDesignPlace.Y, a);
+    HeadDesign.Left = ScaledPosition(HeadDesignPlace.X, a);
     for (int i = 1; i <= PostCount; ++i) {
         TShape* post = CourseShapes[i];
-        post->SetWidth(ScaledSide(post->Width(), a));
-        post->SetHeight(ScaledSide(post->Height(), a));
-        post->SetTop(ScaledPosition(post->Top(), a));
-        post->SetLeft(ScaledPosition(post->Left(), a));
+        const TRect& design = PostDesign[i];
+        post->SetWidth(ScaledSide(design.Right, a));
+        post->SetHeight(ScaledSide(design.Bottom, a));
+        post->SetTop(ScaledPosition(design.Top, a));
+        post->SetLeft(ScaledPosition(design.Left, a));
         ShapeCenters[i] = CenterOf(post);
     }
     StartLbl->SetTop(Shape1->Top() + Shape1->Height() + 5);
-    StartLbl->SetLeft(Shape1->Left());
+    PlaceStartLabel(Shape1->Left());
     EndLbl->SetTop(Shape9->Top() + Shape9->Height() + 5);
     EndLbl->SetLeft(Shape9->Left());
     BugSizeGrpClick(Sender);
@@ -486,7 +554,6 @@ void TForm1::FormResize(TObject* Sender)
     DistanceLbl->SetLeft(RaceClock->Left());
     DistanceLbl->SetTop(RaceClock->Top() + RaceClock->Height() + 10);
     TrackRect = OvalThroughGates();
-    RecordBaseSize();
     Repaint();
     HeadHome = {Head->Left(), Head->Top()};
     BodyHome = {Body->Left(), Body->Top()};
