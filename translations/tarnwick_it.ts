@@ -383,11 +383,11 @@
     </message>
     <message>
         <source>Race resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Corsa ripresa</translation>
     </message>
     <message>
         <source>Race started</source>
-        <translation type="unfinished"></translation>
+        <translation>Corsa iniziata</translation>
     </message>
 </context>
 </TS>

@@ -383,11 +383,11 @@
     </message>
     <message>
         <source>Race resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Race hervat</translation>
     </message>
     <message>
         <source>Race started</source>
-        <translation type="unfinished"></translation>
+        <translation>Race gestart</translation>
     </message>
 </context>
 </TS>

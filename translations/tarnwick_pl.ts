@@ -383,11 +383,11 @@
     </message>
     <message>
         <source>Race resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyścig wznowiony</translation>
     </message>
     <message>
         <source>Race started</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyścig rozpoczęty</translation>
     </message>
 </context>
 </TS>

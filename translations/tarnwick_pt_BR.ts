@@ -383,11 +383,11 @@
     </message>
     <message>
         <source>Race resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrida retomada</translation>
     </message>
     <message>
         <source>Race started</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrida iniciada</translation>
     </message>
 </context>
 </TS>
