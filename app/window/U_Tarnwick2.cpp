@@ -221,8 +221,13 @@ void TForm1::PlaceStartLabel(int DescribedLeft)
     }
     const int right = std::min(DescribedLeft + english, BodyDesign.Left - LabelClearance);    // Expert's body is the design's
     const int leftmost = Memo1->Left() + Memo1->Width() + LabelClearance;
-    if (right - StartLbl->Width() < leftmost)
+    if (right - StartLbl->Width() < leftmost) {
         caption(GameText("TForm1", "Start", "StartLbl, where there is no room"));
+        if (StartLbl->Width() <= english) {
+            StartLbl->SetLeft(DescribedLeft);
+            return;
+        }
+    }
     StartLbl->SetLeft(std::max(leftmost, right - StartLbl->Width()));
 }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -66,6 +67,21 @@ const QStringList EnglishMemo{
     "Click the \"Start\" button below to begin.",
 };
 
+// Where the Start label reaches beyond what the English one covers: over the largest bug at home (where the English
+// one is not over it too) or, grown to the left, into the instructions box. Empty where it is clear.
+QString StartLabelFault(TForm1* Form)
+{
+    TLabel* l = Form->StartLbl;
+    const int right = l->Left() + l->Width();
+    const int englishRight = Form->Shape1->Left() + QFontMetrics(l->Font()->ToQFont()).horizontalAdvance("Start");
+    const QString at = l->Caption() + " from " + QString::number(l->Left()) + " to " + QString::number(right);
+    if (right > std::max(Form->Body->Left(), englishRight))
+        return at + ", over the bug at " + QString::number(Form->Body->Left());
+    if (l->Left() < Form->Shape1->Left() && l->Left() < Form->Memo1->Left() + Form->Memo1->Width())
+        return at + ", over the instructions";
+    return {};
+}
+
 QString Plain(QString Text)
 {
     return Text.remove('&');     // a standard button's mnemonic
@@ -120,6 +136,8 @@ private slots:
     void window();
     void fits_data();
     void fits();
+    void grownLabels_data();
+    void grownLabels();
     void commandLine_data();
     void commandLine();
 };
@@ -353,11 +371,58 @@ void LanguageTest::fits()
     QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) < group->width() / 2, qPrintable(group->title()));
     QVERIFY2(form->Label11->Left() + form->Label11->Width() <= form->VBar->Left(), qPrintable(form->Label11->Caption()));
     QVERIFY2(form->Label1->Left() + form->Label1->Width() <= form->AngleBar->Left(), qPrintable(form->Label1->Caption()));
-    // The opaque Start label, drawn over the bug, leaves the largest bug at home in view.
+    // The opaque Start label, drawn over the bug, leaves the largest bug at home in view, at the design size and
+    // after resizes, and stays clear of the instructions box.
     form->BugSizeGrp->SetItemIndex(2);
     form->BugSizeGrpClick(form->BugSizeGrp);
-    QVERIFY2(form->StartLbl->Left() + form->StartLbl->Width() <= form->Body->Left(),
-             qPrintable(form->StartLbl->Caption() + " ends at " + QString::number(form->StartLbl->Left() + form->StartLbl->Width())));
+    const int width = form->Width(), height = form->Height();
+    for (double factor : {1.0, 1.5, 0.75}) {
+        QVERIFY(ResizeOuter(form, int(std::lround(width * factor)), int(std::lround(height * factor))));
+        const QString fault = StartLabelFault(form);
+        QVERIFY2(fault.isEmpty(), qPrintable("a = " + QString::number(factor) + ": " + fault));
+    }
+}
+
+void LanguageTest::grownLabels_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("speed");
+    QTest::newRow("English") << "" << 1.0 << "Start" << "Speed";
+    QTest::newRow("French") << "fr" << 1.0 << QString::fromUtf8("Départ") << "Vitesse";
+    QTest::newRow("French, a = 1.5") << "fr" << 1.5 << QString::fromUtf8("Départ") << "Vitesse";
+    QTest::newRow("French, a = 0.5: no room left of the post") << "fr" << 0.5 << QString::fromUtf8("Dép.") << "Vitesse";
+    QTest::newRow("Spanish") << "es" << 1.0 << "Salida" << "Velocidad";
+    QTest::newRow("Spanish, a = 0.75") << "es" << 0.75 << "Salida" << "Velocidad";
+    QTest::newRow("Italian") << "it" << 1.0 << "Partenza" << QString::fromUtf8("Velocità");
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << 1.0 << "Largada" << "Velocidade";
+    QTest::newRow("Polish") << "pl" << 1.0 << "Start" << QString::fromUtf8("Prędkość");
+    QTest::newRow("Dutch") << "nl" << 1.0 << "Start" << "Snelheid";
+}
+
+// A caption wider than its English box grows the label to the left: Start clear of the largest bug at home and of
+// the instructions box, Speed before its slider and inside the window.
+void LanguageTest::grownLabels()
+{
+    QFETCH(QString, language);
+    QFETCH(double, factor);
+    QFETCH(QString, start);
+    QFETCH(QString, speed);
+    QVERIFY(UseLanguage(language));
+    QVERIFY(OpenShownGame(form));
+    form->BugSizeGrp->SetItemIndex(2);
+    form->BugSizeGrpClick(form->BugSizeGrp);
+    QVERIFY(ResizeOuter(form, int(std::lround(form->Width() * factor)), int(std::lround(form->Height() * factor))));
+    QCOMPARE(form->StartLbl->Caption(), start);
+    const QString fault = StartLabelFault(form);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (factor == 1.0)
+        QVERIFY(form->StartLbl->Left() + form->StartLbl->Width() <= form->Body->Left());
+    QCOMPARE(form->Label11->Caption(), speed);
+    QVERIFY(form->Label11->Left() >= 0);
+    QVERIFY(form->Label11->Left() + form->Label11->Width() <= form->VBar->Left());
+    QCOMPARE(form->Label11->Top(), 20);     // moved along its row only
 }
 
 void LanguageTest::commandLine_data()
