@@ -71,6 +71,13 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+</context>
+<context>
     <name>RecordsDialog</name>
     <message>
         <source>Best laps…</source>
@@ -78,7 +85,7 @@
     </message>
     <message>
         <source>Forget best laps…</source>
-        <translation>Beste Runden vergessen…</translation>
+        <translation>Beste Runden löschen…</translation>
     </message>
     <message>
         <source>Best laps</source>
@@ -90,15 +97,15 @@
     </message>
     <message>
         <source>Forget best laps</source>
-        <translation>Beste Runden vergessen</translation>
+        <translation>Beste Runden löschen</translation>
     </message>
     <message>
         <source>Forget every lap and best lap of every Bug Size? This cannot be undone.</source>
-        <translation>Alle Runden und besten Runden jeder Käfergröße vergessen? Das lässt sich nicht rückgängig machen.</translation>
+        <translation>Alle Runden und besten Runden jeder Käfergröße löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
-        <translation>Die besten Runden ließen sich auf dem Datenträger nicht vergessen: %1 konnte nicht geschrieben werden.</translation>
+        <translation>Die besten Runden ließen sich auf dem Datenträger nicht löschen: %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Progress: the clean laps&apos; times in the order run, with the best time so far</source>
@@ -325,7 +332,7 @@
     <message>
         <source>Harder</source>
         <comment>BugSizeGrp</comment>
-        <translation>Schwerer</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Expert</source>

@@ -71,6 +71,13 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>RecordsDialog</name>
     <message>
         <source>Best laps…</source>
@@ -78,7 +85,7 @@
     </message>
     <message>
         <source>Forget best laps…</source>
-        <translation>Olvidar las mejores vueltas…</translation>
+        <translation>Borrar las mejores vueltas…</translation>
     </message>
     <message>
         <source>Best laps</source>
@@ -90,15 +97,15 @@
     </message>
     <message>
         <source>Forget best laps</source>
-        <translation>Olvidar las mejores vueltas</translation>
+        <translation>Borrar las mejores vueltas</translation>
     </message>
     <message>
         <source>Forget every lap and best lap of every Bug Size? This cannot be undone.</source>
-        <translation>¿Olvidar todas las vueltas y mejores vueltas de cada tamaño del bicho? No se puede deshacer.</translation>
+        <translation>¿Borrar todas las vueltas y mejores vueltas de cada tamaño del bicho? No se puede deshacer.</translation>
     </message>
     <message>
         <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
-        <translation>No se pudieron olvidar las mejores vueltas en el disco: no se pudo escribir %1.</translation>
+        <translation>No se pudieron borrar las mejores vueltas del disco: no se pudo escribir %1.</translation>
     </message>
     <message>
         <source>Progress: the clean laps&apos; times in the order run, with the best time so far</source>
@@ -354,7 +361,7 @@
     </message>
     <message>
         <source>Missed a gate, 10 minute penalty</source>
-        <translation>Puerta saltada: 10 minutos de penalización</translation>
+        <translation>Se ha saltado una puerta: 10 minutos de penalización</translation>
     </message>
     <message>
         <source>%1 pixels traveled</source>

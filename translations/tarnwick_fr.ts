@@ -71,6 +71,13 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>RecordsDialog</name>
     <message>
         <source>Best laps…</source>
@@ -78,7 +85,7 @@
     </message>
     <message>
         <source>Forget best laps…</source>
-        <translation>Oublier les meilleurs tours…</translation>
+        <translation>Effacer les meilleurs tours…</translation>
     </message>
     <message>
         <source>Best laps</source>
@@ -90,15 +97,15 @@
     </message>
     <message>
         <source>Forget best laps</source>
-        <translation>Oublier les meilleurs tours</translation>
+        <translation>Effacer les meilleurs tours</translation>
     </message>
     <message>
         <source>Forget every lap and best lap of every Bug Size? This cannot be undone.</source>
-        <translation>Oublier tous les tours et meilleurs tours de toutes les tailles d’insecte&#xa0;? C’est irréversible.</translation>
+        <translation>Effacer tous les tours et meilleurs tours de toutes les tailles d’insecte&#xa0;? C’est irréversible.</translation>
     </message>
     <message>
         <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
-        <translation>Les meilleurs tours n’ont pas pu être oubliés sur le disque&#xa0;: impossible d’écrire %1.</translation>
+        <translation>Les meilleurs tours n’ont pas pu être effacés du disque&#xa0;: impossible d’écrire %1.</translation>
     </message>
     <message>
         <source>Progress: the clean laps&apos; times in the order run, with the best time so far</source>

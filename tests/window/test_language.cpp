@@ -138,6 +138,8 @@ private slots:
     void fits();
     void grownLabels_data();
     void grownLabels();
+    void shortcutNames_data();
+    void shortcutNames();
     void commandLine_data();
     void commandLine();
 };
@@ -240,30 +242,30 @@ void LanguageTest::window_data()
                            << englishRace << englishMenu << englishDialog << englishQuestion;
     QTest::newRow("de_DE") << Environment{{"LANG", "de_DE.UTF-8"}} << "Tarnwick Version 2.0"
                            << QStringList{"Tempo", "Lenkwinkel", "Start", "Ziel", QString::fromUtf8("Zurücksetzen"), "Start", QString::fromUtf8("Käfergröße")}
-                           << QStringList{"Leicht", "Schwerer", "Experte"} << "Mit den Pfeiltasten oder den Reglern"
+                           << QStringList{"Leicht", "Mittel", "Experte"} << "Mit den Pfeiltasten oder den Reglern"
                            << "Tarnwick, ein Rennen gegen die Uhr. Hier klicken, um die Tarnwick-Startseite zu besuchen."
                            << QStringList{"Tempo=-100", "Tor verpasst, 10 Minuten Strafe", " Pixel gefahren"}
-                           << QStringList{QString::fromUtf8("Beste Runden…"), QString::fromUtf8("Beste Runden vergessen…")}
+                           << QStringList{QString::fromUtf8("Beste Runden…"), QString::fromUtf8("Beste Runden löschen…")}
                            << QStringList{"Beste Runden", QString::fromUtf8("Käfergröße"), QString::fromUtf8("Schließen"), "Leicht"}
-                           << QStringList{"Beste Runden vergessen", "Ja", "Nein"};
+                           << QStringList{"Beste Runden löschen", "Ja", "Nein"};
     QTest::newRow("fr_FR") << Environment{{"LANG", "fr_FR.UTF-8"}} << "Tarnwick version 2.0"
                            << QStringList{"Vitesse", "Virage", QString::fromUtf8("Départ"), QString::fromUtf8("Arrivée"), QString::fromUtf8("Réinitialiser"),
                                           QString::fromUtf8("Démarrer"), QString::fromUtf8("Taille de l’insecte")}
                            << QStringList{"Facile", "Difficile", "Expert"} << QString::fromUtf8("Utilisez les flèches ou les curseurs")
                            << QString::fromUtf8("Tarnwick, une course contre la montre. Cliquez ici pour visiter la page d’accueil de Tarnwick.")
                            << QStringList{"Vitesse=-100", QString::fromUtf8("Porte manquée\u00a0: 10 minutes de pénalité"), " pixels parcourus"}
-                           << QStringList{QString::fromUtf8("Meilleurs tours…"), QString::fromUtf8("Oublier les meilleurs tours…")}
+                           << QStringList{QString::fromUtf8("Meilleurs tours…"), QString::fromUtf8("Effacer les meilleurs tours…")}
                            << QStringList{"Meilleurs tours", QString::fromUtf8("Taille de l’insecte"), "Fermer", "Facile"}
-                           << QStringList{"Oublier les meilleurs tours", "Oui", "Non"};
+                           << QStringList{"Effacer les meilleurs tours", "Oui", "Non"};
     QTest::newRow("es_ES") << Environment{{"LANG", "es_ES.UTF-8"}} << QString::fromUtf8("Tarnwick versión 2.0")
                            << QStringList{"Velocidad", "Giro", "Salida", "Meta", "Reiniciar", "Iniciar", QString::fromUtf8("Tamaño del bicho")}
                            << QStringList{QString::fromUtf8("Fácil"), QString::fromUtf8("Difícil"), "Experto"}
                            << "Use las flechas o arrastre los controles"
                            << QString::fromUtf8("Tarnwick, una carrera contra el reloj. Haga clic aquí para visitar la página de Tarnwick.")
-                           << QStringList{"Velocidad=-100", QString::fromUtf8("Puerta saltada: 10 minutos de penalización"), QString::fromUtf8(" píxeles recorridos")}
-                           << QStringList{QString::fromUtf8("Mejores vueltas…"), QString::fromUtf8("Olvidar las mejores vueltas…")}
+                           << QStringList{"Velocidad=-100", QString::fromUtf8("Se ha saltado una puerta: 10 minutos de penalización"), QString::fromUtf8(" píxeles recorridos")}
+                           << QStringList{QString::fromUtf8("Mejores vueltas…"), QString::fromUtf8("Borrar las mejores vueltas…")}
                            << QStringList{"Mejores vueltas", QString::fromUtf8("Tamaño del bicho"), "Cerrar", QString::fromUtf8("Fácil")}
-                           << QStringList{"Olvidar las mejores vueltas", QString::fromUtf8("Sí"), "No"};
+                           << QStringList{"Borrar las mejores vueltas", QString::fromUtf8("Sí"), "No"};
 }
 
 void LanguageTest::window()
@@ -423,6 +425,27 @@ void LanguageTest::grownLabels()
     QVERIFY(form->Label11->Left() >= 0);
     QVERIFY(form->Label11->Left() + form->Label11->Width() <= form->VBar->Left());
     QCOMPARE(form->Label11->Top(), 20);     // moved along its row only
+}
+
+void LanguageTest::shortcutNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English") << "" << "Ctrl+H";
+    QTest::newRow("German") << "de" << "Strg+H";
+    QTest::newRow("French") << "fr" << "Ctrl+H";
+    QTest::newRow("Spanish, as its keyboards and the home page say") << "es" << "Ctrl+H";
+    for (const char* l : {"it", "pt_BR", "pl", "nl"})
+        QTest::newRow(l) << l << "Ctrl+H";
+}
+
+// The best laps' key as the menu shows it beside the item.
+void LanguageTest::shortcutNames()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    QVERIFY(UseLanguage(language));
+    QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_H).toString(QKeySequence::NativeText), shown);
 }
 
 void LanguageTest::commandLine_data()
