@@ -132,12 +132,15 @@
         <translation>Datum</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Runden mit Strafe: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>Die Runden werden nicht gespeichert: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 Runde mit Strafe</numerusform>
+            <numerusform>%1 Runden mit Strafe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -363,9 +366,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Tor verpasst, 10 Minuten Strafe</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 Pixel gefahren</translation>
+        <translation>
+            <numerusform>%1 Pixel gefahren</numerusform>
+            <numerusform>%1 Pixel gefahren</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>

@@ -132,12 +132,15 @@
         <translation>Fecha</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Vueltas con penalización: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>Las vueltas no se están guardando: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 vuelta con penalización</numerusform>
+            <numerusform>%1 vueltas con penalización</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -363,9 +366,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Se ha saltado una puerta: 10 minutos de penalización</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 píxeles recorridos</translation>
+        <translation>
+            <numerusform>%1 píxel recorrido</numerusform>
+            <numerusform>%1 píxeles recorridos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>

@@ -132,12 +132,15 @@
         <translation>Date</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Tours avec pénalité&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>Les tours ne sont pas enregistrés&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 tour avec pénalité</numerusform>
+            <numerusform>%1 tours avec pénalité</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -363,9 +366,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Porte manquée&#xa0;: 10 minutes de pénalité</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 pixels parcourus</translation>
+        <translation>
+            <numerusform>%1 pixel parcouru</numerusform>
+            <numerusform>%1 pixels parcourus</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>

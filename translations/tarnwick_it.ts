@@ -132,12 +132,15 @@
         <translation>Data</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Giri con penalità: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>I giri non vengono salvati: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 giro con penalità</numerusform>
+            <numerusform>%1 giri con penalità</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -363,9 +366,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Porta mancata, 10 minuti di penalità</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 pixel percorsi</translation>
+        <translation>
+            <numerusform>%1 pixel percorso</numerusform>
+            <numerusform>%1 pixel percorsi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>

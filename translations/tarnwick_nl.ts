@@ -132,12 +132,15 @@
         <translation>Datum</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Rondes met straf: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>De rondes worden niet opgeslagen: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 ronde met straf</numerusform>
+            <numerusform>%1 rondes met straf</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -363,9 +366,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Poort gemist, 10 minuten straf</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 pixels afgelegd</translation>
+        <translation>
+            <numerusform>%1 pixel afgelegd</numerusform>
+            <numerusform>%1 pixels afgelegd</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>

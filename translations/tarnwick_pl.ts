@@ -132,12 +132,16 @@
         <translation>Data</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Okrążenia z karą: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>Okrążenia nie są zapisywane: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 okrążenie z karą</numerusform>
+            <numerusform>%1 okrążenia z karą</numerusform>
+            <numerusform>%1 okrążeń z karą</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -345,7 +349,7 @@
     </message>
     <message>
         <source>0 pixels traveled</source>
-        <translation>Przejechano 0 pikseli</translation>
+        <translation>0 przejechanych pikseli</translation>
     </message>
     <message>
         <source>Speed=%1</source>
@@ -363,9 +367,13 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Ominięta bramka, 10 minut kary</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>Przejechano %1 pikseli</translation>
+        <translation>
+            <numerusform>%1 przejechany piksel</numerusform>
+            <numerusform>%1 przejechane piksele</numerusform>
+            <numerusform>%1 przejechanych pikseli</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>

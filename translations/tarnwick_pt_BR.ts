@@ -132,12 +132,15 @@
         <translation>Data</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Voltas com penalidade: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>As voltas não estão sendo salvas: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 volta com penalidade</numerusform>
+            <numerusform>%1 voltas com penalidade</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -345,7 +348,7 @@
     </message>
     <message>
         <source>0 pixels traveled</source>
-        <translation>0 pixels percorridos</translation>
+        <translation>0 pixel percorrido</translation>
     </message>
     <message>
         <source>Speed=%1</source>
@@ -363,9 +366,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Faltou uma porta, 10 minutos de penalidade</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 pixels percorridos</translation>
+        <translation>
+            <numerusform>%1 pixel percorrido</numerusform>
+            <numerusform>%1 pixels percorridos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>

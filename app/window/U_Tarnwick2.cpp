@@ -367,7 +367,8 @@ void TForm1::PlaceBug(const TRaceState& Race)
     Body->SetTop(Round(bug.BodyY - bug.BodyRadius));
     Head->SetLeft(Round(bug.HeadX - bug.HeadRadius));
     Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
-    DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled").arg(Format("%6.0f", {Race.Distance})));
+    const String distance = Format("%6.0f", {Race.Distance});
+    DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled", nullptr, distance.trimmed().toInt()).arg(distance));
 }
 
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)

@@ -140,6 +140,8 @@ private slots:
     void grownLabels();
     void shortcutNames_data();
     void shortcutNames();
+    void plurals_data();
+    void plurals();
     void commandLine_data();
     void commandLine();
 };
@@ -446,6 +448,54 @@ void LanguageTest::shortcutNames()
     QFETCH(QString, shown);
     QVERIFY(UseLanguage(language));
     QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_H).toString(QKeySequence::NativeText), shown);
+}
+
+void LanguageTest::plurals_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("distance");    // for 0, 1, 2, 5, 21 and 22 pixels
+    QTest::addColumn<QStringList>("penalty");     // for as many laps with penalty
+    auto u = [](const char* Text) { return QString::fromUtf8(Text); };
+    QTest::newRow("English, as described") << ""
+        << QStringList{"0 pixels traveled", "1 pixels traveled", "2 pixels traveled", "5 pixels traveled", "21 pixels traveled", "22 pixels traveled"}
+        << QStringList{"Laps with penalty: 0", "Laps with penalty: 1", "Laps with penalty: 2", "Laps with penalty: 5", "Laps with penalty: 21", "Laps with penalty: 22"};
+    QTest::newRow("German") << "de"
+        << QStringList{"0 Pixel gefahren", "1 Pixel gefahren", "2 Pixel gefahren", "5 Pixel gefahren", "21 Pixel gefahren", "22 Pixel gefahren"}
+        << QStringList{"0 Runden mit Strafe", "1 Runde mit Strafe", "2 Runden mit Strafe", "5 Runden mit Strafe", "21 Runden mit Strafe", "22 Runden mit Strafe"};
+    QTest::newRow("French: 0 and 1 are singular") << "fr"
+        << QStringList{"0 pixel parcouru", "1 pixel parcouru", "2 pixels parcourus", "5 pixels parcourus", "21 pixels parcourus", "22 pixels parcourus"}
+        << QStringList{u("0 tour avec pénalité"), u("1 tour avec pénalité"), u("2 tours avec pénalité"), u("5 tours avec pénalité"), u("21 tours avec pénalité"), u("22 tours avec pénalité")};
+    QTest::newRow("Spanish") << "es"
+        << QStringList{u("0 píxeles recorridos"), u("1 píxel recorrido"), u("2 píxeles recorridos"), u("5 píxeles recorridos"), u("21 píxeles recorridos"), u("22 píxeles recorridos")}
+        << QStringList{u("0 vueltas con penalización"), u("1 vuelta con penalización"), u("2 vueltas con penalización"), u("5 vueltas con penalización"), u("21 vueltas con penalización"), u("22 vueltas con penalización")};
+    QTest::newRow("Italian") << "it"
+        << QStringList{"0 pixel percorsi", "1 pixel percorso", "2 pixel percorsi", "5 pixel percorsi", "21 pixel percorsi", "22 pixel percorsi"}
+        << QStringList{u("0 giri con penalità"), u("1 giro con penalità"), u("2 giri con penalità"), u("5 giri con penalità"), u("21 giri con penalità"), u("22 giri con penalità")};
+    QTest::newRow("Brazilian Portuguese: 0 and 1 are singular") << "pt_BR"
+        << QStringList{"0 pixel percorrido", "1 pixel percorrido", "2 pixels percorridos", "5 pixels percorridos", "21 pixels percorridos", "22 pixels percorridos"}
+        << QStringList{"0 volta com penalidade", "1 volta com penalidade", "2 voltas com penalidade", "5 voltas com penalidade", "21 voltas com penalidade", "22 voltas com penalidade"};
+    QTest::newRow("Polish: 2 to 4 but 12 to 14, and the rest") << "pl"
+        << QStringList{u("0 przejechanych pikseli"), u("1 przejechany piksel"), u("2 przejechane piksele"), u("5 przejechanych pikseli"), u("21 przejechanych pikseli"), u("22 przejechane piksele")}
+        << QStringList{u("0 okrążeń z karą"), u("1 okrążenie z karą"), u("2 okrążenia z karą"), u("5 okrążeń z karą"), u("21 okrążeń z karą"), u("22 okrążenia z karą")};
+    QTest::newRow("Dutch") << "nl"
+        << QStringList{"0 pixels afgelegd", "1 pixel afgelegd", "2 pixels afgelegd", "5 pixels afgelegd", "21 pixels afgelegd", "22 pixels afgelegd"}
+        << QStringList{"0 rondes met straf", "1 ronde met straf", "2 rondes met straf", "5 rondes met straf", "21 rondes met straf", "22 rondes met straf"};
+}
+
+// A count is shown in the form its language gives it; English keeps its one described text.
+void LanguageTest::plurals()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, distance);
+    QFETCH(QStringList, penalty);
+    QVERIFY(UseLanguage(language));
+    QStringList distances, penalties;
+    for (int n : {0, 1, 2, 5, 21, 22}) {
+        distances << GameText("TForm1", "%1 pixels traveled", nullptr, n).arg(n);
+        penalties << GameText("RecordsDialog", "Laps with penalty: %1", nullptr, n).arg(n);
+    }
+    QCOMPARE(distances, distance);
+    QCOMPARE(penalties, penalty);
 }
 
 void LanguageTest::commandLine_data()
