@@ -33,11 +33,12 @@ void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, 
     menu.exec(GlobalPos);
 }
 
-void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TPlayerSettings* Settings)
+void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TGhostFiles* Ghosts,
+                   TPlayerSettings* Settings)
 {
     QMenu menu(TopLevelParent(Parent));
     if (Records)
-        AddRecordsItems(menu, Parent, *Records);
+        AddRecordsItems(menu, Parent, *Records, Ghosts);
     AddSwitches(menu, Settings);
     if (Settings) {     // between races only: a race already under way keeps the ghost it started with
         QAction* ghost = menu.addAction(GameText("GameMenu", "Race against your best lap"));

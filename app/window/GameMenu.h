@@ -2,6 +2,7 @@
 
 class QPoint;
 class QWidget;
+class TGhostFiles;
 class TPlayerSettings;
 class TRacePause;
 class TRecordStore;
@@ -9,5 +10,7 @@ class TRecordStore;
 // The window's context menu during a race, opened with the race paused: Pause (checked; choosing it resumes)
 // and, with settings, the Sound switch.
 void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, TPlayerSettings* Settings);
-// The window's context menu between races: the best laps' items with a store, the switches with settings.
-void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TPlayerSettings* Settings);
+// The window's context menu between races: the best laps' items with a store (and its paths), the switches with
+// settings.
+void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TGhostFiles* Ghosts,
+                   TPlayerSettings* Settings);
