@@ -54,6 +54,10 @@
         <source>Race against your best lap</source>
         <translation>Gegen die eigene beste Runde fahren</translation>
     </message>
+    <message>
+        <source>Vibration</source>
+        <translation>Vibration</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -393,6 +397,14 @@
         <source>Start</source>
         <comment>StartLbl, where there is no room</comment>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Controller connected: %1</source>
+        <translation>Controller verbunden: %1</translation>
+    </message>
+    <message>
+        <source>Controller disconnected: %1</source>
+        <translation>Controller getrennt: %1</translation>
     </message>
 </context>
 </TS>

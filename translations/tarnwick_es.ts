@@ -54,6 +54,10 @@
         <source>Race against your best lap</source>
         <translation>Correr contra su mejor vuelta</translation>
     </message>
+    <message>
+        <source>Vibration</source>
+        <translation>Vibración</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -393,6 +397,14 @@
         <source>Start</source>
         <comment>StartLbl, where there is no room</comment>
         <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Controller connected: %1</source>
+        <translation>Mando conectado: %1</translation>
+    </message>
+    <message>
+        <source>Controller disconnected: %1</source>
+        <translation>Mando desconectado: %1</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,10 @@
         <source>Race against your best lap</source>
         <translation>Courir contre votre meilleur tour</translation>
     </message>
+    <message>
+        <source>Vibration</source>
+        <translation>Vibration</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -393,6 +397,14 @@
         <source>Start</source>
         <comment>StartLbl, where there is no room</comment>
         <translation>Dép.</translation>
+    </message>
+    <message>
+        <source>Controller connected: %1</source>
+        <translation>Manette connectée : %1</translation>
+    </message>
+    <message>
+        <source>Controller disconnected: %1</source>
+        <translation>Manette déconnectée : %1</translation>
     </message>
 </context>
 </TS>

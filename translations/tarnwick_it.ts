@@ -54,6 +54,10 @@
         <source>Race against your best lap</source>
         <translation>Corri contro il tuo giro migliore</translation>
     </message>
+    <message>
+        <source>Vibration</source>
+        <translation>Vibrazione</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -393,6 +397,14 @@
         <source>Start</source>
         <comment>StartLbl, where there is no room</comment>
         <translation>Via</translation>
+    </message>
+    <message>
+        <source>Controller connected: %1</source>
+        <translation>Controller collegato: %1</translation>
+    </message>
+    <message>
+        <source>Controller disconnected: %1</source>
+        <translation>Controller scollegato: %1</translation>
     </message>
 </context>
 </TS>

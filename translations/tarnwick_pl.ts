@@ -54,6 +54,10 @@
         <source>Race against your best lap</source>
         <translation>Ścigaj się ze swoim najlepszym okrążeniem</translation>
     </message>
+    <message>
+        <source>Vibration</source>
+        <translation>Wibracje</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -395,6 +399,14 @@
         <source>Start</source>
         <comment>StartLbl, where there is no room</comment>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Controller connected: %1</source>
+        <translation>Kontroler podłączony: %1</translation>
+    </message>
+    <message>
+        <source>Controller disconnected: %1</source>
+        <translation>Kontroler odłączony: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include <optional>
 #include "BestNotice.h"
 #include "GameMenu.h"
+#include "GamepadControl.h"
 #include "GameShortcuts.h"
 #include "GhostRace.h"
 #include "GhostPath.h"
@@ -12,7 +13,7 @@
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QScopeGuard>
 #include "Rounding.h"
@@ -142,6 +143,34 @@ TForm1::TForm1(TComponent* AOwner)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::UseGamepads(TGamepads& Pads)
+{
+    TPadWindow window;
+    window.Form = this;
+    window.Pause = racePause.get();
+    window.Speed = VBar;
+    window.Turn = AngleBar;
+    window.Starting = [this] { return guards.Starting(); };
+    window.KeyDown = [this](WORD Key) { FormKeyDown(this, Key, 0); };
+    window.KeyUp = [this](WORD Key) { FormKeyUp(this, Key, 0); };
+    window.Start = [this] { StartBtnClick(StartBtn); };
+    window.Reset = [this] { ResetBtnClick(ResetBtn); };
+    window.Menu = [this] { OpenMenu(); };
+    window.Focus = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == Handle()->window() ? focus : Handle();
+    };
+    window.Vibration = [this] { return !Settings || Settings->Vibration(); };
+    gamepad = std::make_unique<TGamepadControl>(std::move(window), Pads);
+    AfterFirstPaint([this] { gamepad->Start(); });
+}
+
+void TForm1::OpenMenu()
+{
+    bool handled = false;
+    FormContextPopup(this, {ClientWidth() / 2, ClientHeight() / 2}, handled);
+}
 
 const TGhost& TForm1::GhostView() const
 {
@@ -294,10 +323,14 @@ void TForm1::RunRace()
     RaceClock->Start();
     racePause->Begin(RaceClock, MsgLbl);
     const auto pauseEnds = qScopeGuard([this] { racePause->End(); });
+    if (gamepad)
+        gamepad->RaceBegins();
     ghostRace->Begin(Body->Width(), Head->Width());
     std::optional<TLap> lap;
     while (Tag() == 0 && thisRace.MayGoOn()) {
         SleepServingMessages(PassPauseMs);
+        if (gamepad)
+            gamepad->Pass();
         if (racePause->Holds(LastTime)) {
             Application->ProcessMessages();
             continue;
@@ -349,6 +382,8 @@ TPassResult TForm1::RunPass(TRaceState& Race, long double Seconds)
         AngleBar->SetPosition(0);
         TurnStep = 0;
         SpeedStep = 0;
+        if (gamepad)
+            gamepad->Contact();
     }
     return pass;
 }
@@ -392,10 +427,10 @@ void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
     if (racePause->Pausable()) {
         Handled = true;
         racePause->Pause();     // before the menu's own loop: no pass runs while it is open
-        PopupRaceMenu(Handle(), at, *racePause, Settings);
+        PopupRaceMenu(Handle(), at, *racePause, Settings, gamepad && gamepad->CanRumble());
     } else if (!guards.Starting() && (Records || Settings)) {    // never during the start flash
         Handled = true;
-        PopupGameMenu(Handle(), at, Records, Ghosts, Settings);
+        PopupGameMenu(Handle(), at, Records, Ghosts, Settings, gamepad && gamepad->CanRumble());
         if (Records && Records->Laps().empty())
             ghostRace->Hide();     // the best laps forgotten: the last race's ghost has no lap left
     }
