@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include "AppInfo.h"
 #include "CommandLine.h"
+#include "Gamepads.h"
 #include "GhostFiles.h"
 #include "Language.h"
 #include "PlayerSettings.h"
@@ -31,6 +32,8 @@ int main(int argc, char* argv[])
     Form1->Records = &records;
     Form1->Ghosts = &ghosts;
     Form1->Settings = &settings;
+    TGamepads pads;
+    Form1->UseGamepads(pads);
     Application->Run();
     records.SaveUnsaved();     // a lap another copy kept from the file gets its last try
     return 0;
