@@ -59,6 +59,8 @@ private slots:
     void brokenPathIsKeptAside_data();
     void brokenPathIsKeptAside();
     void forget();
+    void noHomeTouchesNothing_data();
+    void noHomeTouchesNothing();
 };
 
 void GhostPathTest::placeAtARaceTime_data()
@@ -257,6 +259,39 @@ void GhostPathTest::forget()
     files().Forget();
     QVERIFY(!QFile::exists(files().Path(0)));
     QVERIFY(!files().Load(Best));
+}
+
+void GhostPathTest::noHomeTouchesNothing_data()
+{
+    QTest::addColumn<QByteArray>("contents");    // of ghost-Easy.json in the folder the game was started from
+    QTest::newRow("a broken path") << QByteArray(R"({"version": 1, "bugSize": "Easy", "lap": )");
+    QTest::newRow("this lap's path") << QByteArray();     // as the files of a real folder keep it
+}
+
+// Without a usable home the ghost files are nowhere: nothing in the current folder is read, moved or written.
+void GhostPathTest::noHomeTouchesNothing()
+{
+    QFETCH(QByteArray, contents);
+    if (contents.isEmpty()) {
+        QVERIFY(files().Save(Best, UpAndRight()));
+        contents = Contents(files().Path(0));
+    }
+    const QString startedIn = dir.path() + "/started-here";
+    QVERIFY(QDir().mkpath(startedIn));
+    Write(startedIn + "/ghost-Easy.json", contents);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(startedIn));
+    TGhostFiles nowhere(QString(), [this](const QString& L) { warnings << L; });
+    const bool loaded = nowhere.Load(Best).has_value();
+    const bool saved = nowhere.Save(Best, UpAndRight());
+    nowhere.Forget();
+    QVERIFY(QDir::setCurrent(before));
+    QVERIFY(!loaded);
+    QVERIFY(!saved);
+    QCOMPARE(QDir(startedIn).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"ghost-Easy.json"});
+    QCOMPARE(Contents(startedIn + "/ghost-Easy.json"), contents);
+    QCOMPARE(warnings, QStringList());
 }
 
 QTEST_MAIN(GhostPathTest)

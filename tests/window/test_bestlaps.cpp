@@ -33,6 +33,7 @@ class BestLapsTest : public QObject {
     TForm1* f = nullptr;
     QTemporaryDir dir;
     std::unique_ptr<TRecordStore> store;
+    std::unique_ptr<TGhostFiles> ghosts;
     QStringList warnings;
     RaceDriver driver{fakes.Clock, f};
 
@@ -48,7 +49,9 @@ class BestLapsTest : public QObject {
     {
         store = std::make_unique<TRecordStore>(dir.path(), [this](const QString& Line) { warnings << Line; });
         store->Load();
+        ghosts = std::make_unique<TGhostFiles>(dir.path(), [this](const QString& Line) { warnings << Line; });
         f->Records = store.get();
+        f->Ghosts = ghosts.get();
     }
 
 private slots:
