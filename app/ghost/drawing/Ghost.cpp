@@ -71,9 +71,9 @@ void TGhost::Pass(double TimeMs, const TBugState& Bug, bool Last)
 {
     const TGhostPlace now = PlaceOf(TimeMs, Bug);
     if (Last)
-        recorded.AddLast(now);
+        recorded.AddLast(scales.ToDesign(now));
     else
-        recorded.Add(now);
+        recorded.Add(scales.ToDesign(now));
     if (replay)
         Show(replay->At(TimeMs), TimeMs, Last);
 }
@@ -89,10 +89,7 @@ void TGhost::Hide()
 
 TGhostPath TGhost::RecordedDesignPath() const
 {
-    TGhostPath design;
-    for (const TGhostPlace& p : recorded.Places())
-        design.Add(scales.ToDesign(p));
-    return design;
+    return recorded;
 }
 
 void TGhost::Show(const TGhostPlace& Place, double TimeMs, bool Exactly)
