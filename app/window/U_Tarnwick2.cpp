@@ -1,16 +1,27 @@
 #include "U_Tarnwick2.h"
+#include <optional>
+#include "BestNotice.h"
 #include "GameMenu.h"
+#include "GamepadControl.h"
 #include "GameShortcuts.h"
+#include "GhostRace.h"
+#include "GhostPath.h"
 #include "Language.h"
+#include "LapKeeper.h"
+#include "PlayerSettings.h"
+#include "RacePause.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScopeGuard>
 #include "Rounding.h"
 #include "accessible.h"
 #include "application.h"
 #include "os.h"
 #include "sysutils.h"
+#include "WindowAssets.h"
 
 const char* const CreditText = QT_TRANSLATE_NOOP("TForm1", "Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.");
 
@@ -37,8 +48,7 @@ TSegment GateOf(const std::array<TShape*, HeadEntry + 1>& Shapes, int Gate)
 
 int ScaledPosition(int p, long double a) { return p + Round((a - 1) * p / 2); }
 
-// Mended: a post's side rounded to 0 stayed 0 at every later scale, and shrink-and-restore cycles wore it away.
-constexpr int MinPostSide = 3;     // px
+constexpr int MinPostSide = 3;     // px: a post stays a post at any scale
 int ScaledSide(int Side, long double a) { return std::max(MinPostSide, Round(Side * a)); }
 
 // The smallest client area the window may be given: below half the design size, so a halving still scales.
@@ -47,6 +57,21 @@ constexpr int MinClientWidth = 640, MinClientHeight = 360;
 // Halfway across the gap of a gate: between side-by-side posts along x, between stacked posts along y.
 int GapMiddleX(const TControl* A, const TControl* B) { return A->Left() + (B->Left() + A->Width() - A->Left()) / 2; }
 int GapMiddleY(const TControl* A, const TControl* B) { return A->Top() + (B->Top() + A->Height() - A->Top()) / 2; }
+
+// The width in px of the English caption a label's box was laid out for.
+int DescribedWidth(TLabel* Label, const char* English)
+{
+    return QFontMetrics(Label->Font()->ToQFont()).horizontalAdvance(QString::fromUtf8(English));
+}
+
+constexpr int LabelClearance = 4;     // px between a grown label and the box it stays clear of
+
+// A caption wider than its English box grows the label to the left, keeping the box's right edge, as far as Leftmost.
+void GrowLeftwards(TLabel* Label, int DescribedLeft, const char* English, int Leftmost)
+{
+    const int right = DescribedLeft + DescribedWidth(Label, English);
+    Label->SetLeft(std::max(Leftmost, std::min(DescribedLeft, right - Label->Width())));
+}
 }
 
 // The course oval's bounds, through the gaps of the Start, top, right and bottom gates.
@@ -55,7 +80,9 @@ TRect TForm1::OvalThroughGates() const
     return {GapMiddleX(Shape1, Shape2), GapMiddleY(Shape3, Shape4), GapMiddleX(Shape5, Shape6), GapMiddleY(Shape7, Shape8)};
 }
 
-TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
+TForm1::TForm1(TComponent* AOwner)
+    : TForm(AOwner), racePause(std::make_unique<TRacePause>()), bestNotice(std::make_unique<TBestNotice>(this)),
+      ghostRace(std::make_unique<TGhostRace>(Handle()))
 {
     Publish("Head", Head);
     Publish("Label11", Label11);
@@ -106,7 +133,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     Handle()->setMinimumSize(MinClientWidth, MinClientHeight);
     InstallShortcuts(Handle(), {[this] { StaticText1Click(StaticText1); }, [this] { Close(); },
                                 [this] {
-                                    if (Records && !starting)
+                                    if (Records && !guards.Starting())
                                         ShowBestLaps(Handle(), *Records);
                                 },
                                 [this](QPoint At) {
@@ -115,15 +142,61 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
                                 }});
 }
 
+TForm1::~TForm1() = default;
+
+void TForm1::UseGamepads(TGamepads& Pads)
+{
+    TPadWindow window;
+    window.Form = this;
+    window.Pause = racePause.get();
+    window.Speed = VBar;
+    window.Turn = AngleBar;
+    window.Starting = [this] { return guards.Starting(); };
+    window.KeyDown = [this](WORD Key) { FormKeyDown(this, Key, 0); };
+    window.KeyUp = [this](WORD Key) { FormKeyUp(this, Key, 0); };
+    window.Start = [this] { StartBtnClick(StartBtn); };
+    window.Reset = [this] { ResetBtnClick(ResetBtn); };
+    window.Menu = [this] { OpenMenu(); };
+    window.Focus = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == Handle()->window() ? focus : Handle();
+    };
+    window.Vibration = [this] { return !Settings || Settings->Vibration(); };
+    gamepad = std::make_unique<TGamepadControl>(std::move(window), Pads);
+    AfterFirstPaint([this] { gamepad->Start(); });
+}
+
+void TForm1::OpenMenu()
+{
+    bool handled = false;
+    FormContextPopup(this, {ClientWidth() / 2, ClientHeight() / 2}, handled);
+}
+
+const TGhost& TForm1::GhostView() const
+{
+    return *ghostRace->Ghost();
+}
+
+bool TForm1::GhostWanted() const
+{
+    return Settings ? Settings->Ghost() : RaceTheGhost;
+}
+
 void TForm1::FormCreate(TObject* Sender)
 {
     SetDoubleBuffered(true);
     BodyDesign = {Body->Left(), Body->Top(), Body->Width(), Body->Height()};
     HeadDesign = {Head->Left(), Head->Top(), Head->Width(), Head->Height()};
+    BodyDesignPlace = {BodyDesign.Left, BodyDesign.Top};
+    HeadDesignPlace = {HeadDesign.Left, HeadDesign.Top};
     BugSizeGrpClick(Sender);
+    GrowLeftwards(Label11, Label11->Left(), "Speed", Memo1->Left());
+    PlaceStartLabel(StartLbl->Left());
     CourseShapes = {nullptr, Shape1, Shape2, Shape3, Shape4, Shape5, Shape6, Shape7, Shape8, Shape9, Shape10};
     CourseShapes[BodyEntry] = Body;
     CourseShapes[HeadEntry] = Head;
+    for (int i = 1; i <= PostCount; ++i)
+        PostDesign[i] = {CourseShapes[i]->Left(), CourseShapes[i]->Top(), CourseShapes[i]->Width(), CourseShapes[i]->Height()};
     for (int i = 1; i <= HeadEntry; ++i)
         ShapeCenters[i] = CenterOf(CourseShapes[i]);
     RecordBaseSize();
@@ -147,7 +220,7 @@ void TForm1::FormCreate(TObject* Sender)
         if (MsgLbl->Caption().isEmpty())
             return String();
         const String result = RaceClock->Caption() + ", " + DistanceLbl->Caption().trimmed();
-        return BestNotice.Showing() ? result + ", " + TBestNotice::Text() : result;
+        return bestNotice->Showing() ? result + ", " + TBestNotice::Text() : result;
     });
 }
 
@@ -166,6 +239,32 @@ void TForm1::BugSizeGrpClick(TObject*)
     BodyHome = {Body->Left(), Body->Top()};
 }
 
+// A Start caption wider than the English one grows to the left, its right edge clear of the largest bug at home and
+// its left of the instructions box; where even that is too narrow, the language's shortest form is drawn.
+void TForm1::PlaceStartLabel(int DescribedLeft)
+{
+    auto caption = [this](const String& Text) {
+        if (StartLbl->Caption() != Text)
+            StartLbl->SetCaption(Text);
+    };
+    caption(GameText("TForm1", "Start", "StartLbl"));
+    const int english = DescribedWidth(StartLbl, "Start");
+    if (StartLbl->Width() <= english) {
+        StartLbl->SetLeft(DescribedLeft);
+        return;
+    }
+    const int right = std::min(DescribedLeft + english, BodyDesign.Left - LabelClearance);    // Expert's body is the design's
+    const int leftmost = Memo1->Left() + Memo1->Width() + LabelClearance;
+    if (right - StartLbl->Width() < leftmost) {
+        caption(GameText("TForm1", "Start", "StartLbl, where there is no room"));
+        if (StartLbl->Width() <= english) {
+            StartLbl->SetLeft(DescribedLeft);
+            return;
+        }
+    }
+    StartLbl->SetLeft(std::max(leftmost, right - StartLbl->Width()));
+}
+
 void TForm1::StaticText1Click(TObject*)
 {
     ShellExecuteA(Handle(), "open", CreditUrl().toUtf8().constData(), nullptr, nullptr, SW_SHOWNORMAL);
@@ -173,32 +272,25 @@ void TForm1::StaticText1Click(TObject*)
 
 void TForm1::StartBtnClick(TObject* Sender)
 {
-    if (starting) {
-        // A Start served inside the running race (or its set-up): that race returns first, then this one runs.
-        ++raceSerial;
-        startPending = true;
+    if (guards.Starting()) {
+        guards.StartDuringRace();     // the running race (or its set-up) returns first, then the fresh one runs
         ResetBtnClick(Sender);
         return;
     }
-    starting = true;
-    struct StartingGuard {
-        bool& flag;
-        ~StartingGuard() { flag = false; }
-    } startingGuard{starting};
+    TRaceGuards::TStart start(guards);
     do {
-        startPending = false;
         ResetBtnClick(Sender);
-        if (!startPending && !Application->Terminated() && !closing)
+        if (!guards.StartWaiting() && guards.MayStart())
             RunRace();
-    } while (startPending && !Application->Terminated() && !closing);
+    } while (start.TakeWaitingStart());
 }
 
 void TForm1::ResetBtnClick(TObject*)
 {
-    ++resets;
+    guards.Reset();
     SetTag(1);
-    RacePause.End();
-    BestNotice.Hide();
+    racePause->End();
+    bestNotice->Hide();
     Application->ProcessMessages();
     Head->SetLeft(HeadHome.X);
     Head->SetTop(HeadHome.Y);
@@ -211,45 +303,35 @@ void TForm1::ResetBtnClick(TObject*)
     AngleBar->SetPosition(0);
     RaceClock->Stop();
     RaceClock->SetTimeHMS(0, 0, 0);
-    ghostRace.Hide();
+    ghostRace->Hide();
     DistanceLbl->SetCaption(GameText("TForm1", "0 pixels traveled"));
     MsgLbl->SetCaption("");
     Application->ProcessMessages();
 }
 
-bool TForm1::RaceMayRun(unsigned Serial) const
-{
-    return Serial == raceSerial && !closing && !Application->Terminated();
-}
-
 void TForm1::RunRace()
 {
-    const unsigned serial = ++raceSerial;
-    ++raceDepth;
-    struct DepthGuard {
-        int& depth;
-        ~DepthGuard() { --depth; }
-    } depthGuard{raceDepth};
-
-    ghostRace.Prepare(Ghosts, Records ? &Records->Laps() : nullptr, BugSizeGrp->ItemIndex(), GhostWanted());
+    const TRaceGuards::TRace thisRace(guards);
+    ghostRace->Prepare(Ghosts, Records ? &Records->Laps() : nullptr, BugSizeGrp->ItemIndex(), GhostWanted());
     FlashCourse();
     RaceClock->SetTimeHMS(0, 0, 0);
-    if (!RaceMayRun(serial))
+    if (!thisRace.MayGoOn())
         return;     // restarted or closed while the flash's queued messages were served
     TRaceState race = RaceAtStart();
     TDateTime LastTime = Now();
     SetTag(0);
     RaceClock->Start();
-    RacePause.Begin(RaceClock, MsgLbl);
-    struct PauseGuard {
-        TRacePause& pause;
-        ~PauseGuard() { pause.End(); }
-    } pauseGuard{RacePause};
-    ghostRace.Begin(Body->Width(), Head->Width());
+    racePause->Begin(RaceClock, MsgLbl);
+    const auto pauseEnds = qScopeGuard([this] { racePause->End(); });
+    if (gamepad)
+        gamepad->RaceBegins();
+    ghostRace->Begin(Body->Width(), Head->Width());
     std::optional<TLap> lap;
-    while (Tag() == 0 && RaceMayRun(serial)) {
-        Sleep(PassPauseMs);
-        if (RacePause.Paused()) {
+    while (Tag() == 0 && thisRace.MayGoOn()) {
+        SleepServingMessages(PassPauseMs);
+        if (gamepad)
+            gamepad->Pass();
+        if (racePause->Holds(LastTime)) {
             Application->ProcessMessages();
             continue;
         }
@@ -258,66 +340,99 @@ void TForm1::RunRace()
         if (Tag() != 0)
             break;
         const TDateTime t = Now();
-        LastTime += RacePause.TakeHeldTime();
         const long double dt = SecondsBetween(LastTime, t);
         LastTime = t;
-        const int speed = VBar->Position(), turn = AngleBar->Position();
-        race.Heading = Heading;
-        const TPassResult pass = RacePass(race, speed, turn, CourseNow(), dt);
-        Heading = race.Heading;
-        VLabel->SetCaption(GameText("TForm1", "Speed=%1").arg(IntToStr(speed)));
-        ALabel->SetCaption(GameText("TForm1", "Turn angle=%1, Direction=%2")
-                               .arg(IntToStr(turn), Format("%5.0f", {DisplayDirection(Heading)})));
-        for (int b = 0; b < pass.Bounces(); ++b)
-            MessageBeep(0);
-        if (pass.Bounces() != 0) {
-            VBar->SetPosition(pass.Speed);
-            AngleBar->SetPosition(0);
-            TurnStep = 0;
-            SpeedStep = 0;
-        }
-        if (pass.Finished) {
-            const unsigned resetsAtFinish = resets;
-            SetTag(1);
-            RacePause.End();
-            RaceClock->Stop();
-            if (const std::optional<double> penalised = PenalisedTime(RaceClock->currenttime(), pass.AllGatesPassed)) {
-                RaceClock->setStarttime(*penalised);
-                MsgLbl->SetCaption(GameText("TForm1", "Missed a gate, 10 minute penalty"));
-            } else {
-                MsgLbl->SetCaption(GameText("TForm1", "Finished!"));
-            }
-            if (resets == resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
-                lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
-                                  race.Distance, !pass.AllGatesPassed);
-            if (lap && Records && IsNewBest(Records->Laps(), *lap))
-                BestNotice.Show(RaceClock, *MsgLbl->Font());
-        }
-        if (!pass.LeftPlayArea) {
-            const TBugState& bug = race.Bug;
-            Body->SetLeft(Round(bug.BodyX - bug.BodyRadius));
-            Body->SetTop(Round(bug.BodyY - bug.BodyRadius));
-            Head->SetLeft(Round(bug.HeadX - bug.HeadRadius));
-            Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
-            DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled").arg(Format("%6.0f", {race.Distance})));
-        }
+        const TPassResult pass = RunPass(race, dt);
+        if (pass.Finished)
+            lap = FinishRace(pass, race.Distance);
+        if (!pass.LeftPlayArea)
+            PlaceBug(race);
         if (Tag() == 0 || lap)
-            ghostRace.Pass(dt, race.Bug, pass.Finished);
+            ghostRace->Pass(dt, race.Bug, pass.Finished);
         Application->ProcessMessages();
     }
     if (lap && Records)     // after the last pass: the files are written outside the race
-        ghostRace.Keep(Ghosts, *Records, *lap, GhostWanted() && lap->BugSize == BugSizeGrp->ItemIndex());
+        KeepLap(*lap);
 }
+
+void TForm1::KeepLap(const TLap& Lap)
+{
+    const TGhostPath path = ghostRace->RecordedPath();
+    const TKept kept = KeepFinishedLap(*Records, Ghosts, Lap, path);
+    if (kept == TKept::BestWithPath && GhostWanted() && Lap.BugSize == BugSizeGrp->ItemIndex())
+        ghostRace->ReplayFromNow(Lap, path);
+    else if (kept != TKept::Lap)
+        ghostRace->ForgetReplay();
+}
+
+// Pass steps 4 to 12 on the model: the move, the captions, the beeps and the bounces' sliders.
+TPassResult TForm1::RunPass(TRaceState& Race, long double Seconds)
+{
+    const int speed = VBar->Position(), turn = AngleBar->Position();
+    Race.Heading = Heading;
+    const TPassResult pass = RacePass(Race, speed, turn, CourseNow(), Seconds);
+    Heading = Race.Heading;
+    VLabel->SetCaption(GameText("TForm1", "Speed=%1").arg(IntToStr(speed)));
+    ALabel->SetCaption(GameText("TForm1", "Turn angle=%1, Direction=%2")
+                           .arg(IntToStr(turn), Format("%5.0f", {DisplayDirection(Heading)})));
+    for (int b = 0; b < pass.Bounces(); ++b)
+        MessageBeep(0);
+    if (pass.Bounces() != 0) {
+        VBar->SetPosition(pass.Speed);
+        AngleBar->SetPosition(0);
+        TurnStep = 0;
+        SpeedStep = 0;
+        if (gamepad)
+            gamepad->Contact();
+    }
+    return pass;
+}
+
+// The End line: the clock stops, the result is shown, and the lap is returned unless a Reset came in meanwhile.
+std::optional<TLap> TForm1::FinishRace(const TPassResult& Pass, long double Distance)
+{
+    const unsigned resetsAtFinish = guards.Resets();
+    SetTag(1);
+    racePause->End();
+    RaceClock->Stop();
+    if (const std::optional<double> penalised = PenalisedTime(RaceClock->currenttime(), Pass.AllGatesPassed)) {
+        RaceClock->setStarttime(*penalised);
+        MsgLbl->SetCaption(GameText("TForm1", "Missed a gate, 10 minute penalty"));
+    } else {
+        MsgLbl->SetCaption(GameText("TForm1", "Finished!"));
+    }
+    if (guards.Resets() != resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
+        return std::nullopt;
+    const TLap lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
+                                 Distance, !Pass.AllGatesPassed);
+    if (Records && IsNewBest(Records->Laps(), lap))
+        bestNotice->Show(RaceClock, *MsgLbl->Font());
+    return lap;
+}
+
+void TForm1::PlaceBug(const TRaceState& Race)
+{
+    const TBugState& bug = Race.Bug;
+    Body->SetLeft(Round(bug.BodyX - bug.BodyRadius));
+    Body->SetTop(Round(bug.BodyY - bug.BodyRadius));
+    Head->SetLeft(Round(bug.HeadX - bug.HeadRadius));
+    Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
+    const String distance = Format("%6.0f", {Race.Distance});
+    DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled", nullptr, distance.trimmed().toInt()).arg(distance));
+}
+
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
 {
     const QPoint at = Handle()->mapToGlobal(QPoint(MousePos.X, MousePos.Y));
-    if (RacePause.Pausable()) {
+    if (racePause->Pausable()) {
         Handled = true;
-        RacePause.Pause();     // before the menu's own loop: no pass runs while it is open
-        PopupRaceMenu(Handle(), at, RacePause, Settings);
-    } else if (!starting && (Records || Settings)) {    // never during the start flash
+        racePause->Pause();     // before the menu's own loop: no pass runs while it is open
+        PopupRaceMenu(Handle(), at, *racePause, Settings, gamepad && gamepad->CanRumble());
+    } else if (!guards.Starting() && (Records || Settings)) {    // never during the start flash
         Handled = true;
-        PopupGameMenu(Handle(), at, Records, Settings);
+        PopupGameMenu(Handle(), at, Records, Ghosts, Settings, gamepad && gamepad->CanRumble());
+        if (Records && Records->Laps().empty())
+            ghostRace->Hide();     // the best laps forgotten: the last race's ghost has no lap left
     }
 }
 
@@ -355,7 +470,7 @@ TRaceCourse TForm1::CourseNow() const
 }
 
 // A window manager's frame is known only once the window is mapped, after the first layout: a frame that
-// appeared or changed since the last layout is no change of size, so the base size takes it on.
+// appeared or changed since is no change of size, so the base size takes it on.
 void TForm1::AdoptFrame()
 {
     const int frameWidth = Width() - ClientWidth(), frameHeight = Height() - ClientHeight();
@@ -363,6 +478,15 @@ void TForm1::AdoptFrame()
     BaseHeight += frameHeight - baseFrameHeight;
     baseFrameWidth = frameWidth;
     baseFrameHeight = frameHeight;
+}
+
+// The one factor of the layout, against the size FormCreate recorded; never below the smallest client area's,
+// which a display without a window manager does not enforce.
+long double TForm1::LayoutScale() const
+{
+    const int width = std::max(Width(), MinClientWidth + Width() - ClientWidth());
+    const int height = std::max(Height(), MinClientHeight + Height() - ClientHeight());
+    return std::min((long double)width / BaseWidth, (long double)height / BaseHeight);
 }
 
 void TForm1::RecordBaseSize()
@@ -375,7 +499,7 @@ void TForm1::RecordBaseSize()
 
 void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
 {
-    if (RacePause.KeyDown(Key, Shift))
+    if (racePause->KeyDown(Key, Shift))
         return;
     switch (Key) {
     case vk::Up: TurnStep = 0; SpeedStep = 1; Key = 0; break;
@@ -398,7 +522,7 @@ void TForm1::FormKeyUp(TObject*, WORD& Key, TShiftState)
 void TForm1::FormCloseQuery(TObject*, bool& CanClose)
 {
     SetTag(1);
-    closing = true;
+    guards.Close();
     CanClose = true;
 }
 
@@ -414,8 +538,8 @@ void TForm1::FormPaint(TObject*)
     const TSegment endLine = GateOf(CourseShapes, EndGate);
     canvas.MoveTo(endLine.P1.X, endLine.P1.Y);
     canvas.LineTo(endLine.P2.X, endLine.P2.Y);
-    ghostRace.Paint(canvas);     // under the posts and the bug, which the form paints after this
-    BestNotice.Paint(canvas);
+    ghostRace->Paint(canvas);     // under the posts and the bug, which the form paints after this
+    bestNotice->Paint(canvas);
 }
 
 void TForm1::FlashCourse()
@@ -441,23 +565,26 @@ void TForm1::FormResize(TObject* Sender)
     Repaint();
     EraseMode = false;
     ResetBtnClick(Sender);
+    // Mended: each layout starts from the design, not from the last one, whose compounding never brought the course
+    // back to a size it had shown before.
     AdoptFrame();
-    const long double a = std::min((long double)Width() / BaseWidth, (long double)Height() / BaseHeight);
-    ghostRace.Rescale(a);
-    BodyDesign.Top = ScaledPosition(BodyDesign.Top, a);
-    BodyDesign.Left = ScaledPosition(BodyDesign.Left, a);
-    HeadDesign.Top = ScaledPosition(HeadDesign.Top, a);
-    HeadDesign.Left = ScaledPosition(HeadDesign.Left, a);
+    const long double a = LayoutScale();
+    ghostRace->SetScale(a);
+    BodyDesign.Top = ScaledPosition(BodyDesignPlace.Y, a);
+    BodyDesign.Left = ScaledPosition(BodyDesignPlace.X, a);
+    HeadDesign.Top = ScaledPosition(HeadDesignPlace.Y, a);
+    HeadDesign.Left = ScaledPosition(HeadDesignPlace.X, a);
     for (int i = 1; i <= PostCount; ++i) {
         TShape* post = CourseShapes[i];
-        post->SetWidth(ScaledSide(post->Width(), a));
-        post->SetHeight(ScaledSide(post->Height(), a));
-        post->SetTop(ScaledPosition(post->Top(), a));
-        post->SetLeft(ScaledPosition(post->Left(), a));
+        const TRect& design = PostDesign[i];
+        post->SetWidth(ScaledSide(design.Right, a));
+        post->SetHeight(ScaledSide(design.Bottom, a));
+        post->SetTop(ScaledPosition(design.Top, a));
+        post->SetLeft(ScaledPosition(design.Left, a));
         ShapeCenters[i] = CenterOf(post);
     }
     StartLbl->SetTop(Shape1->Top() + Shape1->Height() + 5);
-    StartLbl->SetLeft(Shape1->Left());
+    PlaceStartLabel(Shape1->Left());
     EndLbl->SetTop(Shape9->Top() + Shape9->Height() + 5);
     EndLbl->SetLeft(Shape9->Left());
     BugSizeGrpClick(Sender);
@@ -466,7 +593,6 @@ void TForm1::FormResize(TObject* Sender)
     DistanceLbl->SetLeft(RaceClock->Left());
     DistanceLbl->SetTop(RaceClock->Top() + RaceClock->Height() + 10);
     TrackRect = OvalThroughGates();
-    RecordBaseSize();
     Repaint();
     HeadHome = {Head->Left(), Head->Top()};
     BodyHome = {Body->Left(), Body->Top()};

@@ -2,21 +2,22 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <QIcon>
-#include "BestNotice.h"
-#include "GhostRace.h"
-#include "LapRecords.h"
-#include "PlayerSettings.h"
-#include "RacePause.h"
-#include "UCountDownTimer.h"
+#include "RaceGuards.h"
 #include "RaceModel.h"
+#include "UCountDownTimer.h"
 #include "UGeometry.h"
-#include "WindowAssets.h"
 #include "form.h"
 
+class TBestNotice;
+class TGamepadControl;
+class TGamepads;
+class TGhost;
 class TGhostFiles;
+class TGhostRace;
 class TPlayerSettings;
+class TRacePause;
 class TRecordStore;
+struct TLap;
 
 extern const char* const CreditText;
 
@@ -28,6 +29,7 @@ inline constexpr int FirstPostOf(int Gate) { return 2 * Gate + 1; }    // its se
 class TForm1 : public TForm {
 public:
     explicit TForm1(TComponent* AOwner);
+    ~TForm1() override;
 
     TShape* Head = nullptr;
     TLabel* Label11 = nullptr;
@@ -72,11 +74,11 @@ public:
 
     TRecordStore* Records = nullptr;    // where finished laps are kept; none: they are not
     TPlayerSettings* Settings = nullptr;    // the player's switches; none: the menu offers none
-    TRacePause RacePause;
-    TBestNotice BestNotice{this};
+    TRacePause& RacePause() const { return *racePause; }
+    TBestNotice& BestNotice() const { return *bestNotice; }
     TGhostFiles* Ghosts = nullptr;      // where the best laps' paths are kept; none: they are not
     bool RaceTheGhost = false;          // without settings: the best lap of the chosen Bug Size is replayed in a race
-    const TGhost& GhostView() const { return *ghostRace.Ghost(); }
+    const TGhost& GhostView() const;
 
     // The course model, read by tests and benchmarks.
     TPoint HeadHome{0, 0};
@@ -85,7 +87,7 @@ public:
     int TurnStep = 0;
     int SpeedStep = 0;
     TRect TrackRect;
-    int BaseWidth = 0, BaseHeight = 0;
+    int BaseWidth = 0, BaseHeight = 0;       // the outer size FormCreate recorded, in the frame the window has now
     std::array<TShape*, HeadEntry + 1> CourseShapes{};     // 1..HeadEntry; element 0 unused
     std::array<TPoint, HeadEntry + 1> ShapeCenters{};
     bool Flashing = false;
@@ -93,27 +95,39 @@ public:
     TCountDown* RaceClock = nullptr;
     TRect HeadDesign;                           // Left, Top, Width, Height
     TRect BodyDesign;
+    // The course as the stored layout placed it, from which every layout at the window's size starts.
+    std::array<TRect, PostCount + 1> PostDesign{};    // 1..PostCount: Left, Top, Width, Height
+    TPoint HeadDesignPlace{0, 0}, BodyDesignPlace{0, 0};    // Left, Top of HeadDesign and BodyDesign as loaded
 
-    int RaceDepth() const { return raceDepth; }
+    int RaceDepth() const { return guards.Depth(); }
+    bool Starting() const { return guards.Starting(); }     // a race is being set up or run
+
+    // The game controllers steer too, from the window's first picture on (tests: once Gamepad()->Start() is called).
+    void UseGamepads(TGamepads& Pads);
+    TGamepadControl* Gamepad() const { return gamepad.get(); }
+    void OpenMenu();     // the context menu, at the window's middle
 
 private:
     void RunRace();
     TRaceState RaceAtStart() const;    // the bug, the heading and the gates as the race begins
     TRaceCourse CourseNow() const;     // posts, bug widths and play area as this pass finds them
+    TPassResult RunPass(TRaceState& Race, long double Seconds);
+    std::optional<TLap> FinishRace(const TPassResult& Pass, long double Distance);
+    void PlaceBug(const TRaceState& Race);
+    void KeepLap(const TLap& Lap);
     TRect OvalThroughGates() const;
     void FlashCourse();
-    bool RaceMayRun(unsigned Serial) const;
     void RecordBaseSize();
     void AdoptFrame();
-    bool GhostWanted() const { return Settings ? Settings->Ghost() : RaceTheGhost; }
-    TGhostRace ghostRace{Handle()};
-    int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
-    int raceDepth = 0;            // races on the stack: one at most
-    unsigned raceSerial = 0;      // each Start makes the race before it stale
-    unsigned resets = 0;          // Resets so far: one served inside a finish makes it no lap
-    bool starting = false;        // inside StartBtnClick
-    bool startPending = false;    // a Start click arrived while a race was being reset, set up or run
-    bool closing = false;         // the window was closed: no race may run in it again
+    long double LayoutScale() const;
+    void PlaceStartLabel(int DescribedLeft);
+    bool GhostWanted() const;
+    std::unique_ptr<TRacePause> racePause;
+    std::unique_ptr<TBestNotice> bestNotice;
+    std::unique_ptr<TGhostRace> ghostRace;
+    std::unique_ptr<TGamepadControl> gamepad;
+    TRaceGuards guards;
+    int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area that the base size holds
 };
 
 extern TForm1* Form1;

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QAccessible>
+#include "BestNotice.h"
 #include "RecordStore.h"
 #include "U_Tarnwick2.h"
 #include "game_support.h"
@@ -9,7 +10,6 @@ Q_DECLARE_METATYPE(std::vector<TLap>)
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
-struct Point { long double X, Y; };
 
 // The notice's green ink among the pixels of Area.
 int GreenInk(const QImage& Window, const QRect& Area)
@@ -48,24 +48,12 @@ class NewBestTest : public QObject {
         f->AngleBar->SetPosition(0);
         fakes.Clock.Advance(Seconds - 0.01);
     }
-    // One pass from At to To at full speed, heading that way.
-    void jump(Point& At, Point To)
-    {
-        const long double dx = To.X - At.X, dy = To.Y - At.Y;
-        setPass(std::atan2(-dy, dx), 100, double(std::sqrt(dx * dx + dy * dy) / 100 - 0.01L) + 0.01);
-        At = To;
-    }
     // An Easy lap through every gate from gate to gate, the same on the fake clock each time; the lap it left.
     TLap cleanLap()
     {
-        const std::vector<Point> course{{532, 87}, {790, 87}, {1026, 250}, {1026, 330}, {900, 597},
-                                        {790, 597}, {534, 500}, {534, 420}};
-        Point at{532, 374};
+        Point at = EasyHome;
         driver.OnPass = [&](int n) {
-            if (n == 1)
-                fakes.Clock.Advance(12.345);
-            if (n >= 2 && size_t(n - 2) < course.size())
-                jump(at, course[size_t(n - 2)]);
+            CleanLapPass(f, fakes.Clock, at, n, 12.345);
             if (n == 9)
                 f->RaceClock->TimerTick(nullptr);     // the last tick before the End line: the lap's time
         };
@@ -141,7 +129,7 @@ void NewBestTest::onABetterLapOnly()
 
     QCOMPARE(f->MsgLbl->Caption(), QString("Finished!"));
     QCOMPARE(f->Caption(), title);
-    QCOMPARE(f->BestNotice.Showing(), shown);
+    QCOMPARE(f->BestNotice().Showing(), shown);
     QCoreApplication::processEvents();
     const QImage finished = f->Handle()->grab().toImage();
     QCOMPARE(GreenInk(finished, aboveTheClock()) > 20, shown);
@@ -149,11 +137,11 @@ void NewBestTest::onABetterLapOnly()
     QCOMPARE(GreenInk(before, aboveTheClock()), 0);
     if (!shown)
         return;
-    const TTimer* timer = f->BestNotice.Timer();
+    const TTimer* timer = f->BestNotice().Timer();
     QVERIFY(timer->Enabled());
     QVERIFY2(timer->Interval() >= 2000 && timer->Interval() <= 10000, "not for a few seconds");
     timer->OnTimer(nullptr);     // those seconds are over
-    QVERIFY(!f->BestNotice.Showing());
+    QVERIFY(!f->BestNotice().Showing());
     QCoreApplication::processEvents();
     QCOMPARE(GreenInk(f->Handle()->grab().toImage(), aboveTheClock()), 0);
     QCOMPARE(f->MsgLbl->Caption(), QString("Finished!"));
@@ -168,12 +156,12 @@ void NewBestTest::notOnAPenaltyLap()
     driver.Run();
     QCOMPARE(f->MsgLbl->Caption(), QString("Missed a gate, 10 minute penalty"));
     QCOMPARE(store->Laps().size(), size_t(1));
-    QVERIFY(!f->BestNotice.Showing());
+    QVERIFY(!f->BestNotice().Showing());
     // The first clean lap after it is a new best all the same.
     cleanLap();
-    QVERIFY(f->BestNotice.Showing());
+    QVERIFY(f->BestNotice().Showing());
     cleanLap();     // the same again: no new best, and the last one's notice is gone
-    QVERIFY(!f->BestNotice.Showing());
+    QVERIFY(!f->BestNotice().Showing());
 }
 
 QTEST_MAIN(NewBestTest)
