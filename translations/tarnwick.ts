@@ -412,5 +412,13 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Race resumed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
