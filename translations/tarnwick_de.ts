@@ -73,6 +73,21 @@
         <source>Unknown options: %1.</source>
         <translation>Unbekannte Optionen: %1.</translation>
     </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Nach „%1“ fehlt der Wert.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
 </context>
 <context>
     <name>RecordsDialog</name>
@@ -82,7 +97,7 @@
     </message>
     <message>
         <source>Forget best laps…</source>
-        <translation>Beste Runden vergessen…</translation>
+        <translation>Beste Runden löschen…</translation>
     </message>
     <message>
         <source>Best laps</source>
@@ -94,15 +109,15 @@
     </message>
     <message>
         <source>Forget best laps</source>
-        <translation>Beste Runden vergessen</translation>
+        <translation>Beste Runden löschen</translation>
     </message>
     <message>
         <source>Forget every lap and best lap of every Bug Size? This cannot be undone.</source>
-        <translation>Alle Runden und besten Runden jeder Käfergröße vergessen? Das lässt sich nicht rückgängig machen.</translation>
+        <translation>Alle Runden und besten Runden jeder Käfergröße löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
-        <translation>Die besten Runden ließen sich auf dem Datenträger nicht vergessen: %1 konnte nicht geschrieben werden.</translation>
+        <translation>Die besten Runden ließen sich auf dem Datenträger nicht löschen: %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Progress: the clean laps&apos; times in the order run, with the best time so far</source>
@@ -129,12 +144,15 @@
         <translation>Datum</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Runden mit Strafe: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>Die Runden werden nicht gespeichert: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 Runde mit Strafe</numerusform>
+            <numerusform>%1 Runden mit Strafe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -329,7 +347,7 @@
     <message>
         <source>Harder</source>
         <comment>BugSizeGrp</comment>
-        <translation>Schwerer</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -360,9 +378,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Tor verpasst, 10 Minuten Strafe</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 Pixel gefahren</translation>
+        <translation>
+            <numerusform>%1 Pixel gefahren</numerusform>
+            <numerusform>%1 Pixel gefahren</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>
@@ -392,6 +413,14 @@
     <message>
         <source>Controller disconnected: %1</source>
         <translation>Controller getrennt: %1</translation>
+    </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Rennen geht weiter</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Rennen gestartet</translation>
     </message>
 </context>
 </TS>

@@ -73,6 +73,21 @@
         <source>Unknown options: %1.</source>
         <translation>Opzioni sconosciute: %1.</translation>
     </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valore inatteso dopo «%1».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Manca il valore dopo «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
 </context>
 <context>
     <name>RecordsDialog</name>
@@ -129,12 +144,15 @@
         <translation>Data</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Giri con penalità: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>I giri non vengono salvati: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 giro con penalità</numerusform>
+            <numerusform>%1 giri con penalità</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -360,9 +378,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Porta mancata, 10 minuti di penalità</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 pixel percorsi</translation>
+        <translation>
+            <numerusform>%1 pixel percorso</numerusform>
+            <numerusform>%1 pixel percorsi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>
@@ -392,6 +413,14 @@
     <message>
         <source>Controller disconnected: %1</source>
         <translation>Controller scollegato: %1</translation>
+    </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Corsa ripresa</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Corsa iniziata</translation>
     </message>
 </context>
 </TS>

@@ -73,6 +73,21 @@
         <source>Unknown options: %1.</source>
         <translation>Onbekende opties: %1.</translation>
     </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Onverwachte waarde na ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Ontbrekende waarde na ‘%1’.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
 </context>
 <context>
     <name>RecordsDialog</name>
@@ -129,12 +144,15 @@
         <translation>Datum</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Rondes met straf: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>De rondes worden niet opgeslagen: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 ronde met straf</numerusform>
+            <numerusform>%1 rondes met straf</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -360,9 +378,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Poort gemist, 10 minuten straf</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 pixels afgelegd</translation>
+        <translation>
+            <numerusform>%1 pixel afgelegd</numerusform>
+            <numerusform>%1 pixels afgelegd</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>
@@ -392,6 +413,14 @@
     <message>
         <source>Controller disconnected: %1</source>
         <translation>Controller losgekoppeld: %1</translation>
+    </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Race hervat</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Race gestart</translation>
     </message>
 </context>
 </TS>

@@ -73,6 +73,21 @@
         <source>Unknown options: %1.</source>
         <translation>Nieznane opcje: %1.</translation>
     </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Nieoczekiwana wartość po „%1”.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Brak wartości po „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
 </context>
 <context>
     <name>RecordsDialog</name>
@@ -129,12 +144,16 @@
         <translation>Data</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Okrążenia z karą: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>Okrążenia nie są zapisywane: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 okrążenie z karą</numerusform>
+            <numerusform>%1 okrążenia z karą</numerusform>
+            <numerusform>%1 okrążeń z karą</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -342,7 +361,7 @@
     </message>
     <message>
         <source>0 pixels traveled</source>
-        <translation>Przejechano 0 pikseli</translation>
+        <translation>0 przejechanych pikseli</translation>
     </message>
     <message>
         <source>Speed=%1</source>
@@ -360,9 +379,13 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Ominięta bramka, 10 minut kary</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>Przejechano %1 pikseli</translation>
+        <translation>
+            <numerusform>%1 przejechany piksel</numerusform>
+            <numerusform>%1 przejechane piksele</numerusform>
+            <numerusform>%1 przejechanych pikseli</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>
@@ -392,6 +415,14 @@
     <message>
         <source>Controller disconnected: %1</source>
         <translation>Kontroler odłączony: %1</translation>
+    </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Wyścig wznowiony</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Wyścig rozpoczęty</translation>
     </message>
 </context>
 </TS>

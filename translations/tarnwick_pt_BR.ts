@@ -73,6 +73,21 @@
         <source>Unknown options: %1.</source>
         <translation>Opções desconhecidas: %1.</translation>
     </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado após “%1”.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta o valor após “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
 </context>
 <context>
     <name>RecordsDialog</name>
@@ -129,12 +144,15 @@
         <translation>Data</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Voltas com penalidade: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>As voltas não estão sendo salvas: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 volta com penalidade</numerusform>
+            <numerusform>%1 voltas com penalidade</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -342,7 +360,7 @@
     </message>
     <message>
         <source>0 pixels traveled</source>
-        <translation>0 pixels percorridos</translation>
+        <translation>0 pixel percorrido</translation>
     </message>
     <message>
         <source>Speed=%1</source>
@@ -360,9 +378,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Faltou uma porta, 10 minutos de penalidade</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 pixels percorridos</translation>
+        <translation>
+            <numerusform>%1 pixel percorrido</numerusform>
+            <numerusform>%1 pixels percorridos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>
@@ -392,6 +413,14 @@
     <message>
         <source>Controller disconnected: %1</source>
         <translation>Controle desconectado: %1</translation>
+    </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Corrida retomada</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Corrida iniciada</translation>
     </message>
 </context>
 </TS>

@@ -210,7 +210,7 @@ void TForm1::FormCreate(TObject* Sender)
     RaceClock->setNosound(true);
     StaticText1->SetCaption(GameText("TForm1", CreditText));
     // What a screen reader says: the sliders by their captions, the clock as time, the message as the race's status
-    // with the time and the distance it ended with.
+    // with the time and the distance it ended with, announced wherever the focus is.
     SetAccessibleName(VBar, Label11->Caption());
     SetAccessibleName(AngleBar, Label1->Caption());
     SetAccessibleName(RaceClock, QCoreApplication::translate("TForm1", "Time"));
@@ -255,8 +255,13 @@ void TForm1::PlaceStartLabel(int DescribedLeft)
     }
     const int right = std::min(DescribedLeft + english, BodyDesign.Left - LabelClearance);    // Expert's body is the design's
     const int leftmost = Memo1->Left() + Memo1->Width() + LabelClearance;
-    if (right - StartLbl->Width() < leftmost)
+    if (right - StartLbl->Width() < leftmost) {
         caption(GameText("TForm1", "Start", "StartLbl, where there is no room"));
+        if (StartLbl->Width() <= english) {
+            StartLbl->SetLeft(DescribedLeft);
+            return;
+        }
+    }
     StartLbl->SetLeft(std::max(leftmost, right - StartLbl->Width()));
 }
 
@@ -316,6 +321,7 @@ void TForm1::RunRace()
     TDateTime LastTime = Now();
     SetTag(0);
     RaceClock->Start();
+    Announce(MsgLbl, GameText("TForm1", "Race started"));
     racePause->Begin(RaceClock, MsgLbl);
     const auto pauseEnds = qScopeGuard([this] { racePause->End(); });
     if (gamepad)
@@ -402,6 +408,7 @@ std::optional<TLap> TForm1::FinishRace(const TPassResult& Pass, long double Dist
                                  Distance, !Pass.AllGatesPassed);
     if (Records && IsNewBest(Records->Laps(), lap))
         bestNotice->Show(RaceClock, *MsgLbl->Font());
+    Announce(MsgLbl);     // said with the time and the distance this pass ends with
     return lap;
 }
 
@@ -412,7 +419,8 @@ void TForm1::PlaceBug(const TRaceState& Race)
     Body->SetTop(Round(bug.BodyY - bug.BodyRadius));
     Head->SetLeft(Round(bug.HeadX - bug.HeadRadius));
     Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
-    DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled").arg(Format("%6.0f", {Race.Distance})));
+    const String distance = Format("%6.0f", {Race.Distance});
+    DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled", nullptr, distance.trimmed().toInt()).arg(distance));
 }
 
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
