@@ -13,14 +13,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from course import GREEN, watch_flash  # noqa: E402
-from harness import REPO, Game, XServer, centre, layout, near  # noqa: E402
-from installed import FILES, GAMES_PROGRAM, HOME_PAGE, PROGRAM, InstalledTreeChecks, hardening_faults  # noqa: E402
-from opener import Opener  # noqa: E402
+from harness import REPO  # noqa: E402
+from installed import FILES, GAMES_PROGRAM, PROGRAM, InstalledTreeChecks, hardening_faults, race_a_lap  # noqa: E402
 
 PACKAGE = "tarnwick"
 PREFIX = "/usr"
@@ -138,36 +135,7 @@ class PackageTest(InstalledTreeChecks, unittest.TestCase):
         self.assertEqual(self.listed, [os.path.join(PREFIX, f) for f in PACKAGE_FILES])
 
     def test_installed_program_shows_the_course_opens_its_home_page_and_keeps_a_lap(self):
-        xserver = XServer().start()
-        self.addCleanup(xserver.stop)
-        game = Game(xserver, binary=os.path.join(PREFIX, GAMES_PROGRAM), env={"XDG_DATA_HOME": self.player_data})
-        self.addCleanup(game.stop)
-        opener = Opener()
-        self.addCleanup(opener.remove)
-        opener.install(game)
-        game.start()
-        controls = layout()["controls"]
-        posts = [centre(controls[f"Shape{n}"]) for n in range(1, 11)]
-        game.wait_for(lambda p: all(near(p.pixel(*post), GREEN) for post in posts), "the ten green posts")
-        self.assertEqual(opener.click_credit(game), "file://" + os.path.join(PREFIX, HOME_PAGE))
-        # Backwards from home over the End line: a lap with the penalty, kept in the player's data.
-        records = os.path.join(self.player_data, "tarnwick", "records.json")
-        game.click(*centre(controls["StartBtn"]))
-        _, after = watch_flash(game)
-        # The speed slider's thumb, its lightest pixels: clicked, the slider takes the arrows.
-        bar = controls["VBar"]
-        light = [xy for xy, rgb in after.pixels(bar["left"], bar["top"], bar["left"] + bar["width"],
-                                                 bar["top"] + bar["height"]) if min(rgb) >= 245]
-        self.assertTrue(light, "no thumb found on the speed slider")
-        game.click(sum(x for x, _ in light) // len(light), sum(y for _, y in light) // len(light))
-        game.keydown("Down")
-        deadline = time.monotonic() + 10
-        while not os.path.exists(records) and time.monotonic() < deadline:
-            time.sleep(0.05)
-        game.keyup("Down")
-        self.assertTrue(os.path.exists(records), "no lap written 10 s after holding Down from the start")
-        self.assertEqual(game.close(), 0)
-        self.assertEqual(game.unexpected_output(), [])
+        race_a_lap(self, os.path.join(PREFIX, GAMES_PROGRAM), self.player_data, PREFIX)
 
     def test_purge_leaves_nothing_but_the_players_data(self):
         kept = {p: digest(p) for p in glob.glob(os.path.join(self.player_data, "**"), recursive=True)
