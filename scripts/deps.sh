@@ -19,7 +19,7 @@ package_packages=(dpkg-dev debhelper file fakeroot)
 # reader reads it; chromium: the home pages in a real browser.
 test_packages=(xvfb xdotool imagemagick x11-utils libx11-dev python3 desktop-file-utils
   libbenchmark-dev openbox weston xwayland appstream lintian man-db python3-fonttools dbus at-spi2-core
-  python3-pyatspi chromium)
+  python3-pyatspi chromium autopkgtest)
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;

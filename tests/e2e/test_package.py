@@ -112,9 +112,10 @@ class PackageTest(InstalledTreeChecks, unittest.TestCase):
                   for name in ("Section", "Homepage", "Depends", "Recommends")}
         self.assertEqual(fields["Section"], "games")
         self.assertRegex(fields["Homepage"], r"^https://")
-        for package in ("libqt6widgets6", "libasound2", "libc6", "fonts-liberation2", "fonts-comic-neue",
-                        "qt6-base-abi"):
+        for package in ("libqt6widgets6", "libasound2", "libc6", "fonts-liberation2", "fonts-comic-neue"):
             self.assertRegex(fields["Depends"], rf"(^|, ){package}( |,|$)")
+        # The private Qt API the display code uses holds for one Qt release: bookworm's name for it, or newer ones'.
+        self.assertRegex(fields["Depends"], r"(^|, )qt6-base-(private-)?abi \(= [0-9][^)]*\)")
         for package in ("qt6-wayland", "qt6-translations-l10n"):
             self.assertRegex(fields["Recommends"], rf"(^|, ){package}( |,|$)")
 
@@ -137,6 +138,14 @@ class PackageTest(InstalledTreeChecks, unittest.TestCase):
     def test_installed_program_shows_the_course_opens_its_home_page_and_keeps_a_lap(self):
         race_a_lap(self, os.path.join(PREFIX, GAMES_PROGRAM), self.player_data, PREFIX)
 
+    def test_autopkgtest_of_the_installed_package(self):
+        # debian/tests as the archive's test runner runs them, on this machine (the null runner): the package and the
+        # tests' Depends installed by apt, then the installed game raced.
+        done = subprocess.run(["autopkgtest", self.deb, REPO, "--", "null"], capture_output=True, text=True,
+                              timeout=900, env={**os.environ, "DEBIAN_FRONTEND": "noninteractive"})
+        self.assertEqual(done.returncode, 0, done.stdout[-4000:] + done.stderr[-4000:])
+        self.assertRegex(done.stdout + done.stderr, r"(?m)^installed-game\s+PASS")
+
     def test_purge_leaves_nothing_but_the_players_data(self):
         kept = {p: digest(p) for p in glob.glob(os.path.join(self.player_data, "**"), recursive=True)
                 if os.path.isfile(p)}
@@ -153,7 +162,7 @@ def load_tests(loader, tests, pattern):
     # The purge must come after every check of the installation, whatever the names sort to.
     suite = unittest.TestSuite()
     last = ("test_installed_program_shows_the_course_opens_its_home_page_and_keeps_a_lap",
-            "test_purge_leaves_nothing_but_the_players_data")
+            "test_autopkgtest_of_the_installed_package", "test_purge_leaves_nothing_but_the_players_data")
     for name in sorted(loader.getTestCaseNames(PackageTest), key=lambda n: last.index(n) + 1 if n in last else 0):
         suite.addTest(PackageTest(name))
     return suite
