@@ -1,16 +1,23 @@
 #include "U_Tarnwick2.h"
+#include <optional>
+#include "BestNotice.h"
 #include "GameMenu.h"
 #include "GameShortcuts.h"
+#include "GhostRace.h"
 #include "Language.h"
+#include "PlayerSettings.h"
+#include "RacePause.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include "Rounding.h"
 #include "accessible.h"
 #include "application.h"
 #include "os.h"
 #include "sysutils.h"
+#include "WindowAssets.h"
 
 const char* const CreditText = QT_TRANSLATE_NOOP("TForm1", "Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.");
 
@@ -55,7 +62,9 @@ TRect TForm1::OvalThroughGates() const
     return {GapMiddleX(Shape1, Shape2), GapMiddleY(Shape3, Shape4), GapMiddleX(Shape5, Shape6), GapMiddleY(Shape7, Shape8)};
 }
 
-TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
+TForm1::TForm1(TComponent* AOwner)
+    : TForm(AOwner), racePause(std::make_unique<TRacePause>()), bestNotice(std::make_unique<TBestNotice>(this)),
+      ghostRace(std::make_unique<TGhostRace>(Handle()))
 {
     Publish("Head", Head);
     Publish("Label11", Label11);
@@ -106,13 +115,25 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     Handle()->setMinimumSize(MinClientWidth, MinClientHeight);
     InstallShortcuts(Handle(), {[this] { StaticText1Click(StaticText1); }, [this] { Close(); },
                                 [this] {
-                                    if (Records && !starting)
+                                    if (Records && !guards.Starting())
                                         ShowBestLaps(Handle(), *Records);
                                 },
                                 [this](QPoint At) {
                                     bool handled = false;
                                     FormContextPopup(this, {At.x(), At.y()}, handled);
                                 }});
+}
+
+TForm1::~TForm1() = default;
+
+const TGhost& TForm1::GhostView() const
+{
+    return *ghostRace->Ghost();
+}
+
+bool TForm1::GhostWanted() const
+{
+    return Settings ? Settings->Ghost() : RaceTheGhost;
 }
 
 void TForm1::FormCreate(TObject* Sender)
@@ -147,7 +168,7 @@ void TForm1::FormCreate(TObject* Sender)
         if (MsgLbl->Caption().isEmpty())
             return String();
         const String result = RaceClock->Caption() + ", " + DistanceLbl->Caption().trimmed();
-        return BestNotice.Showing() ? result + ", " + TBestNotice::Text() : result;
+        return bestNotice->Showing() ? result + ", " + TBestNotice::Text() : result;
     });
 }
 
@@ -173,32 +194,25 @@ void TForm1::StaticText1Click(TObject*)
 
 void TForm1::StartBtnClick(TObject* Sender)
 {
-    if (starting) {
-        // A Start served inside the running race (or its set-up): that race returns first, then this one runs.
-        ++raceSerial;
-        startPending = true;
+    if (guards.Starting()) {
+        guards.StartDuringRace();     // the running race (or its set-up) returns first, then the fresh one runs
         ResetBtnClick(Sender);
         return;
     }
-    starting = true;
-    struct StartingGuard {
-        bool& flag;
-        ~StartingGuard() { flag = false; }
-    } startingGuard{starting};
+    TRaceGuards::TStart start(guards);
     do {
-        startPending = false;
         ResetBtnClick(Sender);
-        if (!startPending && !Application->Terminated() && !closing)
+        if (!guards.StartWaiting() && guards.MayStart())
             RunRace();
-    } while (startPending && !Application->Terminated() && !closing);
+    } while (start.TakeWaitingStart());
 }
 
 void TForm1::ResetBtnClick(TObject*)
 {
-    ++resets;
+    guards.Reset();
     SetTag(1);
-    RacePause.End();
-    BestNotice.Hide();
+    racePause->End();
+    bestNotice->Hide();
     Application->ProcessMessages();
     Head->SetLeft(HeadHome.X);
     Head->SetTop(HeadHome.Y);
@@ -211,45 +225,31 @@ void TForm1::ResetBtnClick(TObject*)
     AngleBar->SetPosition(0);
     RaceClock->Stop();
     RaceClock->SetTimeHMS(0, 0, 0);
-    ghostRace.Hide();
+    ghostRace->Hide();
     DistanceLbl->SetCaption(GameText("TForm1", "0 pixels traveled"));
     MsgLbl->SetCaption("");
     Application->ProcessMessages();
 }
 
-bool TForm1::RaceMayRun(unsigned Serial) const
-{
-    return Serial == raceSerial && !closing && !Application->Terminated();
-}
-
 void TForm1::RunRace()
 {
-    const unsigned serial = ++raceSerial;
-    ++raceDepth;
-    struct DepthGuard {
-        int& depth;
-        ~DepthGuard() { --depth; }
-    } depthGuard{raceDepth};
-
-    ghostRace.Prepare(Ghosts, Records ? &Records->Laps() : nullptr, BugSizeGrp->ItemIndex(), GhostWanted());
+    const TRaceGuards::TRace thisRace(guards);
+    ghostRace->Prepare(Ghosts, Records ? &Records->Laps() : nullptr, BugSizeGrp->ItemIndex(), GhostWanted());
     FlashCourse();
     RaceClock->SetTimeHMS(0, 0, 0);
-    if (!RaceMayRun(serial))
+    if (!thisRace.MayGoOn())
         return;     // restarted or closed while the flash's queued messages were served
     TRaceState race = RaceAtStart();
     TDateTime LastTime = Now();
     SetTag(0);
     RaceClock->Start();
-    RacePause.Begin(RaceClock, MsgLbl);
-    struct PauseGuard {
-        TRacePause& pause;
-        ~PauseGuard() { pause.End(); }
-    } pauseGuard{RacePause};
-    ghostRace.Begin(Body->Width(), Head->Width());
+    racePause->Begin(RaceClock, MsgLbl);
+    const auto pauseEnds = qScopeGuard([this] { racePause->End(); });
+    ghostRace->Begin(Body->Width(), Head->Width());
     std::optional<TLap> lap;
-    while (Tag() == 0 && RaceMayRun(serial)) {
+    while (Tag() == 0 && thisRace.MayGoOn()) {
         Sleep(PassPauseMs);
-        if (RacePause.Paused()) {
+        if (racePause->Holds(LastTime)) {
             Application->ProcessMessages();
             continue;
         }
@@ -258,64 +258,82 @@ void TForm1::RunRace()
         if (Tag() != 0)
             break;
         const TDateTime t = Now();
-        LastTime += RacePause.TakeHeldTime();
         const long double dt = SecondsBetween(LastTime, t);
         LastTime = t;
-        const int speed = VBar->Position(), turn = AngleBar->Position();
-        race.Heading = Heading;
-        const TPassResult pass = RacePass(race, speed, turn, CourseNow(), dt);
-        Heading = race.Heading;
-        VLabel->SetCaption(GameText("TForm1", "Speed=%1").arg(IntToStr(speed)));
-        ALabel->SetCaption(GameText("TForm1", "Turn angle=%1, Direction=%2")
-                               .arg(IntToStr(turn), Format("%5.0f", {DisplayDirection(Heading)})));
-        for (int b = 0; b < pass.Bounces(); ++b)
-            MessageBeep(0);
-        if (pass.Bounces() != 0) {
-            VBar->SetPosition(pass.Speed);
-            AngleBar->SetPosition(0);
-            TurnStep = 0;
-            SpeedStep = 0;
-        }
-        if (pass.Finished) {
-            const unsigned resetsAtFinish = resets;
-            SetTag(1);
-            RacePause.End();
-            RaceClock->Stop();
-            if (const std::optional<double> penalised = PenalisedTime(RaceClock->currenttime(), pass.AllGatesPassed)) {
-                RaceClock->setStarttime(*penalised);
-                MsgLbl->SetCaption(GameText("TForm1", "Missed a gate, 10 minute penalty"));
-            } else {
-                MsgLbl->SetCaption(GameText("TForm1", "Finished!"));
-            }
-            if (resets == resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
-                lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
-                                  race.Distance, !pass.AllGatesPassed);
-            if (lap && Records && IsNewBest(Records->Laps(), *lap))
-                BestNotice.Show(RaceClock, *MsgLbl->Font());
-        }
-        if (!pass.LeftPlayArea) {
-            const TBugState& bug = race.Bug;
-            Body->SetLeft(Round(bug.BodyX - bug.BodyRadius));
-            Body->SetTop(Round(bug.BodyY - bug.BodyRadius));
-            Head->SetLeft(Round(bug.HeadX - bug.HeadRadius));
-            Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
-            DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled").arg(Format("%6.0f", {race.Distance})));
-        }
+        const TPassResult pass = RunPass(race, dt);
+        if (pass.Finished)
+            lap = FinishRace(pass, race.Distance);
+        if (!pass.LeftPlayArea)
+            PlaceBug(race);
         if (Tag() == 0 || lap)
-            ghostRace.Pass(dt, race.Bug, pass.Finished);
+            ghostRace->Pass(dt, race.Bug, pass.Finished);
         Application->ProcessMessages();
     }
     if (lap && Records)     // after the last pass: the files are written outside the race
-        ghostRace.Keep(Ghosts, *Records, *lap, GhostWanted() && lap->BugSize == BugSizeGrp->ItemIndex());
+        ghostRace->Keep(Ghosts, *Records, *lap, GhostWanted() && lap->BugSize == BugSizeGrp->ItemIndex());
 }
+
+// Pass steps 4 to 12 on the model: the move, the captions, the beeps and the bounces' sliders.
+TPassResult TForm1::RunPass(TRaceState& Race, long double Seconds)
+{
+    const int speed = VBar->Position(), turn = AngleBar->Position();
+    Race.Heading = Heading;
+    const TPassResult pass = RacePass(Race, speed, turn, CourseNow(), Seconds);
+    Heading = Race.Heading;
+    VLabel->SetCaption(GameText("TForm1", "Speed=%1").arg(IntToStr(speed)));
+    ALabel->SetCaption(GameText("TForm1", "Turn angle=%1, Direction=%2")
+                           .arg(IntToStr(turn), Format("%5.0f", {DisplayDirection(Heading)})));
+    for (int b = 0; b < pass.Bounces(); ++b)
+        MessageBeep(0);
+    if (pass.Bounces() != 0) {
+        VBar->SetPosition(pass.Speed);
+        AngleBar->SetPosition(0);
+        TurnStep = 0;
+        SpeedStep = 0;
+    }
+    return pass;
+}
+
+// The End line: the clock stops, the result is shown, and the lap is returned unless a Reset came in meanwhile.
+std::optional<TLap> TForm1::FinishRace(const TPassResult& Pass, long double Distance)
+{
+    const unsigned resetsAtFinish = guards.Resets();
+    SetTag(1);
+    racePause->End();
+    RaceClock->Stop();
+    if (const std::optional<double> penalised = PenalisedTime(RaceClock->currenttime(), Pass.AllGatesPassed)) {
+        RaceClock->setStarttime(*penalised);
+        MsgLbl->SetCaption(GameText("TForm1", "Missed a gate, 10 minute penalty"));
+    } else {
+        MsgLbl->SetCaption(GameText("TForm1", "Finished!"));
+    }
+    if (guards.Resets() != resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
+        return std::nullopt;
+    const TLap lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
+                                 Distance, !Pass.AllGatesPassed);
+    if (Records && IsNewBest(Records->Laps(), lap))
+        bestNotice->Show(RaceClock, *MsgLbl->Font());
+    return lap;
+}
+
+void TForm1::PlaceBug(const TRaceState& Race)
+{
+    const TBugState& bug = Race.Bug;
+    Body->SetLeft(Round(bug.BodyX - bug.BodyRadius));
+    Body->SetTop(Round(bug.BodyY - bug.BodyRadius));
+    Head->SetLeft(Round(bug.HeadX - bug.HeadRadius));
+    Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
+    DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled").arg(Format("%6.0f", {Race.Distance})));
+}
+
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
 {
     const QPoint at = Handle()->mapToGlobal(QPoint(MousePos.X, MousePos.Y));
-    if (RacePause.Pausable()) {
+    if (racePause->Pausable()) {
         Handled = true;
-        RacePause.Pause();     // before the menu's own loop: no pass runs while it is open
-        PopupRaceMenu(Handle(), at, RacePause, Settings);
-    } else if (!starting && (Records || Settings)) {    // never during the start flash
+        racePause->Pause();     // before the menu's own loop: no pass runs while it is open
+        PopupRaceMenu(Handle(), at, *racePause, Settings);
+    } else if (!guards.Starting() && (Records || Settings)) {    // never during the start flash
         Handled = true;
         PopupGameMenu(Handle(), at, Records, Settings);
     }
@@ -375,7 +393,7 @@ void TForm1::RecordBaseSize()
 
 void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
 {
-    if (RacePause.KeyDown(Key, Shift))
+    if (racePause->KeyDown(Key, Shift))
         return;
     switch (Key) {
     case vk::Up: TurnStep = 0; SpeedStep = 1; Key = 0; break;
@@ -398,7 +416,7 @@ void TForm1::FormKeyUp(TObject*, WORD& Key, TShiftState)
 void TForm1::FormCloseQuery(TObject*, bool& CanClose)
 {
     SetTag(1);
-    closing = true;
+    guards.Close();
     CanClose = true;
 }
 
@@ -414,8 +432,8 @@ void TForm1::FormPaint(TObject*)
     const TSegment endLine = GateOf(CourseShapes, EndGate);
     canvas.MoveTo(endLine.P1.X, endLine.P1.Y);
     canvas.LineTo(endLine.P2.X, endLine.P2.Y);
-    ghostRace.Paint(canvas);     // under the posts and the bug, which the form paints after this
-    BestNotice.Paint(canvas);
+    ghostRace->Paint(canvas);     // under the posts and the bug, which the form paints after this
+    bestNotice->Paint(canvas);
 }
 
 void TForm1::FlashCourse()
@@ -443,7 +461,7 @@ void TForm1::FormResize(TObject* Sender)
     ResetBtnClick(Sender);
     AdoptFrame();
     const long double a = std::min((long double)Width() / BaseWidth, (long double)Height() / BaseHeight);
-    ghostRace.Rescale(a);
+    ghostRace->Rescale(a);
     BodyDesign.Top = ScaledPosition(BodyDesign.Top, a);
     BodyDesign.Left = ScaledPosition(BodyDesign.Left, a);
     HeadDesign.Top = ScaledPosition(HeadDesign.Top, a);
