@@ -16,10 +16,11 @@ run_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev li
 package_packages=(dpkg-dev debhelper file fakeroot)
 # openbox, weston and xwayland: the desktops the real-window tests run on besides a bare X server.
 # python3-fonttools: the font fixtures; dbus, at-spi2-core, python3-pyatspi: the accessible tree as a screen
-# reader reads it; chromium: the home pages in a real browser.
+# reader reads it; chromium: the home pages in a real browser; autopkgtest: the package's own tests of the installed
+# game; debootstrap: a clean Debian in which the package is built with only its Build-Depends.
 test_packages=(xvfb xdotool imagemagick x11-utils libx11-dev python3 desktop-file-utils
   libbenchmark-dev openbox weston xwayland appstream lintian man-db python3-fonttools dbus at-spi2-core
-  python3-pyatspi chromium autopkgtest)
+  python3-pyatspi chromium autopkgtest debootstrap)
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;

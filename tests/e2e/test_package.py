@@ -17,7 +17,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import REPO  # noqa: E402
-from installed import FILES, GAMES_PROGRAM, PROGRAM, InstalledTreeChecks, hardening_faults, race_a_lap  # noqa: E402
+from installed import FILES, GAMES_PROGRAM, METAINFO, PROGRAM, InstalledTreeChecks, hardening_faults, race_a_lap  # noqa: E402
 
 PACKAGE = "tarnwick"
 PREFIX = "/usr"
@@ -36,6 +36,15 @@ def run(args, timeout=600, **kwargs):
     if done.returncode != 0:
         raise RuntimeError(f"{' '.join(args)} failed ({done.returncode}):\n{done.stdout}{done.stderr}")
     return done.stdout
+
+
+def archive():
+    """The Debian archive this machine installs from, for a new chroot."""
+    for path in glob.glob("/etc/apt/sources.list.d/*.sources"):
+        found = re.search(r"(?m)^URIs:\s*(\S+)", open(path, encoding="utf-8").read())
+        if found:
+            return found.group(1)
+    return "http://deb.debian.org/debian"
 
 
 def status():
@@ -137,6 +146,33 @@ class PackageTest(InstalledTreeChecks, unittest.TestCase):
 
     def test_installed_program_shows_the_course_opens_its_home_page_and_keeps_a_lap(self):
         race_a_lap(self, os.path.join(PREFIX, GAMES_PROGRAM), self.player_data, PREFIX)
+
+    def test_builds_in_a_clean_chroot_with_only_its_build_depends_and_passes_its_tests(self):
+        # A new Debian of this machine's release from its own archive, the source package unpacked in it, apt given
+        # only the Build-Depends to install, then the build with its tests, as a build daemon makes it.
+        if not shutil.which("debootstrap"):
+            self.skipTest("debootstrap is not installed")
+        release = re.search(r"(?m)^VERSION_CODENAME=(\w+)", open("/etc/os-release", encoding="utf-8").read()).group(1)
+        chroot = os.path.join(self.workdir, "chroot")
+        run(["debootstrap", "--variant=buildd", release, chroot, archive()], timeout=900)
+        build = os.path.join(chroot, "build")
+        os.makedirs(build)
+        (dsc,) = glob.glob(os.path.join(self.workdir, "first", "*.dsc"))
+        for f in glob.glob(os.path.join(self.workdir, "first", "tarnwick_*.tar.xz")) + [dsc]:
+            shutil.copy(f, build)
+        script = (f"cd /build && dpkg-source -x {os.path.basename(dsc)} src && "
+                  "apt-get -o DPkg::Lock::Timeout=600 build-dep -y -q ./src && cd src && dpkg-buildpackage -us -uc -b")
+        # The build's tests read /proc; the mount goes with the private mount namespace.
+        log = run(["unshare", "--mount", "--fork", "sh", "-c",
+                   f'mount -t proc proc "{chroot}/proc" && exec chroot "{chroot}" sh -c "$0" 2>&1', script], timeout=1500)
+        self.assertRegex(log, r"100% tests passed, 0 tests failed out of \d+", "the package's own tests in its build")
+        (built,) = glob.glob(os.path.join(build, "src", "obj-*", "share", "metainfo", "*.metainfo.xml"))
+        with open(built, encoding="utf-8") as f, open(glob.glob(os.path.join(self.unpacked, "usr", METAINFO))[0],
+                                                       encoding="utf-8") as g:
+            self.assertEqual(f.read().count("xml:lang="), g.read().count("xml:lang="),
+                             "the clean build's metainfo has every translation the host's has")
+        (deb,) = glob.glob(os.path.join(build, f"{PACKAGE}_*.deb"))
+        self.assertRegex(run(["dpkg-deb", "-f", deb, "Depends"]), r"(^|, )qt6-base-(private-)?abi \(= ")
 
     def test_autopkgtest_of_the_installed_package(self):
         # debian/tests as the archive's test runner runs them, on this machine (the null runner): the package and the
