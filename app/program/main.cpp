@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include "AppInfo.h"
 #include "CommandLine.h"
+#include "Gamepads.h"
 #include "GhostFiles.h"
 #include "Language.h"
 #include "PlayerSettings.h"
@@ -20,17 +21,20 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");     // the toolkit took the player's locale: numbers are written as the game's texts have them
     InstallLanguage();
     QGuiApplication::setDesktopFileName(AppId);
-    TRecordStore records(TRecordStore::DefaultFolder());
+    const TPlayerFolders home = TPlayerFolders::OfHome();
+    TRecordStore records(home.Data);
     records.Load();
-    TGhostFiles ghosts(TRecordStore::DefaultFolder(), WarnOnStandardError);
-    TPlayerSettings settings(TPlayerSettings::DefaultFolder());
+    TGhostFiles ghosts(home.Data, WarnOnStandardError);
+    TPlayerSettings settings(home.Config);
     settings.Load();
     const TSoundSwitch sound(settings);     // before the window: the timer panel clicks as it is made
     Application->CreateForm(Form1);
     Form1->Records = &records;
     Form1->Ghosts = &ghosts;
     Form1->Settings = &settings;
+    TGamepads pads;
+    Form1->UseGamepads(pads);
+    Application->SetEndingWork([&records] { records.SaveUnsaved(); });     // a lap kept from the file gets its last try
     Application->Run();
-    records.SaveUnsaved();     // a lap another copy kept from the file gets its last try
-    return 0;
+    return Application->End();
 }

@@ -3,13 +3,12 @@
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryDir>
-#include "AppInfo.h"
-#include "safefile.h"
 
 namespace {
 constexpr const char* FileName = "settings.ini";
 constexpr const char* SoundKey = "sound";
 constexpr const char* GhostKey = "ghost";
+constexpr const char* VibrationKey = "vibration";
 constexpr qint64 MaxBytes = 64 * 1024;     // a few switches; anything larger is no settings file of ours
 constexpr int LockWaitMs = 2000;           // another copy holds the lock only while it reads and writes
 
@@ -57,7 +56,7 @@ bool ReadSwitch(const QSettings& S, const char* Key, bool& Value, QString& Why)
     return true;
 }
 
-bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, QString& Why)
+bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, bool& Vibration, QString& Why)
 {
     if (!PlainText(Ini)) {
         Why = "not text";
@@ -73,7 +72,8 @@ bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, QString& Why
         Why = "not in the INI format";
         return false;
     }
-    return ReadSwitch(s, SoundKey, Sound, Why) && ReadSwitch(s, GhostKey, Ghost, Why);
+    return ReadSwitch(s, SoundKey, Sound, Why) && ReadSwitch(s, GhostKey, Ghost, Why)
+           && ReadSwitch(s, VibrationKey, Vibration, Why);
 }
 
 // Only the key changes: what another copy wrote in the file stays, unknown keys of a newer version too.
@@ -94,29 +94,31 @@ bool WithSwitch(const QByteArray& Ini, const char* Key, bool Value, QByteArray& 
 }
 }
 
-TPlayerSettings::TPlayerSettings(const QString& Folder, TWarning Warn) : folder(Folder), warn(std::move(Warn)) {}
+TPlayerSettings::TPlayerSettings(const QString& Folder, TWarning Warn)
+    : file(Folder, FileName, "the settings file"), warn(std::move(Warn))
+{
+}
 
 QString TPlayerSettings::Path() const
 {
-    return QDir(folder).filePath(FileName);
+    return file.Path();
 }
 
 QString TPlayerSettings::DefaultFolder()
 {
-    QString why;
-    const QString base = XdgBaseFolder(TXdgFolder::Config, why);
-    return base.isEmpty() ? QString() : base + "/" + AppName;
+    return TPlayerFolders::OfHome().Config;
 }
 
 void TPlayerSettings::Load()
 {
     sound = true;
     ghost = false;
+    vibration = true;
     untouchable = false;
     warnedUnwritable = false;
-    if (folder.isEmpty() || !QDir(folder).exists())
-        return;     // empty: no home to keep them in
-    TFileLock lock(Path() + ".lock", folder);
+    if (!file.Kept() || !QDir(file.Folder()).exists())
+        return;     // no home to keep them in, or none kept yet
+    TFileLock lock(file.LockPath(), file.Folder());
     const bool locked = lock.Lock(LockWaitMs) == TFileLock::Locked;
     QByteArray ini;
     Current(ini, "the game starts with the default settings", lock, locked);
@@ -129,34 +131,29 @@ bool TPlayerSettings::Current(QByteArray& Ini, const QString& Then, const TFileL
         return false;
     if (!Lock.LockPathTrouble().isEmpty() && !warnedLock) {
         warnedLock = true;
-        warn(Lock.LockPathTrouble() + "; the folder " + folder + " is locked instead");
+        warn(Lock.LockPathTrouble() + "; the folder " + file.Folder() + " is locked instead");
     }
-    const TReadFile file = ReadRegularFile(Path(), MaxBytes);
-    bool readSound = sound, readGhost = ghost;
-    QString why = file.Why;
-    if (file.Status == TReadFile::Missing)
+    const TReadFile read = file.Read(MaxBytes);
+    bool readSound = sound, readGhost = ghost, readVibration = vibration;
+    QString why = read.Why;
+    if (read.Status == TReadFile::Missing)
         return true;
-    if (file.Status == TReadFile::Read && ParseSwitches(file.Data, readSound, readGhost, why)) {
-        Ini = file.Data;
+    if (read.Status == TReadFile::Read && ParseSwitches(read.Data, readSound, readGhost, readVibration, why)) {
+        Ini = read.Data;
         sound = readSound;
         ghost = readGhost;
+        vibration = readVibration;
         return true;
     }
-    if (file.Status == TReadFile::Read)
+    if (read.Status == TReadFile::Read)
         why = "cannot be understood (" + why + ")";
-    const QString what = "the settings file " + Path() + " " + why;
-    QString aside, asideWhy = Lock.Why();
-    const QString stem = AsideStem(Path());
-    const TAside moved = Locked ? MoveAside(Path(), file.Id, stem, aside, asideWhy) : TAside::Failed;
-    if (moved == TAside::Moved) {
-        warn(what + "; it was kept as " + aside + " and " + Then);
-        return true;
-    }
-    if (moved == TAside::AlreadyGone)
-        return true;     // another copy moved or replaced it just now
+    QString trouble = file.LeftInTheWay(why, Lock.Why());
+    const TAside moved = Locked ? file.MoveAside(read.Id, why, Then, warn, trouble) : TAside::Failed;
+    if (moved != TAside::Failed)
+        return true;     // kept aside, or another copy moved or replaced it just now
     untouchable = true;
     warnedUnwritable = true;
-    warn(what + " and could not be moved aside (" + asideWhy + "); it is left as it is and the settings will not be saved");
+    warn(trouble + " and the settings will not be saved");
     return false;
 }
 
@@ -172,25 +169,29 @@ void TPlayerSettings::SetGhost(bool On)
     ghost = On;
 }
 
+void TPlayerSettings::SetVibration(bool On)
+{
+    Write(VibrationKey, On);
+    vibration = On;
+}
+
 void TPlayerSettings::Write(const char* Key, bool Value)
 {
     QString error;
     QByteArray ini, written;
     if (untouchable) {
         error = "an unreadable file is in its place";
-    } else if (folder.isEmpty()) {
+    } else if (!file.Kept()) {
         error = "there is no home folder to keep them in";
-    } else if (!QDir().mkpath(folder)) {
-        error = "the folder " + folder + " cannot be made";
-    } else {
-        TFileLock lock(Path() + ".lock", folder);
+    } else if (file.MakeFolder(error)) {
+        TFileLock lock(file.LockPath(), file.Folder());
         if (lock.Lock(LockWaitMs) != TFileLock::Locked)
             error = lock.Why();
         else if (!Current(ini, "a new file is started", lock, true))
             error = "an unreadable file is in its place";
         else if (!WithSwitch(ini, Key, Value, written))
             error = "the settings could not be put in the INI format";
-        else if (!WriteFileAtomically(Path(), written, error) && error.isEmpty())
+        else if (!file.Write(written, error) && error.isEmpty())
             error = "it could not be written";
     }
     if (!error.isEmpty() && !warnedUnwritable) {

@@ -2,15 +2,19 @@
 #include <optional>
 #include "BestNotice.h"
 #include "GameMenu.h"
+#include "GamepadControl.h"
 #include "GameShortcuts.h"
 #include "GhostRace.h"
+#include "GhostPath.h"
 #include "Language.h"
+#include "LapKeeper.h"
 #include "PlayerSettings.h"
 #include "RacePause.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QScopeGuard>
 #include "Rounding.h"
 #include "accessible.h"
@@ -44,8 +48,7 @@ TSegment GateOf(const std::array<TShape*, HeadEntry + 1>& Shapes, int Gate)
 
 int ScaledPosition(int p, long double a) { return p + Round((a - 1) * p / 2); }
 
-// Mended: a post's side rounded to 0 stayed 0 at every later scale, and shrink-and-restore cycles wore it away.
-constexpr int MinPostSide = 3;     // px
+constexpr int MinPostSide = 3;     // px: a post stays a post at any scale
 int ScaledSide(int Side, long double a) { return std::max(MinPostSide, Round(Side * a)); }
 
 // The smallest client area the window may be given: below half the design size, so a halving still scales.
@@ -54,6 +57,21 @@ constexpr int MinClientWidth = 640, MinClientHeight = 360;
 // Halfway across the gap of a gate: between side-by-side posts along x, between stacked posts along y.
 int GapMiddleX(const TControl* A, const TControl* B) { return A->Left() + (B->Left() + A->Width() - A->Left()) / 2; }
 int GapMiddleY(const TControl* A, const TControl* B) { return A->Top() + (B->Top() + A->Height() - A->Top()) / 2; }
+
+// The width in px of the English caption a label's box was laid out for.
+int DescribedWidth(TLabel* Label, const char* English)
+{
+    return QFontMetrics(Label->Font()->ToQFont()).horizontalAdvance(QString::fromUtf8(English));
+}
+
+constexpr int LabelClearance = 4;     // px between a grown label and the box it stays clear of
+
+// A caption wider than its English box grows the label to the left, keeping the box's right edge, as far as Leftmost.
+void GrowLeftwards(TLabel* Label, int DescribedLeft, const char* English, int Leftmost)
+{
+    const int right = DescribedLeft + DescribedWidth(Label, English);
+    Label->SetLeft(std::max(Leftmost, std::min(DescribedLeft, right - Label->Width())));
+}
 }
 
 // The course oval's bounds, through the gaps of the Start, top, right and bottom gates.
@@ -126,6 +144,34 @@ TForm1::TForm1(TComponent* AOwner)
 
 TForm1::~TForm1() = default;
 
+void TForm1::UseGamepads(TGamepads& Pads)
+{
+    TPadWindow window;
+    window.Form = this;
+    window.Pause = racePause.get();
+    window.Speed = VBar;
+    window.Turn = AngleBar;
+    window.Starting = [this] { return guards.Starting(); };
+    window.KeyDown = [this](WORD Key) { FormKeyDown(this, Key, 0); };
+    window.KeyUp = [this](WORD Key) { FormKeyUp(this, Key, 0); };
+    window.Start = [this] { StartBtnClick(StartBtn); };
+    window.Reset = [this] { ResetBtnClick(ResetBtn); };
+    window.Menu = [this] { OpenMenu(); };
+    window.Focus = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == Handle()->window() ? focus : Handle();
+    };
+    window.Vibration = [this] { return !Settings || Settings->Vibration(); };
+    gamepad = std::make_unique<TGamepadControl>(std::move(window), Pads);
+    AfterFirstPaint([this] { gamepad->Start(); });
+}
+
+void TForm1::OpenMenu()
+{
+    bool handled = false;
+    FormContextPopup(this, {ClientWidth() / 2, ClientHeight() / 2}, handled);
+}
+
 const TGhost& TForm1::GhostView() const
 {
     return *ghostRace->Ghost();
@@ -141,10 +187,16 @@ void TForm1::FormCreate(TObject* Sender)
     SetDoubleBuffered(true);
     BodyDesign = {Body->Left(), Body->Top(), Body->Width(), Body->Height()};
     HeadDesign = {Head->Left(), Head->Top(), Head->Width(), Head->Height()};
+    BodyDesignPlace = {BodyDesign.Left, BodyDesign.Top};
+    HeadDesignPlace = {HeadDesign.Left, HeadDesign.Top};
     BugSizeGrpClick(Sender);
+    GrowLeftwards(Label11, Label11->Left(), "Speed", Memo1->Left());
+    PlaceStartLabel(StartLbl->Left());
     CourseShapes = {nullptr, Shape1, Shape2, Shape3, Shape4, Shape5, Shape6, Shape7, Shape8, Shape9, Shape10};
     CourseShapes[BodyEntry] = Body;
     CourseShapes[HeadEntry] = Head;
+    for (int i = 1; i <= PostCount; ++i)
+        PostDesign[i] = {CourseShapes[i]->Left(), CourseShapes[i]->Top(), CourseShapes[i]->Width(), CourseShapes[i]->Height()};
     for (int i = 1; i <= HeadEntry; ++i)
         ShapeCenters[i] = CenterOf(CourseShapes[i]);
     RecordBaseSize();
@@ -158,7 +210,7 @@ void TForm1::FormCreate(TObject* Sender)
     RaceClock->setNosound(true);
     StaticText1->SetCaption(GameText("TForm1", CreditText));
     // What a screen reader says: the sliders by their captions, the clock as time, the message as the race's status
-    // with the time and the distance it ended with.
+    // with the time and the distance it ended with, announced wherever the focus is.
     SetAccessibleName(VBar, Label11->Caption());
     SetAccessibleName(AngleBar, Label1->Caption());
     SetAccessibleName(RaceClock, QCoreApplication::translate("TForm1", "Time"));
@@ -185,6 +237,32 @@ void TForm1::BugSizeGrpClick(TObject*)
     Head->SetTop(Trunc((1 - f) * Head->Height() / 2 + HeadDesign.Top));
     HeadHome = {Head->Left(), Head->Top()};
     BodyHome = {Body->Left(), Body->Top()};
+}
+
+// A Start caption wider than the English one grows to the left, its right edge clear of the largest bug at home and
+// its left of the instructions box; where even that is too narrow, the language's shortest form is drawn.
+void TForm1::PlaceStartLabel(int DescribedLeft)
+{
+    auto caption = [this](const String& Text) {
+        if (StartLbl->Caption() != Text)
+            StartLbl->SetCaption(Text);
+    };
+    caption(GameText("TForm1", "Start", "StartLbl"));
+    const int english = DescribedWidth(StartLbl, "Start");
+    if (StartLbl->Width() <= english) {
+        StartLbl->SetLeft(DescribedLeft);
+        return;
+    }
+    const int right = std::min(DescribedLeft + english, BodyDesign.Left - LabelClearance);    // Expert's body is the design's
+    const int leftmost = Memo1->Left() + Memo1->Width() + LabelClearance;
+    if (right - StartLbl->Width() < leftmost) {
+        caption(GameText("TForm1", "Start", "StartLbl, where there is no room"));
+        if (StartLbl->Width() <= english) {
+            StartLbl->SetLeft(DescribedLeft);
+            return;
+        }
+    }
+    StartLbl->SetLeft(std::max(leftmost, right - StartLbl->Width()));
 }
 
 void TForm1::StaticText1Click(TObject*)
@@ -243,12 +321,17 @@ void TForm1::RunRace()
     TDateTime LastTime = Now();
     SetTag(0);
     RaceClock->Start();
+    Announce(MsgLbl, GameText("TForm1", "Race started"));
     racePause->Begin(RaceClock, MsgLbl);
     const auto pauseEnds = qScopeGuard([this] { racePause->End(); });
+    if (gamepad)
+        gamepad->RaceBegins();
     ghostRace->Begin(Body->Width(), Head->Width());
     std::optional<TLap> lap;
     while (Tag() == 0 && thisRace.MayGoOn()) {
-        Sleep(PassPauseMs);
+        SleepServingMessages(PassPauseMs);
+        if (gamepad)
+            gamepad->Pass();
         if (racePause->Holds(LastTime)) {
             Application->ProcessMessages();
             continue;
@@ -270,7 +353,17 @@ void TForm1::RunRace()
         Application->ProcessMessages();
     }
     if (lap && Records)     // after the last pass: the files are written outside the race
-        ghostRace->Keep(Ghosts, *Records, *lap, GhostWanted() && lap->BugSize == BugSizeGrp->ItemIndex());
+        KeepLap(*lap);
+}
+
+void TForm1::KeepLap(const TLap& Lap)
+{
+    const TGhostPath path = ghostRace->RecordedPath();
+    const TKept kept = KeepFinishedLap(*Records, Ghosts, Lap, path);
+    if (kept == TKept::BestWithPath && GhostWanted() && Lap.BugSize == BugSizeGrp->ItemIndex())
+        ghostRace->ReplayFromNow(Lap, path);
+    else if (kept != TKept::Lap)
+        ghostRace->ForgetReplay();
 }
 
 // Pass steps 4 to 12 on the model: the move, the captions, the beeps and the bounces' sliders.
@@ -290,6 +383,8 @@ TPassResult TForm1::RunPass(TRaceState& Race, long double Seconds)
         AngleBar->SetPosition(0);
         TurnStep = 0;
         SpeedStep = 0;
+        if (gamepad)
+            gamepad->Contact();
     }
     return pass;
 }
@@ -313,6 +408,7 @@ std::optional<TLap> TForm1::FinishRace(const TPassResult& Pass, long double Dist
                                  Distance, !Pass.AllGatesPassed);
     if (Records && IsNewBest(Records->Laps(), lap))
         bestNotice->Show(RaceClock, *MsgLbl->Font());
+    Announce(MsgLbl);     // said with the time and the distance this pass ends with
     return lap;
 }
 
@@ -323,7 +419,8 @@ void TForm1::PlaceBug(const TRaceState& Race)
     Body->SetTop(Round(bug.BodyY - bug.BodyRadius));
     Head->SetLeft(Round(bug.HeadX - bug.HeadRadius));
     Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
-    DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled").arg(Format("%6.0f", {Race.Distance})));
+    const String distance = Format("%6.0f", {Race.Distance});
+    DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled", nullptr, distance.trimmed().toInt()).arg(distance));
 }
 
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
@@ -332,10 +429,12 @@ void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
     if (racePause->Pausable()) {
         Handled = true;
         racePause->Pause();     // before the menu's own loop: no pass runs while it is open
-        PopupRaceMenu(Handle(), at, *racePause, Settings);
+        PopupRaceMenu(Handle(), at, *racePause, Settings, gamepad && gamepad->CanRumble());
     } else if (!guards.Starting() && (Records || Settings)) {    // never during the start flash
         Handled = true;
-        PopupGameMenu(Handle(), at, Records, Settings);
+        PopupGameMenu(Handle(), at, Records, Ghosts, Settings, gamepad && gamepad->CanRumble());
+        if (Records && Records->Laps().empty())
+            ghostRace->Hide();     // the best laps forgotten: the last race's ghost has no lap left
     }
 }
 
@@ -373,7 +472,7 @@ TRaceCourse TForm1::CourseNow() const
 }
 
 // A window manager's frame is known only once the window is mapped, after the first layout: a frame that
-// appeared or changed since the last layout is no change of size, so the base size takes it on.
+// appeared or changed since is no change of size, so the base size takes it on.
 void TForm1::AdoptFrame()
 {
     const int frameWidth = Width() - ClientWidth(), frameHeight = Height() - ClientHeight();
@@ -381,6 +480,15 @@ void TForm1::AdoptFrame()
     BaseHeight += frameHeight - baseFrameHeight;
     baseFrameWidth = frameWidth;
     baseFrameHeight = frameHeight;
+}
+
+// The one factor of the layout, against the size FormCreate recorded; never below the smallest client area's,
+// which a display without a window manager does not enforce.
+long double TForm1::LayoutScale() const
+{
+    const int width = std::max(Width(), MinClientWidth + Width() - ClientWidth());
+    const int height = std::max(Height(), MinClientHeight + Height() - ClientHeight());
+    return std::min((long double)width / BaseWidth, (long double)height / BaseHeight);
 }
 
 void TForm1::RecordBaseSize()
@@ -459,23 +567,26 @@ void TForm1::FormResize(TObject* Sender)
     Repaint();
     EraseMode = false;
     ResetBtnClick(Sender);
+    // Mended: each layout starts from the design, not from the last one, whose compounding never brought the course
+    // back to a size it had shown before.
     AdoptFrame();
-    const long double a = std::min((long double)Width() / BaseWidth, (long double)Height() / BaseHeight);
-    ghostRace->Rescale(a);
-    BodyDesign.Top = ScaledPosition(BodyDesign.Top, a);
-    BodyDesign.Left = ScaledPosition(BodyDesign.Left, a);
-    HeadDesign.Top = ScaledPosition(HeadDesign.Top, a);
-    HeadDesign.Left = ScaledPosition(HeadDesign.Left, a);
+    const long double a = LayoutScale();
+    ghostRace->SetScale(a);
+    BodyDesign.Top = ScaledPosition(BodyDesignPlace.Y, a);
+    BodyDesign.Left = ScaledPosition(BodyDesignPlace.X, a);
+    HeadDesign.Top = ScaledPosition(HeadDesignPlace.Y, a);
+    HeadDesign.Left = ScaledPosition(HeadDesignPlace.X, a);
     for (int i = 1; i <= PostCount; ++i) {
         TShape* post = CourseShapes[i];
-        post->SetWidth(ScaledSide(post->Width(), a));
-        post->SetHeight(ScaledSide(post->Height(), a));
-        post->SetTop(ScaledPosition(post->Top(), a));
-        post->SetLeft(ScaledPosition(post->Left(), a));
+        const TRect& design = PostDesign[i];
+        post->SetWidth(ScaledSide(design.Right, a));
+        post->SetHeight(ScaledSide(design.Bottom, a));
+        post->SetTop(ScaledPosition(design.Top, a));
+        post->SetLeft(ScaledPosition(design.Left, a));
         ShapeCenters[i] = CenterOf(post);
     }
     StartLbl->SetTop(Shape1->Top() + Shape1->Height() + 5);
-    StartLbl->SetLeft(Shape1->Left());
+    PlaceStartLabel(Shape1->Left());
     EndLbl->SetTop(Shape9->Top() + Shape9->Height() + 5);
     EndLbl->SetLeft(Shape9->Left());
     BugSizeGrpClick(Sender);
@@ -484,7 +595,6 @@ void TForm1::FormResize(TObject* Sender)
     DistanceLbl->SetLeft(RaceClock->Left());
     DistanceLbl->SetTop(RaceClock->Top() + RaceClock->Height() + 10);
     TrackRect = OvalThroughGates();
-    RecordBaseSize();
     Repaint();
     HeadHome = {Head->Left(), Head->Top()};
     BodyHome = {Body->Left(), Body->Top()};

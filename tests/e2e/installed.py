@@ -10,7 +10,7 @@ import time
 
 from course import GREEN, watch_flash
 from harness import Game, XServer, centre, layout, near
-from homepages import PAGES, HomePageChecks
+from homepages import PAGES, HomePageChecks, shipped_languages
 from opener import Opener
 
 APP_ID = "io.github.tarnwick.Tarnwick"
@@ -21,7 +21,7 @@ METAINFO = f"share/metainfo/{APP_ID}.metainfo.xml"
 SCALABLE_ICON = "share/icons/hicolor/scalable/apps/tarnwick.svg"
 HOME_PAGE = "share/tarnwick/index.html"
 HOME_PAGES = [os.path.join(os.path.dirname(HOME_PAGE), page) for page in PAGES.values()]
-LANGUAGES = ("de", "fr", "es")
+LANGUAGES = tuple(shipped_languages())
 MAN_PAGE = "share/man/man6/tarnwick.6.gz"
 COPYRIGHT = "share/doc/tarnwick/copyright"
 CHANGELOG = "share/doc/tarnwick/changelog.gz"

@@ -7,6 +7,7 @@
 #include <private/qguiapplication_p.h>
 
 #include "U_Tarnwick2.h"
+#include "accessible.h"
 #include "game_support.h"
 
 namespace {
@@ -19,10 +20,13 @@ struct Heard {
     QString Name, Description;
 };
 std::vector<Heard> heard;
+int lastSpeedValue = -1000;
 
 void Listen(QAccessibleEvent* Event)
 {
     QAccessibleInterface* iface = Event->accessibleInterface();
+    if (Event->type() == QAccessible::ValueChanged && iface && iface->text(QAccessible::Name) == "Speed")
+        lastSpeedValue = static_cast<QAccessibleValueChangeEvent*>(Event)->value().toInt();
     if (iface)
         heard.push_back({Event->type(), iface->role(), iface->text(QAccessible::Name), iface->text(QAccessible::Description)});
 }
@@ -82,6 +86,8 @@ private slots:
     void everyControlNamed();
     void clockValueFollowsTheTime();
     void raceEndIsAnnounced();
+    void announcedWhereverTheFocusIs_data();
+    void announcedWhereverTheFocusIs();
     void readoutsSendAFewChangesASecond();
     void nothingWatchedWithoutAListener();
 };
@@ -201,6 +207,52 @@ void AccessibleTest::raceEndIsAnnounced()
     QCOMPARE(QApplication::focusWidget(), focus);     // heard where the player is
 }
 
+void AccessibleTest::announcedWhereverTheFocusIs_data()
+{
+    QTest::addColumn<bool>("penalty");     // tail first over the End line in the first pass, 25 pixels
+    QTest::addColumn<int>("pauses");       // P pressed in passes 1, 2, ...
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("the race's start") << false << 0 << "Race started" << "";
+    QTest::newRow("a pause, with the time and the distance") << false << 1 << "Paused" << "00:00, 0 pixels traveled";
+    QTest::newRow("the pause's end") << false << 2 << "Race resumed" << "";
+    QTest::newRow("a penalty lap's end") << true << 0 << "Missed a gate, 10 minute penalty" << "10:00, 25 pixels traveled";
+}
+
+void AccessibleTest::announcedWhereverTheFocusIs()
+{
+    QFETCH(bool, penalty);
+    QFETCH(int, pauses);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QWidget* const focus = QApplication::focusWidget();
+    RaceDriver driver(fakes.Clock, f);
+    driver.OnPass = [&](int n) {
+        if (n <= pauses) {
+            WORD p = 'P';
+            f->FormKeyDown(f, p, {});
+        } else if (penalty && n == 1) {
+            f->Heading = HalfPi;
+            f->VBar->SetPosition(-100);
+            fakes.Clock.Advance(0.24);
+        } else {
+            driver.Stop();
+        }
+    };
+    driver.Run();
+    const auto shown = [&] {
+        return std::count_if(heard.begin(), heard.end(), [&](const Heard& h) {
+            return h.Type == QAccessible::ObjectShow && h.Role == QAccessible::Notification && h.Name == name;
+        });
+    };
+    QTRY_COMPARE(shown(), 1);
+    QTest::qWait(AccessibleChangeGapMs);
+    QCOMPARE(shown(), 1);     // once
+    const auto said = std::find_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.Name == name && h.Role == QAccessible::Notification; });
+    QCOMPARE(said->Description, description);
+    QCOMPARE(QApplication::focusWidget(), focus);
+}
+
 void AccessibleTest::readoutsSendAFewChangesASecond()
 {
     RaceDriver driver(fakes.Clock, f);
@@ -216,9 +268,14 @@ void AccessibleTest::readoutsSendAFewChangesASecond()
     QTest::qWait(1000);     // the last changes, held back, go out
     const int allowed = 2 + int(real.elapsed() * FewPerSecond / 1000);
     const int speeds = NamesHeard("^Speed="), distances = NamesHeard("pixels traveled$");
+    const int values = int(std::count_if(heard.begin(), heard.end(), [](const Heard& h) {
+        return h.Type == QAccessible::ValueChanged && h.Name == "Speed";
+    }));
+    QVERIFY2(values >= 1 && values <= allowed, qPrintable(QString("%1 speed slider values in %2 ms").arg(values).arg(real.elapsed())));
     QVERIFY2(speeds >= 1 && speeds <= allowed, qPrintable(QString("%1 speed changes in %2 ms").arg(speeds).arg(real.elapsed())));
     QVERIFY2(distances >= 1 && distances <= allowed, qPrintable(QString("%1 distance changes").arg(distances)));
     QVERIFY(std::any_of(heard.begin(), heard.end(), [&](const Heard& h) { return h.Name == f->VLabel->Caption(); }));
+    QCOMPARE(lastSpeedValue, f->VBar->Position());     // the slider's last value goes out too
 }
 
 void AccessibleTest::nothingWatchedWithoutAListener()

@@ -1,5 +1,9 @@
 #include <QtTest>
 #include <QMenu>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QAbstractButton>
 #include <QScreen>
 
 #include "Ghost.h"
@@ -9,6 +13,8 @@
 #include "RecordStore.h"
 #include "U_Tarnwick2.h"
 #include "game_support.h"
+#include "popups.h"
+#include "test_files.h"
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
@@ -48,27 +54,6 @@ QRect Differences(const QImage& A, const QImage& B)
     return box;
 }
 
-// The popup open now: its actions' texts and whether each is checked; the one named Choose is triggered.
-QStringList TakePopup(const QString& Choose)
-{
-    QStringList texts;
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
-        return texts;
-    QAction* chosen = nullptr;
-    for (QAction* a : menu->actions()) {
-        texts << a->text() + (a->isChecked() ? " (checked)" : "");
-        if (a->text() == Choose)
-            chosen = a;
-    }
-    if (chosen) {
-        menu->setActiveAction(chosen);
-        QTest::keyClick(menu, Qt::Key_Return);
-    } else {
-        menu->close();
-    }
-    return texts;
-}
 
 int Count(const QImage& I, const QRect& Area, QRgb Colour)
 {
@@ -138,38 +123,44 @@ private slots:
     void switchedOnInTheMenuAndRemembered();
     void offOrBrokenMeansNoGhost_data();
     void offOrBrokenMeansNoGhost();
+    void onlyANewBestReplacesThePath_data();
+    void onlyANewBestReplacesThePath();
+    void outlineGoneAfterResetAndForget_data();
+    void outlineGoneAfterResetAndForget();
 };
 
 void GhostTest::ghostAtTheKeptPlaces_data()
 {
-    QTest::addColumn<bool>("grown");
+    QTest::addColumn<QList<int>>("sizes");        // the outer size in turn, in halves of the design's: 3 is 1.5 times
     QTest::addColumn<QList<QRect>>("bodies");     // at race times 0, 250, 1400 and 5000 ms
     QTest::addColumn<QList<QRect>>("heads");
-    QTest::newRow("scale 1") << false
-                             << QList<QRect>{{504, 346, 56, 56}, {504, 321, 56, 56}, {544, 246, 56, 56}, {604, 246, 56, 56}}
-                             << QList<QRect>{{518, 329, 28, 28}, {518, 304, 28, 28}, {558, 229, 28, 28}, {618, 229, 28, 28}};
+    const QList<QRect> designBodies{{504, 346, 56, 56}, {504, 321, 56, 56}, {544, 246, 56, 56}, {604, 246, 56, 56}};
+    const QList<QRect> designHeads{{518, 329, 28, 28}, {518, 304, 28, 28}, {558, 229, 28, 28}, {618, 229, 28, 28}};
+    QTest::newRow("scale 1") << QList<int>{} << designBodies << designHeads;
+    QTest::newRow("grown by half and back") << QList<int>{3, 2} << designBodies << designHeads;
     // Grown by half: 504 -> 630, 346 -> 432, 246 -> 308, 604 -> 755, 518 -> 648, 329 -> 411, 229 -> 286, 618 -> 772;
     // at 250 ms the body's top 432 - 124 / 4 = 401 and the head's 411 - 125 / 4 = 379.75, at 1400 ms the body's
     // left 630 + 0.4 * 125 = 680 and the head's 648 + 0.4 * 124 = 697.6.
-    QTest::newRow("grown by half") << true
+    QTest::newRow("grown by half") << QList<int>{3}
                                    << QList<QRect>{{630, 432, 56, 56}, {630, 401, 56, 56}, {680, 308, 56, 56}, {755, 308, 56, 56}}
                                    << QList<QRect>{{648, 411, 28, 28}, {648, 380, 28, 28}, {698, 286, 28, 28}, {772, 286, 28, 28}};
 }
 
 void GhostTest::ghostAtTheKeptPlaces()
 {
-    QFETCH(bool, grown);
+    QFETCH(QList<int>, sizes);
     QFETCH(QList<QRect>, bodies);
     QFETCH(QList<QRect>, heads);
     open(true);
     seedBest();
-    if (grown) {
-        // The course scales by the outer size: a = 1.5 exactly, as the window's outer size is even both ways.
-        const int frameWidth = f->Width() - f->ClientWidth(), frameHeight = f->Height() - f->ClientHeight();
-        QCOMPARE(f->Width() % 2 + f->Height() % 2, 0);
-        f->Handle()->resize(f->Width() * 3 / 2 - frameWidth, f->Height() * 3 / 2 - frameHeight);
+    // The course scales by the outer size: a = 1.5 exactly, as the window's outer size is even both ways.
+    const int frameWidth = f->Width() - f->ClientWidth(), frameHeight = f->Height() - f->ClientHeight();
+    const int halfWidth = f->Width() / 2, halfHeight = f->Height() / 2;
+    QCOMPARE(f->Width() % 2 + f->Height() % 2, 0);
+    for (int halves : sizes) {
+        f->Handle()->resize(halfWidth * halves - frameWidth, halfHeight * halves - frameHeight);
         QCoreApplication::processEvents();
-        QCOMPARE(f->Shape1->Left(), 581);    // the posts' own move at a = 1.5
+        QCOMPARE(f->Shape1->Left(), halves == 3 ? 581 : 465);    // the posts' own move at a = 1.5
     }
     QList<QRect> seenBodies, seenHeads;
     const QList<double> times{0, 250, 1400, 5000};
@@ -250,19 +241,29 @@ void GhostTest::drawnAnewAtMostFourteenTimesASecond()
     store->Add(Best);
     QVERIFY(ghosts->Save(Best, up));
     int drawings = 0;
+    QList<int> drawnAt;     // the passes of the first second at which it was drawn anew
     std::optional<QRect> drawn;
     driver.OnPass = [&](int n) {
         const std::optional<QRect> now = f->GhostView().BodyBox();
-        if (n <= 101 && now != drawn)     // the passes of the first second: the moving replay
+        if (n <= 101 && now != drawn) {     // the passes of the first second: the moving replay
             ++drawings;
+            drawnAt << n;
+        }
         drawn = now;
         if (n > 150)
             driver.Stop();
     };
     driver.Run();
-    // Once at the start, then at most every 70 ms of race time: 1 + 14 in a second, whatever the speed.
+    // Once at the start, then at most every 70 ms of race time: 1 + 14 in a second, whatever the speed. Moving
+    // by a pixel at least in 70 ms, it is drawn anew every 7th pass of 10 ms, neither sooner nor later.
     QVERIFY2(drawings <= 15, qPrintable(QString::number(drawings)));
     QVERIFY(drawings >= 10);
+    QStringList gaps;
+    for (qsizetype i = 1; i < drawnAt.size(); ++i)
+        if (drawnAt[i] - drawnAt[i - 1] != 7)
+            gaps << QString("passes %1 to %2").arg(drawnAt[i - 1]).arg(drawnAt[i]);
+    QVERIFY2(gaps.isEmpty(), qPrintable("drawn anew other than every 70 ms of race time: " + gaps.join(", ")));
+    QCOMPARE(drawings, 15);
     // Stopped at the path's end, it is drawn where it stands.
     QCOMPARE(drawn, std::optional<QRect>(QRect(504, 346 - pixelsPerSecond, 56, 56)));
     QCOMPARE(f->GhostView().HeadBox(), std::optional<QRect>(QRect(518, 329 - pixelsPerSecond, 28, 28)));
@@ -332,25 +333,14 @@ void GhostTest::newBestKeepsItsPath()
     QVERIFY(!QFile::exists(ghosts->Path(0)));     // no clean lap: no best, no path
 
     // A clean lap: the gates jumped through in one pass each, clockwise, the last one over the End line.
-    const std::vector<std::pair<long double, long double>> course{{532, 87}, {790, 87}, {1026, 250}, {1026, 330},
-                                                                  {900, 597}, {790, 597}, {534, 500}, {534, 420}};
     std::vector<TGhostPlace> passes;
-    long double x = 532, y = 374;
+    Point at = EasyHome;
     driver.OnFlash = [&](int Pause) {
         if (Pause == FlashPauses)
             raceStart = fakes.Clock.Time;
     };
     driver.OnPass = [&](int n) {
-        if (n >= 2 && size_t(n - 2) < course.size()) {
-            const auto [tx, ty] = course[size_t(n - 2)];
-            const long double dx = tx - x, dy = ty - y;
-            f->Heading = std::atan2(-dy, dx);
-            f->VBar->SetPosition(100);
-            f->AngleBar->SetPosition(0);
-            fakes.Clock.Advance(double(std::sqrt(dx * dx + dy * dy) / 100) - 0.01);
-            x = tx;
-            y = ty;
-        }
+        CleanLapPass(f, fakes.Clock, at, n);
         if (n > 1)
             passes.push_back({0, double(f->Body->Left()), double(f->Body->Top()), double(f->Head->Left()),
                               double(f->Head->Top())});
@@ -363,7 +353,7 @@ void GhostTest::newBestKeepsItsPath()
     const std::optional<TGhostPath> kept = again.Load(ranked[0]);
     QVERIFY(kept);
     // A place per pass, from home to the finish, in the window's pixels at scale 1 (the shapes round them).
-    QCOMPARE(kept->Places().size(), course.size() + 1);
+    QCOMPARE(kept->Places().size(), CleanLapCourse.size() + 1);
     QCOMPARE(kept->Places().front().TimeMs, 10.0);
     QCOMPARE(Round(kept->Places().front().BodyLeft), 504);
     QCOMPARE(Round(kept->Places().front().BodyTop), 346);
@@ -381,15 +371,7 @@ void GhostTest::switchedOnInTheMenuAndRemembered()
     TPlayerSettings settings(dir.path() + "/config", [this](const QString& Line) { warnings << Line; });
     settings.Load();
     f->Settings = &settings;
-    const auto rightClick = [&](const QString& Choose) {
-        QStringList offered;
-        QTimer::singleShot(0, [&] { offered = TakePopup(Choose); });
-        const QPoint at(700, 200);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at, f->Handle()->mapToGlobal(at));
-        QApplication::sendEvent(f->Handle(), &e);
-        QCoreApplication::processEvents();
-        return offered;
-    };
+    const auto rightClick = [&](const QString& Choose) { return RightClickMenu(f->Handle(), Background, Choose); };
     QVERIFY(rightClick({}).contains("Race against your best lap"));     // off by default
     rightClick("Race against your best lap");
     QVERIFY(settings.Ghost());
@@ -418,18 +400,29 @@ void GhostTest::offOrBrokenMeansNoGhost_data()
 {
     QTest::addColumn<bool>("on");
     QTest::addColumn<QByteArray>("file");     // empty: the path kept for the best lap
+    QTest::addColumn<int>("version");         // the kept path's format version, changed to this
     QTest::addColumn<bool>("warned");
-    QTest::newRow("switched off") << false << QByteArray() << false;
-    QTest::newRow("a broken path") << true << QByteArray("{\"version\": 1, \"places\": [") << true;
+    QTest::newRow("switched off") << false << QByteArray() << 1 << false;
+    QTest::newRow("a broken path") << true << QByteArray("{\"version\": 1, \"places\": [") << 1 << true;
+    // Whole and of the best lap, but of another format: not read as this one.
+    QTest::newRow("a path of format version 2") << true << QByteArray() << 2 << true;
+    QTest::newRow("a path of format version 0") << true << QByteArray() << 0 << true;
 }
 
 void GhostTest::offOrBrokenMeansNoGhost()
 {
     QFETCH(bool, on);
     QFETCH(QByteArray, file);
+    QFETCH(int, version);
     QFETCH(bool, warned);
     open(on);
     seedBest();
+    if (version != 1) {
+        QJsonObject kept = QJsonDocument::fromJson(Contents(ghosts->Path(0))).object();
+        QCOMPARE(kept.value("version").toInt(), 1);
+        kept["version"] = version;
+        file = QJsonDocument(kept).toJson();
+    }
     if (!file.isEmpty()) {
         QFile broken(ghosts->Path(0));
         QVERIFY(broken.open(QIODevice::WriteOnly));
@@ -447,6 +440,94 @@ void GhostTest::offOrBrokenMeansNoGhost()
     if (warned)
         QVERIFY2(warnings[0].contains(ghosts->Path(0)) && warnings[0].contains("without a ghost"), qPrintable(warnings[0]));
     QCOMPARE(f->MsgLbl->Caption(), QString());     // the race ran on
+}
+
+void GhostTest::onlyANewBestReplacesThePath_data()
+{
+    QTest::addColumn<TLap>("best");     // the best lap kept before the clean lap, about 12.3 + 9 s
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("a faster clean lap") << TLap{"2026-12-22T16:30:00", 0, 3600000, 1400, false} << true;
+    QTest::newRow("a slower clean lap") << TLap{"2026-12-22T16:30:00", 0, 1000, 1400, false} << false;
+    QTest::newRow("a slower clean lap, over a shorter way") << TLap{"2026-12-22T16:30:00", 0, 1000, 99999, false} << false;
+    QTest::newRow("a slower lap of another Bug Size is no rival") << TLap{"2026-12-22T16:30:00", 2, 1000, 1400, false} << true;
+}
+
+void GhostTest::onlyANewBestReplacesThePath()
+{
+    QFETCH(TLap, best);
+    QFETCH(bool, replaced);
+    open(true);
+    store->Add(best);
+    QVERIFY(ghosts->Save(best, UpAndRight()));
+    const QByteArray before = Contents(ghosts->Path(best.BugSize));
+    Point at = EasyHome;
+    driver.OnPass = [&](int n) {
+        CleanLapPass(f, fakes.Clock, at, n, 12.345);
+        if (n == 9)
+            f->RaceClock->TimerTick(nullptr);     // the last tick before the End line: the lap's time
+    };
+    driver.Run();
+    QCOMPARE(f->MsgLbl->Caption(), QString("Finished!"));
+    const TLap lap = store->Laps().back();
+    QVERIFY(lap.TimeMs > 1000 && lap.TimeMs < 3600000);
+    TGhostFiles again(dir.path(), [this](const QString& Line) { warnings << Line; });
+    QCOMPARE(again.Load(lap).has_value(), replaced);
+    if (best.BugSize == lap.BugSize)
+        QVERIFY2((Contents(ghosts->Path(0)) == before) != replaced,
+                 replaced ? "the new best lap's path was not kept" : "a lap that is not the best replaced the best lap's path");
+    else
+        QCOMPARE(Contents(ghosts->Path(best.BugSize)), before);     // another Bug Size's path is left alone
+    QCOMPARE(warnings, QStringList());
+}
+
+void GhostTest::outlineGoneAfterResetAndForget_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Reset during the race") << "reset";
+    QTest::newRow("Reset after the race") << "reset after";
+    QTest::newRow("Forget best laps after the race") << "forget";
+}
+
+void GhostTest::outlineGoneAfterResetAndForget()
+{
+    QFETCH(QString, how);
+    open(true);
+    seedBest();
+    driver.OnPass = [&](int n) {
+        if (n == 30 && how == "reset")
+            f->ResetBtnClick(f->ResetBtn);
+        if (n == 30)
+            driver.Stop();
+    };
+    driver.Run();
+    if (how == "reset") {
+        QVERIFY(!f->GhostView().BodyBox());
+    } else {
+        QVERIFY2(f->GhostView().BodyBox() && Count(OnScreen(f), f->Handle()->rect(), Outline) > 0,
+                 "the ghost was not drawn in the race");
+        if (how == "reset after") {
+            f->ResetBtnClick(f->ResetBtn);
+        } else {
+            QTimer::singleShot(50, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Yes)->click();
+            });
+            RightClickMenu(f->Handle(), Background, QString::fromUtf8("Forget best laps…"));
+            QVERIFY(!QFile::exists(ghosts->Path(0)));
+        }
+    }
+    QCoreApplication::processEvents();
+    QVERIFY2(!f->GhostView().BodyBox() && !f->GhostView().HeadBox(), "the ghost is still placed");
+    QCOMPARE(Count(OnScreen(f), f->Handle()->rect(), Outline), 0);
+    // And the next race has none: after Forget no path is left to replay.
+    bool seen = false;
+    driver.OnPass = [&](int n) {
+        seen = seen || f->GhostView().BodyBox().has_value();
+        if (n == 20)
+            driver.Stop();
+    };
+    driver.Run();
+    QCOMPARE(seen, how != "forget");
 }
 
 QTEST_MAIN(GhostTest)

@@ -37,19 +37,17 @@ int FloorBand(int Y, int Rows) { return Y >= 0 ? Y / Rows * Rows : -((-Y + Rows 
 
 void TGhost::SetReplay(std::optional<TGhostPath> DesignPath)
 {
-    replay = std::move(DesignPath);
-    if (replay && replay->Empty())
-        replay.reset();
-    if (!replay)
-        return;
-    for (long double a : scales.Scales())
-        replay->Rescale(a);
+    designReplay = std::move(DesignPath);
+    if (designReplay && designReplay->Empty())
+        designReplay.reset();
+    SetScale(scale.Factor());
 }
 
-void TGhost::Rescale(long double A)
+void TGhost::SetScale(long double A)
 {
-    scales.Add(A);
-    if (replay && A != 1)
+    scale.Set(A);
+    replay = designReplay;
+    if (replay && !scale.Identity())
         replay->Rescale(A);
 }
 
@@ -71,9 +69,9 @@ void TGhost::Pass(double TimeMs, const TBugState& Bug, bool Last)
 {
     const TGhostPlace now = PlaceOf(TimeMs, Bug);
     if (Last)
-        recorded.AddLast(now);
+        recorded.AddLast(scale.ToDesign(now));
     else
-        recorded.Add(now);
+        recorded.Add(scale.ToDesign(now));
     if (replay)
         Show(replay->At(TimeMs), TimeMs, Last);
 }
@@ -89,10 +87,7 @@ void TGhost::Hide()
 
 TGhostPath TGhost::RecordedDesignPath() const
 {
-    TGhostPath design;
-    for (const TGhostPlace& p : recorded.Places())
-        design.Add(scales.ToDesign(p));
-    return design;
+    return recorded;
 }
 
 void TGhost::Show(const TGhostPlace& Place, double TimeMs, bool Exactly)

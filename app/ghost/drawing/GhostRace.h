@@ -8,10 +8,10 @@ class QWidget;
 class TCanvas;
 class TGhost;
 class TGhostFiles;
-class TRecordStore;
+class TGhostPath;
 struct TBugState;
 
-// The ghost of the window's races: which best lap it replays, and the path kept when a lap becomes the best.
+// The ghost of the window's races: it records this race's path and replays the best lap's.
 class TGhostRace {
 public:
     explicit TGhostRace(QWidget* Surface);
@@ -20,11 +20,12 @@ public:
     void Prepare(TGhostFiles* Files, const std::vector<TLap>* Laps, int BugSize, bool Wanted);
     void Begin(int BodyWidth, int HeadWidth);                  // the race's clock started
     void Pass(long double Seconds, const TBugState& Bug, bool Last);    // Seconds: the pass's race time, not paused
-    // Adds Lap to Records; a lap that then ranks first keeps this race's path, replayed from now if Replay.
-    void Keep(TGhostFiles* Files, TRecordStore& Records, const TLap& Lap, bool Replay);
+    TGhostPath RecordedPath() const;     // this race's, in the design's pixels
+    void ReplayFromNow(const TLap& Lap, const TGhostPath& Path);     // Lap became the best with Path kept
+    void ForgetReplay();                 // the best changed: the next race reads its path again
     void Hide();
     void Paint(TCanvas& Canvas) const;
-    void Rescale(long double A);
+    void SetScale(long double A);     // the window's layout against the design's
 private:
     std::shared_ptr<TGhost> ghost;
     double raceMs = 0;

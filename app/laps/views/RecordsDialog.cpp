@@ -1,7 +1,6 @@
 #include "RecordsDialog.h"
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -9,8 +8,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "GameShortcuts.h"
-#include "GhostFiles.h"
 #include "Language.h"
+#include "LapKeeper.h"
 #include "LapTabs.h"
 #include "RecordStore.h"
 #include "RecordsTable.h"
@@ -42,7 +41,11 @@ private:
 };
 }
 
-void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store)
+// The modifier's name beside a menu item, where the toolkit's own word is not the one the keyboard and the home page use
+// (its Spanish says Control).
+[[maybe_unused]] const char* const ControlKeyName = QT_TRANSLATE_NOOP("QShortcut", "Ctrl");
+
+void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store, TGhostFiles* Ghosts)
 {
     QAction* show = Menu.addAction(GameText("RecordsDialog", "Best laps…"));
     show->setShortcut(BestLapsKey);     // shown beside the item; the window's own shortcut serves the key
@@ -50,7 +53,7 @@ void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store)
     QObject::connect(show, &QAction::triggered, [Parent, &Store] { ShowBestLaps(Parent, Store); });
     Menu.installEventFilter(new BestLapsKeyInMenu(Menu, *show));
     QObject::connect(Menu.addAction(GameText("RecordsDialog", "Forget best laps…")), &QAction::triggered,
-                     [Parent, &Store] { ForgetBestLaps(Parent, Store); });
+                     [Parent, &Store, Ghosts] { ForgetBestLaps(Parent, Store, Ghosts); });
 }
 
 void ShowBestLaps(QWidget* Parent, const TRecordStore& Store)
@@ -88,16 +91,14 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
     return dialog;
 }
 
-void ForgetBestLaps(QWidget* Parent, TRecordStore& Store)
+void ForgetBestLaps(QWidget* Parent, TRecordStore& Store, TGhostFiles* Ghosts)
 {
     Parent = TopLevelParent(Parent);
     const QString title = GameText("RecordsDialog", "Forget best laps");
     const auto answer = QMessageBox::question(
         Parent, title, GameText("RecordsDialog", "Forget every lap and best lap of every Bug Size? This cannot be undone."),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer == QMessageBox::Yes)     // the best laps' paths go with them
-        TGhostFiles(QFileInfo(Store.Path()).path(), WarnOnStandardError).Forget();
-    if (answer == QMessageBox::Yes && !Store.Forget())
+    if (answer == QMessageBox::Yes && !ForgetLaps(Store, Ghosts))
         QMessageBox::warning(Parent, title,
                              GameText("RecordsDialog", "The best laps could not be forgotten on disk: %1 could not be written.")
                                  .arg(Store.Path()));

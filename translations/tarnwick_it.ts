@@ -1,0 +1,418 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Print the best laps and exit.</source>
+        <translation>Stampa i giri migliori ed esce.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opzioni]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -geometry, are passed on to the toolkit.</source>
+        <translation>Le opzioni proprie di Qt, come -platform, -style e -geometry, vengono passate a Qt.</translation>
+    </message>
+    <message>
+        <source>Tarnwick: steer a bug through five gates against the clock.</source>
+        <translation>Tarnwick: guida un insetto attraverso cinque porte, contro il tempo.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Usa «%1 --help» per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>nessuno schermo su cui mostrare la finestra: non è impostata né DISPLAY né WAYLAND_DISPLAY.</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Race against your best lap</source>
+        <translation>Corri contro il tuo giro migliore</translation>
+    </message>
+    <message>
+        <source>Vibration</source>
+        <translation>Vibrazione</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opzioni sconosciute: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsDialog</name>
+    <message>
+        <source>Best laps…</source>
+        <translation>Giri migliori…</translation>
+    </message>
+    <message>
+        <source>Forget best laps…</source>
+        <translation>Elimina i giri migliori…</translation>
+    </message>
+    <message>
+        <source>Best laps</source>
+        <translation>Giri migliori</translation>
+    </message>
+    <message>
+        <source>Kept in %1</source>
+        <translation>Salvati in %1</translation>
+    </message>
+    <message>
+        <source>Forget best laps</source>
+        <translation>Elimina i giri migliori</translation>
+    </message>
+    <message>
+        <source>Forget every lap and best lap of every Bug Size? This cannot be undone.</source>
+        <translation>Eliminare tutti i giri e i giri migliori di ogni dimensione dell’insetto? L’operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
+        <translation>Impossibile eliminare i giri migliori dal disco: non è stato possibile scrivere %1.</translation>
+    </message>
+    <message>
+        <source>Progress: the clean laps&apos; times in the order run, with the best time so far</source>
+        <translation>Andamento: i tempi dei giri senza penalità nell’ordine in cui sono stati corsi, con il miglior tempo fino a quel momento</translation>
+    </message>
+    <message>
+        <source>No lap without penalty yet</source>
+        <translation>Ancora nessun giro senza penalità</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Laps are not being kept: %1.</source>
+        <translation>I giri non vengono salvati: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 giro con penalità</numerusform>
+            <numerusform>%1 giri con penalità</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecordsTable</name>
+    <message>
+        <source>Bug Size</source>
+        <translation>Dimensione insetto</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Miglior tempo</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>Shortest distance</source>
+        <translation>Distanza minima</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Giri</translation>
+    </message>
+    <message>
+        <source>With penalty</source>
+        <translation>Con penalità</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Tarnwick  Version 2.0</source>
+        <comment>Form1</comment>
+        <translation>Tarnwick versione 2.0</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <comment>Label11</comment>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Turn Angle</source>
+        <comment>Label1</comment>
+        <translation>Sterzata</translation>
+    </message>
+    <message>
+        <source>0 pixels/sec</source>
+        <comment>VLabel</comment>
+        <translation>0 pixel/s</translation>
+    </message>
+    <message>
+        <source>0 degrees</source>
+        <comment>ALabel</comment>
+        <translation>0 gradi</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>StartLbl</comment>
+        <translation>Partenza</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <comment>EndLbl</comment>
+        <translation>Arrivo</translation>
+    </message>
+    <message>
+        <source>0 Pixels</source>
+        <comment>DistanceLbl</comment>
+        <translation>0 pixel</translation>
+    </message>
+    <message>
+        <source>Msg</source>
+        <comment>MsgLbl</comment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>ResetBtn</comment>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Use arrow keys or drag sliders above to </source>
+        <comment>Memo1</comment>
+        <translation>Usa le frecce o trascina i cursori in</translation>
+    </message>
+    <message>
+        <source>control speed and direction of the &quot;bug&quot;.   </source>
+        <comment>Memo1</comment>
+        <translation>alto per regolare velocità e direzione</translation>
+    </message>
+    <message>
+        <source>If the arrows keys on the numeric keypad </source>
+        <comment>Memo1</comment>
+        <translation>dell’«insetto». Con le frecce del</translation>
+    </message>
+    <message>
+        <source>are used, the &quot;5&quot; key can be used to </source>
+        <comment>Memo1</comment>
+        <translation>tastierino numerico, il tasto «5»</translation>
+    </message>
+    <message>
+        <source>returnthe  turn angle to zero.  The &quot;Z&quot; </source>
+        <comment>Memo1</comment>
+        <translation>riporta a zero l’angolo di sterzata.</translation>
+    </message>
+    <message>
+        <source>also resets the turn angle to zero.</source>
+        <comment>Memo1</comment>
+        <translation>Anche il tasto «Z» lo azzera.</translation>
+    </message>
+    <message>
+        <source>To &quot;race&quot;, pass through the Start gate </source>
+        <comment>Memo1</comment>
+        <translation>Per «correre», passa dalla porta di</translation>
+    </message>
+    <message>
+        <source>and the other 3 gates (without touching </source>
+        <comment>Memo1</comment>
+        <translation>partenza e dalle altre 3 porte (senza</translation>
+    </message>
+    <message>
+        <source>them!) in a clockwise direction and back </source>
+        <comment>Memo1</comment>
+        <translation>toccarle!) in senso orario e torna</translation>
+    </message>
+    <message>
+        <source>to the End line in the shortest possible </source>
+        <comment>Memo1</comment>
+        <translation>alla linea d’arrivo nel minor tempo</translation>
+    </message>
+    <message>
+        <source>time and/or distance.   (My record is 19  </source>
+        <comment>Memo1</comment>
+        <translation>e/o con la minor distanza possibile.</translation>
+    </message>
+    <message>
+        <source>seconds and 1370 pixels traveled on a </source>
+        <comment>Memo1</comment>
+        <translation>(Il mio record: 19 secondi e 1370 pixel</translation>
+    </message>
+    <message>
+        <source>1024 x 768 screen.).</source>
+        <comment>Memo1</comment>
+        <translation>percorsi su uno schermo 1024 x 768.)</translation>
+    </message>
+    <message>
+        <source>Version 2 add the  &quot;Bug Size&quot; group </source>
+        <comment>Memo1</comment>
+        <translation>La versione 2 aggiunge il gruppo</translation>
+    </message>
+    <message>
+        <source>below which sets difficulty level by </source>
+        <comment>Memo1</comment>
+        <translation>«Dimensione insetto» qui sotto, che</translation>
+    </message>
+    <message>
+        <source>controling bug clearance thorugh the </source>
+        <comment>Memo1</comment>
+        <translation>regola la difficoltà con lo spazio che</translation>
+    </message>
+    <message>
+        <source>gates.</source>
+        <comment>Memo1</comment>
+        <translation>l’insetto ha passando tra i pali.</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Start&quot; button below to begin.</source>
+        <comment>Memo1</comment>
+        <translation>Per iniziare, fai clic su «Avvia».</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>StartBtn</comment>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Panel1</source>
+        <comment>Panel1</comment>
+        <translation>Panel1</translation>
+    </message>
+    <message>
+        <source>Bug Size</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Dimensione insetto</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Harder</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <comment>BugSizeGrp</comment>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.</source>
+        <translation>Tarnwick, una corsa contro il tempo. Fai clic qui per visitare la pagina di Tarnwick.</translation>
+    </message>
+    <message>
+        <source>0 pixels traveled</source>
+        <translation>0 pixel percorsi</translation>
+    </message>
+    <message>
+        <source>Speed=%1</source>
+        <translation>Velocità=%1</translation>
+    </message>
+    <message>
+        <source>Turn angle=%1, Direction=%2</source>
+        <translation>Sterzata=%1, Direzione=%2</translation>
+    </message>
+    <message>
+        <source>Finished!</source>
+        <translation>Traguardo!</translation>
+    </message>
+    <message>
+        <source>Missed a gate, 10 minute penalty</source>
+        <translation>Porta mancata, 10 minuti di penalità</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixels traveled</source>
+        <translation>
+            <numerusform>%1 pixel percorso</numerusform>
+            <numerusform>%1 pixel percorsi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Istruzioni</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Nuovo record!</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>StartLbl, where there is no room</comment>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>Controller connected: %1</source>
+        <translation>Controller collegato: %1</translation>
+    </message>
+    <message>
+        <source>Controller disconnected: %1</source>
+        <translation>Controller scollegato: %1</translation>
+    </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Corsa ripresa</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Corsa iniziata</translation>
+    </message>
+</context>
+</TS>
