@@ -10,6 +10,7 @@ namespace {
 constexpr const char* FileName = "settings.ini";
 constexpr const char* SoundKey = "sound";
 constexpr const char* GhostKey = "ghost";
+constexpr const char* PlayerNameKey = "playerName";
 constexpr qint64 MaxBytes = 64 * 1024;     // a few switches; anything larger is no settings file of ours
 constexpr int LockWaitMs = 2000;           // another copy holds the lock only while it reads and writes
 
@@ -57,7 +58,7 @@ bool ReadSwitch(const QSettings& S, const char* Key, bool& Value, QString& Why)
     return true;
 }
 
-bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, QString& Why)
+bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, std::optional<QString>& Name, QString& Why)
 {
     if (!PlainText(Ini)) {
         Why = "not text";
@@ -73,11 +74,13 @@ bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, QString& Why
         Why = "not in the INI format";
         return false;
     }
+    if (s.contains(PlayerNameKey))
+        Name = s.value(PlayerNameKey).toString();
     return ReadSwitch(s, SoundKey, Sound, Why) && ReadSwitch(s, GhostKey, Ghost, Why);
 }
 
 // Only the key changes: what another copy wrote in the file stays, unknown keys of a newer version too.
-bool WithSwitch(const QByteArray& Ini, const char* Key, bool Value, QByteArray& Result)
+bool WithSwitch(const QByteArray& Ini, const char* Key, const QVariant& Value, QByteArray& Result)
 {
     const TIniCopy copy(Ini);
     if (!copy.Ok())
@@ -112,6 +115,7 @@ void TPlayerSettings::Load()
 {
     sound = true;
     ghost = false;
+    playerName.reset();
     untouchable = false;
     warnedUnwritable = false;
     if (folder.isEmpty() || !QDir(folder).exists())
@@ -133,13 +137,15 @@ bool TPlayerSettings::Current(QByteArray& Ini, const QString& Then, const TFileL
     }
     const TReadFile file = ReadRegularFile(Path(), MaxBytes);
     bool readSound = sound, readGhost = ghost;
+    std::optional<QString> readName = playerName;
     QString why = file.Why;
     if (file.Status == TReadFile::Missing)
         return true;
-    if (file.Status == TReadFile::Read && ParseSwitches(file.Data, readSound, readGhost, why)) {
+    if (file.Status == TReadFile::Read && ParseSwitches(file.Data, readSound, readGhost, readName, why)) {
         Ini = file.Data;
         sound = readSound;
         ghost = readGhost;
+        playerName = readName;
         return true;
     }
     if (file.Status == TReadFile::Read)
@@ -172,7 +178,13 @@ void TPlayerSettings::SetGhost(bool On)
     ghost = On;
 }
 
-void TPlayerSettings::Write(const char* Key, bool Value)
+void TPlayerSettings::SetPlayerName(const QString& Name)
+{
+    Write(PlayerNameKey, Name);
+    playerName = Name;
+}
+
+void TPlayerSettings::Write(const char* Key, const QVariant& Value)
 {
     QString error;
     QByteArray ini, written;

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 #include "StandardError.h"
 
 class TFileLock;
@@ -19,13 +21,16 @@ public:
     void SetSound(bool On);
     bool Ghost() const { return ghost; }       // race against the best lap's ghost; off by default
     void SetGhost(bool On);
+    // The name the player typed for the laps they export, maybe empty; none until asked. Taken from nowhere else.
+    std::optional<QString> PlayerName() const { return playerName; }
+    void SetPlayerName(const QString& Name);
     QString Path() const;
 
     static QString DefaultFolder();     // $XDG_CONFIG_HOME/tarnwick; ~/.config/tarnwick when that is unset or relative;
                                         // empty without a home
 
 private:
-    void Write(const char* Key, bool Value);
+    void Write(const char* Key, const QVariant& Value);
     // Under the lock: the file's INI text as it is now, its switches taken; a broken file is moved aside (Then follows
     // that in the message). False: a broken file stays in the way.
     bool Current(QByteArray& Ini, const QString& Then, const TFileLock& Lock, bool Locked);
@@ -33,6 +38,7 @@ private:
     TWarning warn;
     bool sound = true;
     bool ghost = false;
+    std::optional<QString> playerName;
     bool untouchable = false;       // a broken file that could not be moved aside is never written over
     bool warnedUnwritable = false;
     bool warnedLock = false;

@@ -1,10 +1,14 @@
 #include "U_Tarnwick2.h"
 #include "GameMenu.h"
+#include "FriendLap.h"
 #include "GameShortcuts.h"
+#include "LapDrop.h"
+#include "LapSharing.h"
 #include "Language.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
+#include <utility>
 #include <QCoreApplication>
 #include "Rounding.h"
 #include "accessible.h"
@@ -107,12 +111,71 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     InstallShortcuts(Handle(), {[this] { StaticText1Click(StaticText1); }, [this] { Close(); },
                                 [this] {
                                     if (Records && !starting)
-                                        ShowBestLaps(Handle(), *Records);
+                                        ShowBestLaps(Handle(), *Records, BestLapsExtras());
                                 },
                                 [this](QPoint At) {
                                     bool handled = false;
                                     FormContextPopup(this, {At.x(), At.y()}, handled);
                                 }});
+    new TLapDrop(Handle(), [this](const QString& Path) { OpenFriendLap(Path); });
+}
+
+void TForm1::OpenFriendLap(const QString& Path)
+{
+    if (starting)
+        waitingLapPath = Path;     // the last one opened is raced
+    else
+        UseFriendLap(Path);
+}
+
+void TForm1::UseFriendLap(const QString& Path)
+{
+    QString message;
+    std::optional<TLapFile> lap = TLapFiles::Read(Path, message);
+    if (!lap) {
+        LapDialogs().Warn(Handle(), RaceFriendTitle(), message);
+        return;
+    }
+    friendLap = std::move(lap);
+    if (BugSizeGrp->ItemIndex() != friendLap->Lap.BugSize) {
+        BugSizeGrp->SetItemIndex(friendLap->Lap.BugSize);
+        BugSizeGrpClick(BugSizeGrp);
+    }
+}
+
+void TForm1::RaceFriendLapChosen()
+{
+    const QString path = LapDialogs().OpenPath(Handle());
+    if (!path.isEmpty())
+        OpenFriendLap(path);
+}
+
+void TForm1::ExportBestLap(int BugSize)
+{
+    if (Records)
+        ::ExportBestLap(Handle(), *Records, Ghosts, Settings, BugSize);
+}
+
+TBestLapsExtras TForm1::BestLapsExtras()
+{
+    TBestLapsExtras extras;
+    extras.Friend = friendLap ? &*friendLap : nullptr;
+    extras.Export = [this](QWidget* Dialog, int BugSize) {
+        if (Records)
+            ::ExportBestLap(Dialog, *Records, Ghosts, Settings, BugSize);
+    };
+    return extras;
+}
+
+// The lines above the clock at a finish: a new best, and how the lap compares with the friend's lap raced.
+QStringList TForm1::FinishNotice(const std::optional<TLap>& Lap) const
+{
+    QStringList lines;
+    if (Lap && Records && IsNewBest(Records->Laps(), *Lap))
+        lines << TBestNotice::Text();
+    if (Lap && friendLap && ghostRace.FriendRaced())
+        lines << FriendComparison(*Lap, *friendLap);
+    return lines;
 }
 
 void TForm1::FormCreate(TObject* Sender)
@@ -147,7 +210,7 @@ void TForm1::FormCreate(TObject* Sender)
         if (MsgLbl->Caption().isEmpty())
             return String();
         const String result = RaceClock->Caption() + ", " + DistanceLbl->Caption().trimmed();
-        return BestNotice.Showing() ? result + ", " + TBestNotice::Text() : result;
+        return BestNotice.Showing() ? result + ", " + BestNotice.Lines().join(", ") : result;
     });
 }
 
@@ -191,6 +254,11 @@ void TForm1::StartBtnClick(TObject* Sender)
         if (!startPending && !Application->Terminated() && !closing)
             RunRace();
     } while (startPending && !Application->Terminated() && !closing);
+    if (!waitingLapPath.isEmpty() && !closing && !Application->Terminated()) {
+        const QString path = std::exchange(waitingLapPath, QString());
+        starting = false;
+        UseFriendLap(path);
+    }
 }
 
 void TForm1::ResetBtnClick(TObject*)
@@ -232,6 +300,7 @@ void TForm1::RunRace()
     } depthGuard{raceDepth};
 
     ghostRace.Prepare(Ghosts, Records ? &Records->Laps() : nullptr, BugSizeGrp->ItemIndex(), GhostWanted());
+    ghostRace.PrepareFriend(friendLap && friendLap->Lap.BugSize == BugSizeGrp->ItemIndex() ? &friendLap->Path : nullptr);
     FlashCourse();
     RaceClock->SetTimeHMS(0, 0, 0);
     if (!RaceMayRun(serial))
@@ -290,8 +359,9 @@ void TForm1::RunRace()
             if (resets == resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
                 lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
                                   race.Distance, !pass.AllGatesPassed);
-            if (lap && Records && IsNewBest(Records->Laps(), *lap))
-                BestNotice.Show(RaceClock, *MsgLbl->Font());
+            const QStringList notice = FinishNotice(lap);
+            if (!notice.isEmpty())
+                BestNotice.Show(RaceClock, *MsgLbl->Font(), notice);
         }
         if (!pass.LeftPlayArea) {
             const TBugState& bug = race.Bug;
@@ -317,7 +387,12 @@ void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
         PopupRaceMenu(Handle(), at, RacePause, Settings);
     } else if (!starting && (Records || Settings)) {    // never during the start flash
         Handled = true;
-        PopupGameMenu(Handle(), at, Records, Settings);
+        TLapItems laps;
+        if (Records)
+            laps.ExportBestLap = [this] { ExportBestLap(BugSizeGrp->ItemIndex()); };
+        laps.RaceFriendLap = [this] { RaceFriendLapChosen(); };
+        laps.BestLaps = BestLapsExtras();
+        PopupGameMenu(Handle(), at, Records, Settings, laps);
     }
 }
 

@@ -5,8 +5,10 @@
 #include <QIcon>
 #include "BestNotice.h"
 #include "GhostRace.h"
+#include "LapFile.h"
 #include "LapRecords.h"
 #include "PlayerSettings.h"
+#include "RecordsDialog.h"
 #include "RacePause.h"
 #include "UCountDownTimer.h"
 #include "RaceModel.h"
@@ -77,6 +79,11 @@ public:
     TGhostFiles* Ghosts = nullptr;      // where the best laps' paths are kept; none: they are not
     bool RaceTheGhost = false;          // without settings: the best lap of the chosen Bug Size is replayed in a race
     const TGhost& GhostView() const { return *ghostRace.Ghost(); }
+    const TGhost& FriendGhostView() const { return *ghostRace.FriendGhost(); }
+    // A friend's lap file: read and raced from now on between races; during a race or its start flash, once it ends.
+    void OpenFriendLap(const QString& Path);
+    const std::optional<TLapFile>& FriendLap() const { return friendLap; }
+    void ExportBestLap(int BugSize);     // asks where, and the player's name once
 
     // The course model, read by tests and benchmarks.
     TPoint HeadHome{0, 0};
@@ -106,6 +113,12 @@ private:
     void RecordBaseSize();
     void AdoptFrame();
     bool GhostWanted() const { return Settings ? Settings->Ghost() : RaceTheGhost; }
+    void UseFriendLap(const QString& Path);
+    void RaceFriendLapChosen();
+    TBestLapsExtras BestLapsExtras();
+    QStringList FinishNotice(const std::optional<TLap>& Lap) const;
+    std::optional<TLapFile> friendLap;
+    QString waitingLapPath;       // opened during a race or its flash
     TGhostRace ghostRace{Handle()};
     int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
     int raceDepth = 0;            // races on the stack: one at most

@@ -19,7 +19,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from course import GREEN, watch_flash  # noqa: E402
 from harness import REPO, Game, XServer, centre, layout, near  # noqa: E402
-from installed import FILES, GAMES_PROGRAM, HOME_PAGE, PROGRAM, InstalledTreeChecks, hardening_faults  # noqa: E402
+from installed import (DESKTOP, FILES, GAMES_PROGRAM, HOME_PAGE, LAP_TYPE, PROGRAM, InstalledTreeChecks,  # noqa: E402
+                       desktop_view, exported_lap, hardening_faults)
 from opener import Opener  # noqa: E402
 
 PACKAGE = "tarnwick"
@@ -136,6 +137,14 @@ class PackageTest(InstalledTreeChecks, unittest.TestCase):
 
     def test_installs_exactly_the_game_files(self):
         self.assertEqual(self.listed, [os.path.join(PREFIX, f) for f in PACKAGE_FILES])
+
+    def test_the_system_knows_the_lap_files_type_after_install(self):
+        # The package's triggers (shared-mime-info's, desktop-file-utils') updated the system's caches.
+        home = tempfile.mkdtemp(prefix="tarnwick-home-")
+        self.addCleanup(shutil.rmtree, home, ignore_errors=True)
+        env = {"HOME": home, "XDG_DATA_HOME": os.path.join(home, "data"), "XDG_CONFIG_HOME": os.path.join(home, "config")}
+        self.assertEqual(desktop_view(env, "filetype", exported_lap(home)), LAP_TYPE)
+        self.assertEqual(desktop_view(env, "default", LAP_TYPE), os.path.basename(DESKTOP))
 
     def test_installed_program_shows_the_course_opens_its_home_page_and_keeps_a_lap(self):
         xserver = XServer().start()

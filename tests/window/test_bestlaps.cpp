@@ -21,6 +21,8 @@ namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
 const QString ShowText = QString::fromUtf8("Best laps…");
 const QString ForgetText = QString::fromUtf8("Forget best laps…");
+const QString ExportText = QString::fromUtf8("Export best lap…");
+const QString FriendText = QString::fromUtf8("Race a friend's lap…");
 
 struct Point { long double X, Y; };
 
@@ -225,7 +227,7 @@ void BestLapsTest::menuWhere()
     const QStringList menu = rightClick(at);
     QCOMPARE(menu.contains(ShowText), offered);
     if (offered)
-        QCOMPARE(menu, (QStringList{ShowText, ForgetText}));
+        QCOMPARE(menu, (QStringList{ShowText, ForgetText, ExportText, FriendText}));
 }
 
 void BestLapsTest::menuNotDuringARace()
@@ -246,7 +248,7 @@ void BestLapsTest::menuNotDuringARace()
     driver.OnFlash = nullptr;
     QCOMPARE(flashing, QStringList());
     QCOMPARE(during, QStringList{"Pause"});
-    QCOMPARE(rightClick(QPoint(700, 200)), (QStringList{ShowText, ForgetText}));
+    QCOMPARE(rightClick(QPoint(700, 200)), (QStringList{ShowText, ForgetText, ExportText, FriendText}));
 }
 
 void BestLapsTest::dialogShowsTheBest()

@@ -386,7 +386,7 @@ void PauseTest::sound()
 void PauseTest::soundSwitchInTheMenu()
 {
     const TSoundSwitch sound(*settings);
-    QCOMPARE(rightClick({}), (QStringList{"Sound", "Race against your best lap"}));     // no best laps in this window
+    QCOMPARE(rightClick({}), (QStringList{QString::fromUtf8("Race a friend's lap…"), "Sound", "Race against your best lap"}));     // no best laps in this window
     rightClick("Sound");
     QVERIFY(!settings->Sound());
     TPlayerSettings reread(dir.path());

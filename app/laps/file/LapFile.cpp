@@ -19,10 +19,8 @@ constexpr double Hundredths = 100;       // places are written to a hundredth of
 
 double Kept(double V) { return std::round(V * Hundredths) / Hundredths; }
 
-QString Text(const char* Source) { return GameText("LapFile", Source); }
-
-QString Missing(const char* Field) { return Text("the field “%1” is missing").arg(Field); }
-QString Wrong(const char* Field) { return Text("the field “%1” does not hold a valid value").arg(Field); }
+QString Missing(const char* Field) { return GameText("LapFile", "the field “%1” is missing").arg(Field); }
+QString Wrong(const char* Field) { return GameText("LapFile", "the field “%1” does not hold a valid value").arg(Field); }
 
 // A whole number in [Least, Most], or none: a fraction, NaN, an infinity or another type is no count.
 std::optional<long long> WholeIn(const QJsonValue& V, long long Least, long long Most)
@@ -47,7 +45,7 @@ std::optional<TGhostPath> ParsePlaces(const QJsonArray& Numbers, QString& Why)
         return std::nullopt;
     }
     if (Numbers.size() / PlaceFields > qsizetype(TGhostPath::MostPlaces)) {
-        Why = Text("the path has more than %1 places").arg(TGhostPath::MostPlaces);
+        Why = GameText("LapFile", "the path has more than %1 places").arg(TGhostPath::MostPlaces);
         return std::nullopt;
     }
     TGhostPath path;
@@ -58,22 +56,22 @@ std::optional<TGhostPath> ParsePlaces(const QJsonArray& Numbers, QString& Why)
         for (int k = 0; k < PlaceFields; ++k) {
             const QJsonValue n = Numbers.at(i + k);
             if (!n.isDouble() || !std::isfinite(n.toDouble())) {
-                Why = Text("place %1 of the path is not a number").arg(place);
+                Why = GameText("LapFile", "place %1 of the path is not a number").arg(place);
                 return std::nullopt;
             }
             v[k] = n.toDouble();
         }
         if (v[0] < 0 || v[0] <= last) {
-            Why = Text("place %1 of the path is not in time order").arg(place);
+            Why = GameText("LapFile", "place %1 of the path is not in time order").arg(place);
             return std::nullopt;
         }
         if (v[0] > TGhostPath::LongestMs) {
-            Why = Text("the path lasts longer than ten minutes");
+            Why = GameText("LapFile", "the path lasts longer than ten minutes");
             return std::nullopt;
         }
         for (int k = 1; k < PlaceFields; ++k)
             if (v[k] < 0 || v[k] > (k % 2 ? TLapFiles::DesignWidth : TLapFiles::DesignHeight)) {
-                Why = Text("place %1 of the path lies outside the course").arg(place);
+                Why = GameText("LapFile", "place %1 of the path lies outside the course").arg(place);
                 return std::nullopt;
             }
         last = v[0];
@@ -94,13 +92,13 @@ QString ReadTrouble(const TReadFile& Read)
         QT_TRANSLATE_NOOP("LapFile", "is a symbolic link that leads nowhere"),
     };
     if (Read.Status == TReadFile::Missing)
-        return Text("it does not exist");
+        return GameText("LapFile", "it does not exist");
     for (const char* kind : kinds)
         if (Read.Why == QLatin1String(kind))
-            return Text("it %1").arg(Text(kind));
+            return GameText("LapFile", "it %1").arg(GameText("LapFile", kind));
     if (Read.Status == TReadFile::Refused)
-        return Text("it is larger than %1 bytes, more than any lap file").arg(TLapFiles::MostBytes);
-    return Text("it cannot be read");
+        return GameText("LapFile", "it is larger than %1 bytes, more than any lap file").arg(TLapFiles::MostBytes);
+    return GameText("LapFile", "it cannot be read");
 }
 }
 
@@ -129,12 +127,12 @@ std::optional<TLapFile> TLapFiles::Parse(const QByteArray& Data, QString& Why)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(Data);
     if (doc.isNull()) {
-        Why = Text("it is not a lap file (its text is not JSON)");
+        Why = GameText("LapFile", "it is not a lap file (its text is not JSON)");
         return std::nullopt;
     }
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value("format") != QLatin1String(Format)) {
-        Why = Text("it is not a lap file of Tarnwick");
+        Why = GameText("LapFile", "it is not a lap file of Tarnwick");
         return std::nullopt;
     }
     const QJsonValue version = root.value("version");
@@ -148,7 +146,7 @@ std::optional<TLapFile> TLapFiles::Parse(const QByteArray& Data, QString& Why)
         return std::nullopt;
     }
     if (*v > Version) {
-        Why = Text("it was written by a newer version of Tarnwick (lap file version %1)").arg(*v);
+        Why = GameText("LapFile", "it was written by a newer version of Tarnwick (lap file version %1)").arg(*v);
         return std::nullopt;
     }
     for (const char* field : {"bugSize", "timeMs", "distance", "penalty", "date", "places"})
@@ -198,7 +196,7 @@ std::optional<TLapFile> TLapFiles::Parse(const QByteArray& Data, QString& Why)
         }
         file.Player = ShownName(root.value("player").toString());
         if (file.Player.toUcs4().size() > MostNameLength) {
-            Why = Text("the player's name is longer than %1 characters").arg(MostNameLength);
+            Why = GameText("LapFile", "the player's name is longer than %1 characters").arg(MostNameLength);
             return std::nullopt;
         }
     }
@@ -223,7 +221,7 @@ std::optional<TLapFile> TLapFiles::Read(const QString& Path, QString& Message)
     else
         file = Parse(read.Data, why);
     if (!file)
-        Message = Text("The lap file %1 cannot be raced: %2.").arg(QDir::toNativeSeparators(Path), why);
+        Message = GameText("LapFile", "The lap file %1 cannot be raced: %2.").arg(QDir::toNativeSeparators(Path), why);
     return file;
 }
 
@@ -232,7 +230,7 @@ bool TLapFiles::Write(const QString& Path, const TLapFile& Lap, QString& Message
     QString why;
     if (WriteFileAtomically(Path, Bytes(Lap), why))
         return true;
-    Message = Text("The lap could not be saved as %1: it %2.").arg(QDir::toNativeSeparators(Path), why);
+    Message = GameText("LapFile", "The lap could not be saved as %1: it %2.").arg(QDir::toNativeSeparators(Path), why);
     return false;
 }
 
