@@ -89,10 +89,13 @@ public:
     int Race = 0;
     std::function<void()> OnPass;
     TDateTime Now() override { return steady ? start + slept / 86400000.0 : real->Now(); }
-    void Sleep(DWORD Milliseconds) override
+    void Sleep(DWORD Milliseconds) override { Timed(Milliseconds, [&] { real->Sleep(Milliseconds); }); }
+    void SleepServing(DWORD Milliseconds) override { Timed(Milliseconds, [&] { real->SleepServing(Milliseconds); }); }
+private:
+    void Timed(DWORD Milliseconds, const std::function<void()>& Wait)
     {
         const auto enter = SteadyClock::now();
-        real->Sleep(Milliseconds);
+        Wait();
         slept += Milliseconds;
         const auto leave = SteadyClock::now();
         if (Milliseconds != PassMs)
@@ -101,7 +104,6 @@ public:
             OnPass();
         Marks.push_back({enter, leave, SteadyClock::now(), Race});
     }
-private:
     IClock* real;
     bool steady;
     TDateTime start;

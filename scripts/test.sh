@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds and runs every test, then the unit and widget tests under sanitizers.
+# Installs what the tests need, builds and runs every test, then the unit and widget tests under sanitizers and the
+# sanitized game on a real display (Xvfb and weston: started, raced, closed).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

@@ -109,30 +109,6 @@
 <context>
     <name>LapFile</name>
     <message>
-        <source>is a folder, not a file</source>
-        <translation>ist ein Ordner, keine Datei</translation>
-    </message>
-    <message>
-        <source>is a FIFO (named pipe), not a regular file</source>
-        <translation>ist ein FIFO (benannte Pipe), keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>is a socket, not a regular file</source>
-        <translation>ist ein Socket, keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>is a device, not a regular file</source>
-        <translation>ist ein Gerät, keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation>ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>is a symbolic link that leads nowhere</source>
-        <translation>ist ein symbolischer Link, der ins Leere führt</translation>
-    </message>
-    <message>
         <source>the field “%1” is missing</source>
         <translation>das Feld „%1“ fehlt</translation>
     </message>
@@ -159,6 +135,30 @@
     <message>
         <source>place %1 of the path lies outside the course</source>
         <translation>Punkt %1 der Bahn liegt außerhalb des Kurses</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>is a FIFO (named pipe), not a regular file</source>
+        <translation>ist ein FIFO (benannte Pipe), keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>is a device, not a regular file</source>
+        <translation>ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>is a symbolic link that leads nowhere</source>
+        <translation>ist ein symbolischer Link, der ins Leere führt</translation>
     </message>
     <message>
         <source>it does not exist</source>
@@ -560,6 +560,11 @@
     <message>
         <source>Paused</source>
         <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>StartLbl, where there is no room</comment>
+        <translation>Start</translation>
     </message>
 </context>
 </TS>

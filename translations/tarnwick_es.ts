@@ -109,30 +109,6 @@
 <context>
     <name>LapFile</name>
     <message>
-        <source>is a folder, not a file</source>
-        <translation>es una carpeta, no un archivo</translation>
-    </message>
-    <message>
-        <source>is a FIFO (named pipe), not a regular file</source>
-        <translation>es un FIFO (tubería con nombre), no un archivo normal</translation>
-    </message>
-    <message>
-        <source>is a socket, not a regular file</source>
-        <translation>es un socket, no un archivo normal</translation>
-    </message>
-    <message>
-        <source>is a device, not a regular file</source>
-        <translation>es un dispositivo, no un archivo normal</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>is a symbolic link that leads nowhere</source>
-        <translation>es un enlace simbólico que no lleva a ninguna parte</translation>
-    </message>
-    <message>
         <source>the field “%1” is missing</source>
         <translation>falta el campo «%1»</translation>
     </message>
@@ -159,6 +135,30 @@
     <message>
         <source>place %1 of the path lies outside the course</source>
         <translation>la posición %1 del recorrido está fuera del circuito</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>is a FIFO (named pipe), not a regular file</source>
+        <translation>es un FIFO (tubería con nombre), no un archivo normal</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>is a device, not a regular file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>is a symbolic link that leads nowhere</source>
+        <translation>es un enlace simbólico que no lleva a ninguna parte</translation>
     </message>
     <message>
         <source>it does not exist</source>
@@ -355,7 +355,7 @@
     <message>
         <source>Speed</source>
         <comment>Label11</comment>
-        <translation>Rapidez</translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Turn Angle</source>
@@ -375,7 +375,7 @@
     <message>
         <source>Start</source>
         <comment>StartLbl</comment>
-        <translation>Sal.</translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>End</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>Speed=%1</source>
-        <translation>Rapidez=%1</translation>
+        <translation>Velocidad=%1</translation>
     </message>
     <message>
         <source>Turn angle=%1, Direction=%2</source>
@@ -560,6 +560,11 @@
     <message>
         <source>Paused</source>
         <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>StartLbl, where there is no room</comment>
+        <translation>Inicio</translation>
     </message>
 </context>
 </TS>

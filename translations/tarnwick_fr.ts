@@ -109,30 +109,6 @@
 <context>
     <name>LapFile</name>
     <message>
-        <source>is a folder, not a file</source>
-        <translation>est un dossier, pas un fichier</translation>
-    </message>
-    <message>
-        <source>is a FIFO (named pipe), not a regular file</source>
-        <translation>est une FIFO (tube nommé), pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>is a socket, not a regular file</source>
-        <translation>est une socket, pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>is a device, not a regular file</source>
-        <translation>est un périphérique, pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <translation>n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>is a symbolic link that leads nowhere</source>
-        <translation>est un lien symbolique qui ne mène nulle part</translation>
-    </message>
-    <message>
         <source>the field “%1” is missing</source>
         <translation>le champ « %1 » manque</translation>
     </message>
@@ -159,6 +135,30 @@
     <message>
         <source>place %1 of the path lies outside the course</source>
         <translation>la position %1 du trajet est hors du parcours</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>is a FIFO (named pipe), not a regular file</source>
+        <translation>est une FIFO (tube nommé), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>est une socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a device, not a regular file</source>
+        <translation>est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a symbolic link that leads nowhere</source>
+        <translation>est un lien symbolique qui ne mène nulle part</translation>
     </message>
     <message>
         <source>it does not exist</source>
@@ -375,7 +375,7 @@
     <message>
         <source>Start</source>
         <comment>StartLbl</comment>
-        <translation>Dép.</translation>
+        <translation>Départ</translation>
     </message>
     <message>
         <source>End</source>
@@ -560,6 +560,11 @@
     <message>
         <source>Paused</source>
         <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>StartLbl, where there is no room</comment>
+        <translation>Dép.</translation>
     </message>
 </context>
 </TS>

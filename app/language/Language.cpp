@@ -19,13 +19,21 @@ LoadedLanguage& Loaded()
     return loaded;
 }
 
-// The language part of a locale name: "de" of "de_AT.UTF-8@euro".
-QString LanguageOf(const QString& Locale)
+// The catalogues a locale name asks for, as gettext looks for them: "pt_BR" then "pt" of "pt_BR.UTF-8@euro".
+QStringList CataloguesOf(const QString& Locale)
 {
     qsizetype end = 0;
     while (end < Locale.size() && Locale[end].isLetter())
         ++end;
-    return Locale.left(end).toLower();
+    const QString language = Locale.left(end).toLower();
+    if (end < Locale.size() && Locale[end] == '_') {
+        qsizetype territory = end + 1;
+        while (territory < Locale.size() && Locale[territory].isLetter())
+            ++territory;
+        if (territory > end + 1)
+            return {language + "_" + Locale.mid(end + 1, territory - end - 1).toUpper(), language};
+    }
+    return {language};
 }
 
 void Uninstall(LoadedLanguage& L)
@@ -42,7 +50,7 @@ void Uninstall(LoadedLanguage& L)
 
 QStringList ShippedLanguages()
 {
-    return {"de", "fr", "es"};
+    return QString(TARNWICK_LANGUAGES).split(' ', Qt::SkipEmptyParts);
 }
 
 QString SystemVariable(const char* Name)
@@ -61,13 +69,13 @@ QString ChosenLanguage(const EnvironmentReader& Environment)
     QStringList wanted = Environment("LANGUAGE").split(':', Qt::SkipEmptyParts);
     wanted << locale;
     const QStringList shipped = ShippedLanguages();
-    for (const QString& w : wanted) {
-        const QString language = LanguageOf(w);
-        if (language == "en")
-            return {};
-        if (shipped.contains(language))
-            return language;
-    }
+    for (const QString& w : wanted)
+        for (const QString& catalogue : CataloguesOf(w)) {
+            if (catalogue == "en")
+                return {};
+            if (shipped.contains(catalogue))
+                return catalogue;
+        }
     return {};
 }
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The languages the game speaks besides English, the language of its source texts, as two-letter codes.
+// The languages the game speaks besides English, the language of its source texts, as gettext names them: "de", "pt_BR".
 QStringList ShippedLanguages();
 
 // Reads one environment variable; empty when it is unset.

@@ -44,11 +44,13 @@ void TRacePause::Resume()
     message->SetCaption(messageBefore);
 }
 
-TDateTime TRacePause::TakeHeldTime()
+bool TRacePause::Holds(TDateTime& Since)
 {
-    const TDateTime days = held;
+    if (paused)
+        return true;
+    Since += held;
     held = 0;
-    return days;
+    return false;
 }
 
 bool TRacePause::KeyDown(WORD& Key, TShiftState Shift)

@@ -13,8 +13,8 @@ public:
     void Pause();
     void Resume();
     void Toggle() { paused ? Resume() : Pause(); }
-    // Days held still since the last call: the next pass adds them to its last moment, so it covers none of them.
-    TDateTime TakeHeldTime();
+    // True while paused; else the pass's last moment Since moves past the time held still, so the pass covers none.
+    bool Holds(TDateTime& Since);
     // The window's key-down first: true when the pause took the key (P, or a steering or other key while paused).
     bool KeyDown(WORD& Key, TShiftState Shift);
 

@@ -1,20 +1,29 @@
 #include "U_Tarnwick2.h"
-#include "GameMenu.h"
+#include <optional>
+#include "BestNotice.h"
 #include "FriendLap.h"
+#include "GameMenu.h"
 #include "GameShortcuts.h"
+#include "GhostRace.h"
 #include "LapDrop.h"
+#include "LapFile.h"
 #include "LapSharing.h"
 #include "Language.h"
+#include "PlayerSettings.h"
+#include "RacePause.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
 #include <utility>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QScopeGuard>
 #include "Rounding.h"
 #include "accessible.h"
 #include "application.h"
 #include "os.h"
 #include "sysutils.h"
+#include "WindowAssets.h"
 
 const char* const CreditText = QT_TRANSLATE_NOOP("TForm1", "Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.");
 
@@ -51,6 +60,21 @@ constexpr int MinClientWidth = 640, MinClientHeight = 360;
 // Halfway across the gap of a gate: between side-by-side posts along x, between stacked posts along y.
 int GapMiddleX(const TControl* A, const TControl* B) { return A->Left() + (B->Left() + A->Width() - A->Left()) / 2; }
 int GapMiddleY(const TControl* A, const TControl* B) { return A->Top() + (B->Top() + A->Height() - A->Top()) / 2; }
+
+// The width in px of the English caption a label's box was laid out for.
+int DescribedWidth(TLabel* Label, const char* English)
+{
+    return QFontMetrics(Label->Font()->ToQFont()).horizontalAdvance(QString::fromUtf8(English));
+}
+
+constexpr int LabelClearance = 4;     // px between a grown label and the box it stays clear of
+
+// A caption wider than its English box grows the label to the left, keeping the box's right edge, as far as Leftmost.
+void GrowLeftwards(TLabel* Label, int DescribedLeft, const char* English, int Leftmost)
+{
+    const int right = DescribedLeft + DescribedWidth(Label, English);
+    Label->SetLeft(std::max(Leftmost, std::min(DescribedLeft, right - Label->Width())));
+}
 }
 
 // The course oval's bounds, through the gaps of the Start, top, right and bottom gates.
@@ -59,7 +83,9 @@ TRect TForm1::OvalThroughGates() const
     return {GapMiddleX(Shape1, Shape2), GapMiddleY(Shape3, Shape4), GapMiddleX(Shape5, Shape6), GapMiddleY(Shape7, Shape8)};
 }
 
-TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
+TForm1::TForm1(TComponent* AOwner)
+    : TForm(AOwner), racePause(std::make_unique<TRacePause>()), bestNotice(std::make_unique<TBestNotice>(this)),
+      ghostRace(std::make_unique<TGhostRace>(Handle()))
 {
     Publish("Head", Head);
     Publish("Label11", Label11);
@@ -110,7 +136,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     Handle()->setMinimumSize(MinClientWidth, MinClientHeight);
     InstallShortcuts(Handle(), {[this] { StaticText1Click(StaticText1); }, [this] { Close(); },
                                 [this] {
-                                    if (Records && !starting)
+                                    if (Records && !guards.Starting())
                                         ShowBestLaps(Handle(), *Records, BestLapsExtras());
                                 },
                                 [this](QPoint At) {
@@ -120,9 +146,11 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner)
     new TLapDrop(Handle(), [this](const QString& Path) { OpenFriendLap(Path); });
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::OpenFriendLap(const QString& Path)
 {
-    if (starting)
+    if (guards.Starting())
         waitingLapPath = Path;     // the last one opened is raced
     else
         UseFriendLap(Path);
@@ -136,7 +164,7 @@ void TForm1::UseFriendLap(const QString& Path)
         LapDialogs().Warn(Handle(), RaceFriendTitle(), message);
         return;
     }
-    friendLap = std::move(lap);
+    friendLap = std::make_unique<TLapFile>(std::move(*lap));
     if (BugSizeGrp->ItemIndex() != friendLap->Lap.BugSize) {
         BugSizeGrp->SetItemIndex(friendLap->Lap.BugSize);
         BugSizeGrpClick(BugSizeGrp);
@@ -159,7 +187,7 @@ void TForm1::ExportBestLap(int BugSize)
 TBestLapsExtras TForm1::BestLapsExtras()
 {
     TBestLapsExtras extras;
-    extras.Friend = friendLap ? &*friendLap : nullptr;
+    extras.Friend = friendLap.get();
     extras.Export = [this](QWidget* Dialog, int BugSize) {
         if (Records)
             ::ExportBestLap(Dialog, *Records, Ghosts, Settings, BugSize);
@@ -173,9 +201,24 @@ QStringList TForm1::FinishNotice(const std::optional<TLap>& Lap) const
     QStringList lines;
     if (Lap && Records && IsNewBest(Records->Laps(), *Lap))
         lines << TBestNotice::Text();
-    if (Lap && friendLap && ghostRace.FriendRaced())
+    if (Lap && friendLap && ghostRace->FriendRaced())
         lines << FriendComparison(*Lap, *friendLap);
     return lines;
+}
+
+const TGhost& TForm1::FriendGhostView() const
+{
+    return *ghostRace->FriendGhost();
+}
+
+const TGhost& TForm1::GhostView() const
+{
+    return *ghostRace->Ghost();
+}
+
+bool TForm1::GhostWanted() const
+{
+    return Settings ? Settings->Ghost() : RaceTheGhost;
 }
 
 void TForm1::FormCreate(TObject* Sender)
@@ -184,6 +227,8 @@ void TForm1::FormCreate(TObject* Sender)
     BodyDesign = {Body->Left(), Body->Top(), Body->Width(), Body->Height()};
     HeadDesign = {Head->Left(), Head->Top(), Head->Width(), Head->Height()};
     BugSizeGrpClick(Sender);
+    GrowLeftwards(Label11, Label11->Left(), "Speed", Memo1->Left());
+    PlaceStartLabel(StartLbl->Left());
     CourseShapes = {nullptr, Shape1, Shape2, Shape3, Shape4, Shape5, Shape6, Shape7, Shape8, Shape9, Shape10};
     CourseShapes[BodyEntry] = Body;
     CourseShapes[HeadEntry] = Head;
@@ -210,7 +255,7 @@ void TForm1::FormCreate(TObject* Sender)
         if (MsgLbl->Caption().isEmpty())
             return String();
         const String result = RaceClock->Caption() + ", " + DistanceLbl->Caption().trimmed();
-        return BestNotice.Showing() ? result + ", " + BestNotice.Lines().join(", ") : result;
+        return bestNotice->Showing() ? result + ", " + bestNotice->Lines().join(", ") : result;
     });
 }
 
@@ -229,6 +274,27 @@ void TForm1::BugSizeGrpClick(TObject*)
     BodyHome = {Body->Left(), Body->Top()};
 }
 
+// A Start caption wider than the English one grows to the left, its right edge clear of the largest bug at home and
+// its left of the instructions box; where even that is too narrow, the language's shortest form is drawn.
+void TForm1::PlaceStartLabel(int DescribedLeft)
+{
+    auto caption = [this](const String& Text) {
+        if (StartLbl->Caption() != Text)
+            StartLbl->SetCaption(Text);
+    };
+    caption(GameText("TForm1", "Start", "StartLbl"));
+    const int english = DescribedWidth(StartLbl, "Start");
+    if (StartLbl->Width() <= english) {
+        StartLbl->SetLeft(DescribedLeft);
+        return;
+    }
+    const int right = std::min(DescribedLeft + english, BodyDesign.Left - LabelClearance);    // Expert's body is the design's
+    const int leftmost = Memo1->Left() + Memo1->Width() + LabelClearance;
+    if (right - StartLbl->Width() < leftmost)
+        caption(GameText("TForm1", "Start", "StartLbl, where there is no room"));
+    StartLbl->SetLeft(std::max(leftmost, right - StartLbl->Width()));
+}
+
 void TForm1::StaticText1Click(TObject*)
 {
     ShellExecuteA(Handle(), "open", CreditUrl().toUtf8().constData(), nullptr, nullptr, SW_SHOWNORMAL);
@@ -236,37 +302,29 @@ void TForm1::StaticText1Click(TObject*)
 
 void TForm1::StartBtnClick(TObject* Sender)
 {
-    if (starting) {
-        // A Start served inside the running race (or its set-up): that race returns first, then this one runs.
-        ++raceSerial;
-        startPending = true;
+    if (guards.Starting()) {
+        guards.StartDuringRace();     // the running race (or its set-up) returns first, then the fresh one runs
         ResetBtnClick(Sender);
         return;
     }
-    starting = true;
-    struct StartingGuard {
-        bool& flag;
-        ~StartingGuard() { flag = false; }
-    } startingGuard{starting};
-    do {
-        startPending = false;
-        ResetBtnClick(Sender);
-        if (!startPending && !Application->Terminated() && !closing)
-            RunRace();
-    } while (startPending && !Application->Terminated() && !closing);
-    if (!waitingLapPath.isEmpty() && !closing && !Application->Terminated()) {
-        const QString path = std::exchange(waitingLapPath, QString());
-        starting = false;
-        UseFriendLap(path);
+    {
+        TRaceGuards::TStart start(guards);
+        do {
+            ResetBtnClick(Sender);
+            if (!guards.StartWaiting() && guards.MayStart())
+                RunRace();
+        } while (start.TakeWaitingStart());
     }
+    if (!waitingLapPath.isEmpty() && guards.MayStart())     // a lap opened during the race, now it has ended
+        UseFriendLap(std::exchange(waitingLapPath, QString()));
 }
 
 void TForm1::ResetBtnClick(TObject*)
 {
-    ++resets;
+    guards.Reset();
     SetTag(1);
-    RacePause.End();
-    BestNotice.Hide();
+    racePause->End();
+    bestNotice->Hide();
     Application->ProcessMessages();
     Head->SetLeft(HeadHome.X);
     Head->SetTop(HeadHome.Y);
@@ -279,46 +337,32 @@ void TForm1::ResetBtnClick(TObject*)
     AngleBar->SetPosition(0);
     RaceClock->Stop();
     RaceClock->SetTimeHMS(0, 0, 0);
-    ghostRace.Hide();
+    ghostRace->Hide();
     DistanceLbl->SetCaption(GameText("TForm1", "0 pixels traveled"));
     MsgLbl->SetCaption("");
     Application->ProcessMessages();
 }
 
-bool TForm1::RaceMayRun(unsigned Serial) const
-{
-    return Serial == raceSerial && !closing && !Application->Terminated();
-}
-
 void TForm1::RunRace()
 {
-    const unsigned serial = ++raceSerial;
-    ++raceDepth;
-    struct DepthGuard {
-        int& depth;
-        ~DepthGuard() { --depth; }
-    } depthGuard{raceDepth};
-
-    ghostRace.Prepare(Ghosts, Records ? &Records->Laps() : nullptr, BugSizeGrp->ItemIndex(), GhostWanted());
-    ghostRace.PrepareFriend(friendLap && friendLap->Lap.BugSize == BugSizeGrp->ItemIndex() ? &friendLap->Path : nullptr);
+    const TRaceGuards::TRace thisRace(guards);
+    ghostRace->Prepare(Ghosts, Records ? &Records->Laps() : nullptr, BugSizeGrp->ItemIndex(), GhostWanted());
+    ghostRace->PrepareFriend(friendLap && friendLap->Lap.BugSize == BugSizeGrp->ItemIndex() ? &friendLap->Path : nullptr);
     FlashCourse();
     RaceClock->SetTimeHMS(0, 0, 0);
-    if (!RaceMayRun(serial))
+    if (!thisRace.MayGoOn())
         return;     // restarted or closed while the flash's queued messages were served
     TRaceState race = RaceAtStart();
     TDateTime LastTime = Now();
     SetTag(0);
     RaceClock->Start();
-    RacePause.Begin(RaceClock, MsgLbl);
-    struct PauseGuard {
-        TRacePause& pause;
-        ~PauseGuard() { pause.End(); }
-    } pauseGuard{RacePause};
-    ghostRace.Begin(Body->Width(), Head->Width());
+    racePause->Begin(RaceClock, MsgLbl);
+    const auto pauseEnds = qScopeGuard([this] { racePause->End(); });
+    ghostRace->Begin(Body->Width(), Head->Width());
     std::optional<TLap> lap;
-    while (Tag() == 0 && RaceMayRun(serial)) {
-        Sleep(PassPauseMs);
-        if (RacePause.Paused()) {
+    while (Tag() == 0 && thisRace.MayGoOn()) {
+        SleepServingMessages(PassPauseMs);
+        if (racePause->Holds(LastTime)) {
             Application->ProcessMessages();
             continue;
         }
@@ -327,65 +371,83 @@ void TForm1::RunRace()
         if (Tag() != 0)
             break;
         const TDateTime t = Now();
-        LastTime += RacePause.TakeHeldTime();
         const long double dt = SecondsBetween(LastTime, t);
         LastTime = t;
-        const int speed = VBar->Position(), turn = AngleBar->Position();
-        race.Heading = Heading;
-        const TPassResult pass = RacePass(race, speed, turn, CourseNow(), dt);
-        Heading = race.Heading;
-        VLabel->SetCaption(GameText("TForm1", "Speed=%1").arg(IntToStr(speed)));
-        ALabel->SetCaption(GameText("TForm1", "Turn angle=%1, Direction=%2")
-                               .arg(IntToStr(turn), Format("%5.0f", {DisplayDirection(Heading)})));
-        for (int b = 0; b < pass.Bounces(); ++b)
-            MessageBeep(0);
-        if (pass.Bounces() != 0) {
-            VBar->SetPosition(pass.Speed);
-            AngleBar->SetPosition(0);
-            TurnStep = 0;
-            SpeedStep = 0;
-        }
-        if (pass.Finished) {
-            const unsigned resetsAtFinish = resets;
-            SetTag(1);
-            RacePause.End();
-            RaceClock->Stop();
-            if (const std::optional<double> penalised = PenalisedTime(RaceClock->currenttime(), pass.AllGatesPassed)) {
-                RaceClock->setStarttime(*penalised);
-                MsgLbl->SetCaption(GameText("TForm1", "Missed a gate, 10 minute penalty"));
-            } else {
-                MsgLbl->SetCaption(GameText("TForm1", "Finished!"));
-            }
-            if (resets == resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
-                lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
-                                  race.Distance, !pass.AllGatesPassed);
-            const QStringList notice = FinishNotice(lap);
-            if (!notice.isEmpty())
-                BestNotice.Show(RaceClock, *MsgLbl->Font(), notice);
-        }
-        if (!pass.LeftPlayArea) {
-            const TBugState& bug = race.Bug;
-            Body->SetLeft(Round(bug.BodyX - bug.BodyRadius));
-            Body->SetTop(Round(bug.BodyY - bug.BodyRadius));
-            Head->SetLeft(Round(bug.HeadX - bug.HeadRadius));
-            Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
-            DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled").arg(Format("%6.0f", {race.Distance})));
-        }
+        const TPassResult pass = RunPass(race, dt);
+        if (pass.Finished)
+            lap = FinishRace(pass, race.Distance);
+        if (!pass.LeftPlayArea)
+            PlaceBug(race);
         if (Tag() == 0 || lap)
-            ghostRace.Pass(dt, race.Bug, pass.Finished);
+            ghostRace->Pass(dt, race.Bug, pass.Finished);
         Application->ProcessMessages();
     }
     if (lap && Records)     // after the last pass: the files are written outside the race
-        ghostRace.Keep(Ghosts, *Records, *lap, GhostWanted() && lap->BugSize == BugSizeGrp->ItemIndex());
+        ghostRace->Keep(Ghosts, *Records, *lap, GhostWanted() && lap->BugSize == BugSizeGrp->ItemIndex());
 }
+
+// Pass steps 4 to 12 on the model: the move, the captions, the beeps and the bounces' sliders.
+TPassResult TForm1::RunPass(TRaceState& Race, long double Seconds)
+{
+    const int speed = VBar->Position(), turn = AngleBar->Position();
+    Race.Heading = Heading;
+    const TPassResult pass = RacePass(Race, speed, turn, CourseNow(), Seconds);
+    Heading = Race.Heading;
+    VLabel->SetCaption(GameText("TForm1", "Speed=%1").arg(IntToStr(speed)));
+    ALabel->SetCaption(GameText("TForm1", "Turn angle=%1, Direction=%2")
+                           .arg(IntToStr(turn), Format("%5.0f", {DisplayDirection(Heading)})));
+    for (int b = 0; b < pass.Bounces(); ++b)
+        MessageBeep(0);
+    if (pass.Bounces() != 0) {
+        VBar->SetPosition(pass.Speed);
+        AngleBar->SetPosition(0);
+        TurnStep = 0;
+        SpeedStep = 0;
+    }
+    return pass;
+}
+
+// The End line: the clock stops, the result is shown, and the lap is returned unless a Reset came in meanwhile.
+std::optional<TLap> TForm1::FinishRace(const TPassResult& Pass, long double Distance)
+{
+    const unsigned resetsAtFinish = guards.Resets();
+    SetTag(1);
+    racePause->End();
+    RaceClock->Stop();
+    if (const std::optional<double> penalised = PenalisedTime(RaceClock->currenttime(), Pass.AllGatesPassed)) {
+        RaceClock->setStarttime(*penalised);
+        MsgLbl->SetCaption(GameText("TForm1", "Missed a gate, 10 minute penalty"));
+    } else {
+        MsgLbl->SetCaption(GameText("TForm1", "Finished!"));
+    }
+    if (guards.Resets() != resetsAtFinish)     // the penalty's clock update serves messages: a Reset there ended it
+        return std::nullopt;
+    const TLap lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
+                                 Distance, !Pass.AllGatesPassed);
+    const QStringList notice = FinishNotice(lap);
+    if (!notice.isEmpty())
+        bestNotice->Show(RaceClock, *MsgLbl->Font(), notice);
+    return lap;
+}
+
+void TForm1::PlaceBug(const TRaceState& Race)
+{
+    const TBugState& bug = Race.Bug;
+    Body->SetLeft(Round(bug.BodyX - bug.BodyRadius));
+    Body->SetTop(Round(bug.BodyY - bug.BodyRadius));
+    Head->SetLeft(Round(bug.HeadX - bug.HeadRadius));
+    Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
+    DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled").arg(Format("%6.0f", {Race.Distance})));
+}
+
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
 {
     const QPoint at = Handle()->mapToGlobal(QPoint(MousePos.X, MousePos.Y));
-    if (RacePause.Pausable()) {
+    if (racePause->Pausable()) {
         Handled = true;
-        RacePause.Pause();     // before the menu's own loop: no pass runs while it is open
-        PopupRaceMenu(Handle(), at, RacePause, Settings);
-    } else if (!starting && (Records || Settings)) {    // never during the start flash
+        racePause->Pause();     // before the menu's own loop: no pass runs while it is open
+        PopupRaceMenu(Handle(), at, *racePause, Settings);
+    } else if (!guards.Starting() && (Records || Settings)) {    // never during the start flash
         Handled = true;
         TLapItems laps;
         if (Records)
@@ -450,7 +512,7 @@ void TForm1::RecordBaseSize()
 
 void TForm1::FormKeyDown(TObject*, WORD& Key, TShiftState Shift)
 {
-    if (RacePause.KeyDown(Key, Shift))
+    if (racePause->KeyDown(Key, Shift))
         return;
     switch (Key) {
     case vk::Up: TurnStep = 0; SpeedStep = 1; Key = 0; break;
@@ -473,7 +535,7 @@ void TForm1::FormKeyUp(TObject*, WORD& Key, TShiftState)
 void TForm1::FormCloseQuery(TObject*, bool& CanClose)
 {
     SetTag(1);
-    closing = true;
+    guards.Close();
     CanClose = true;
 }
 
@@ -489,8 +551,8 @@ void TForm1::FormPaint(TObject*)
     const TSegment endLine = GateOf(CourseShapes, EndGate);
     canvas.MoveTo(endLine.P1.X, endLine.P1.Y);
     canvas.LineTo(endLine.P2.X, endLine.P2.Y);
-    ghostRace.Paint(canvas);     // under the posts and the bug, which the form paints after this
-    BestNotice.Paint(canvas);
+    ghostRace->Paint(canvas);     // under the posts and the bug, which the form paints after this
+    bestNotice->Paint(canvas);
 }
 
 void TForm1::FlashCourse()
@@ -518,7 +580,7 @@ void TForm1::FormResize(TObject* Sender)
     ResetBtnClick(Sender);
     AdoptFrame();
     const long double a = std::min((long double)Width() / BaseWidth, (long double)Height() / BaseHeight);
-    ghostRace.Rescale(a);
+    ghostRace->Rescale(a);
     BodyDesign.Top = ScaledPosition(BodyDesign.Top, a);
     BodyDesign.Left = ScaledPosition(BodyDesign.Left, a);
     HeadDesign.Top = ScaledPosition(HeadDesign.Top, a);
@@ -532,7 +594,7 @@ void TForm1::FormResize(TObject* Sender)
         ShapeCenters[i] = CenterOf(post);
     }
     StartLbl->SetTop(Shape1->Top() + Shape1->Height() + 5);
-    StartLbl->SetLeft(Shape1->Left());
+    PlaceStartLabel(Shape1->Left());
     EndLbl->SetTop(Shape9->Top() + Shape9->Height() + 5);
     EndLbl->SetLeft(Shape9->Left());
     BugSizeGrpClick(Sender);

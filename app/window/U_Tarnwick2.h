@@ -2,23 +2,22 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <QIcon>
-#include "BestNotice.h"
-#include "GhostRace.h"
-#include "LapFile.h"
-#include "LapRecords.h"
-#include "PlayerSettings.h"
-#include "RecordsDialog.h"
-#include "RacePause.h"
-#include "UCountDownTimer.h"
+#include "RaceGuards.h"
 #include "RaceModel.h"
+#include "UCountDownTimer.h"
 #include "UGeometry.h"
-#include "WindowAssets.h"
 #include "form.h"
 
+struct TBestLapsExtras;
+class TBestNotice;
+class TGhost;
 class TGhostFiles;
+class TGhostRace;
 class TPlayerSettings;
+class TRacePause;
 class TRecordStore;
+struct TLap;
+struct TLapFile;
 
 extern const char* const CreditText;
 
@@ -30,6 +29,7 @@ inline constexpr int FirstPostOf(int Gate) { return 2 * Gate + 1; }    // its se
 class TForm1 : public TForm {
 public:
     explicit TForm1(TComponent* AOwner);
+    ~TForm1() override;
 
     TShape* Head = nullptr;
     TLabel* Label11 = nullptr;
@@ -74,15 +74,15 @@ public:
 
     TRecordStore* Records = nullptr;    // where finished laps are kept; none: they are not
     TPlayerSettings* Settings = nullptr;    // the player's switches; none: the menu offers none
-    TRacePause RacePause;
-    TBestNotice BestNotice{this};
+    TRacePause& RacePause() const { return *racePause; }
+    TBestNotice& BestNotice() const { return *bestNotice; }
     TGhostFiles* Ghosts = nullptr;      // where the best laps' paths are kept; none: they are not
     bool RaceTheGhost = false;          // without settings: the best lap of the chosen Bug Size is replayed in a race
-    const TGhost& GhostView() const { return *ghostRace.Ghost(); }
-    const TGhost& FriendGhostView() const { return *ghostRace.FriendGhost(); }
+    const TGhost& GhostView() const;
+    const TGhost& FriendGhostView() const;
     // A friend's lap file: read and raced from now on between races; during a race or its start flash, once it ends.
     void OpenFriendLap(const QString& Path);
-    const std::optional<TLapFile>& FriendLap() const { return friendLap; }
+    const TLapFile* FriendLap() const { return friendLap.get(); }     // none: no friend's lap opened
     void ExportBestLap(int BugSize);     // asks where, and the player's name once
 
     // The course model, read by tests and benchmarks.
@@ -101,32 +101,32 @@ public:
     TRect HeadDesign;                           // Left, Top, Width, Height
     TRect BodyDesign;
 
-    int RaceDepth() const { return raceDepth; }
+    int RaceDepth() const { return guards.Depth(); }
 
 private:
     void RunRace();
     TRaceState RaceAtStart() const;    // the bug, the heading and the gates as the race begins
     TRaceCourse CourseNow() const;     // posts, bug widths and play area as this pass finds them
+    TPassResult RunPass(TRaceState& Race, long double Seconds);
+    std::optional<TLap> FinishRace(const TPassResult& Pass, long double Distance);
+    void PlaceBug(const TRaceState& Race);
     TRect OvalThroughGates() const;
     void FlashCourse();
-    bool RaceMayRun(unsigned Serial) const;
     void RecordBaseSize();
     void AdoptFrame();
-    bool GhostWanted() const { return Settings ? Settings->Ghost() : RaceTheGhost; }
+    void PlaceStartLabel(int DescribedLeft);
+    bool GhostWanted() const;
     void UseFriendLap(const QString& Path);
     void RaceFriendLapChosen();
     TBestLapsExtras BestLapsExtras();
     QStringList FinishNotice(const std::optional<TLap>& Lap) const;
-    std::optional<TLapFile> friendLap;
+    std::unique_ptr<TLapFile> friendLap;
     QString waitingLapPath;       // opened during a race or its flash
-    TGhostRace ghostRace{Handle()};
+    std::unique_ptr<TRacePause> racePause;
+    std::unique_ptr<TBestNotice> bestNotice;
+    std::unique_ptr<TGhostRace> ghostRace;
+    TRaceGuards guards;
     int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
-    int raceDepth = 0;            // races on the stack: one at most
-    unsigned raceSerial = 0;      // each Start makes the race before it stale
-    unsigned resets = 0;          // Resets so far: one served inside a finish makes it no lap
-    bool starting = false;        // inside StartBtnClick
-    bool startPending = false;    // a Start click arrived while a race was being reset, set up or run
-    bool closing = false;         // the window was closed: no race may run in it again
 };
 
 extern TForm1* Form1;

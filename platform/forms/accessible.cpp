@@ -1,14 +1,19 @@
 #include "accessible.h"
 #include <memory>
 #include <unordered_map>
+#include <QAbstractSlider>
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include "fithost.h"
 #include "form.h"
 #include "label.h"
 #include "panel.h"
+#include "trackbar.h"
 
 namespace {
 void CaptionChangedWhileListening(TControl* Control);
@@ -217,10 +222,39 @@ QAccessibleInterface* FormsFactory(const QString&, QObject* Object)
     return nullptr;
 }
 
+QAccessible::UpdateHandler passOn = nullptr;     // the update handler before ours; none: the platform's bridge
+
+void PassOn(QAccessibleEvent* Event)
+{
+    if (passOn)
+        passOn(Event);
+    else if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->notifyAccessibilityUpdate(Event);
+}
+
+void HoldBack(TControl* Control);
+
+// A slider that the race moves every pass would send a hundred values a second: they go out as the captions do.
+void OnUpdate(QAccessibleEvent* Event)
+{
+    if (Event->type() == QAccessible::ValueChanged && QAccessible::isActive())
+        if (auto* slider = qobject_cast<QAbstractSlider*>(Event->object()))
+            if (auto* bar = dynamic_cast<TTrackBar*>(TWinControl::FromHandle(slider)); bar && bar->Handle() == slider) {
+                HoldBack(bar);
+                return;
+            }
+    PassOn(Event);
+}
+
 void SendChange(TControl* Control)
 {
     Accessibility& a = Of(Control);
     a.Sent.start();
+    if (auto* bar = dynamic_cast<TTrackBar*>(Control)) {
+        QAccessibleValueChangeEvent value(bar->Handle(), bar->Position());
+        PassOn(&value);
+        return;
+    }
     if (dynamic_cast<TGraphicControl*>(Control)) {
         QAccessibleInterface* drawn = DrawnInterface(Control);
         if (a.Describe) {
@@ -256,8 +290,12 @@ void ForgetAccessible(TControl* Control)
 void CaptionChangedWhileListening(TControl* Control)
 {
     // Only what the toolkit knows nothing of: the drawn labels and the panels; its own widgets say it themselves.
-    if (!(dynamic_cast<TGraphicControl*>(Control) || dynamic_cast<TPanel*>(Control)))
-        return;
+    if (dynamic_cast<TGraphicControl*>(Control) || dynamic_cast<TPanel*>(Control))
+        HoldBack(Control);
+}
+
+void HoldBack(TControl* Control)
+{
     Accessibility& a = Of(Control);
     if (a.Pending.isActive())
         return;     // the change pending sends the caption as it is then
@@ -273,6 +311,7 @@ void InstallFormAccessibility()
     if (std::exchange(installed, true))
         return;
     QAccessible::installFactory(FormsFactory);
+    passOn = QAccessible::installUpdateHandler(OnUpdate);
     static ActivationWatch watch;
     QAccessible::installActivationObserver(&watch);
     watch.accessibilityActiveChanged(QAccessible::isActive());

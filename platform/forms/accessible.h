@@ -7,8 +7,8 @@ class TControl;
 
 // What a screen reader learns of the forms (Qt's accessibility, built only when an assistive technology asks):
 // a form is a frame named by its title, with the labels it draws among its children as static text named by
-// their captions; a panel is text whose value is its caption. Caption changes go out at most a few times a
-// second per control; with no assistive technology listening they cost one test of a flag.
+// their captions; a panel is text whose value is its caption. Caption changes and the sliders' values go out at
+// most a few times a second per control; with no assistive technology listening they cost one test of a flag.
 
 // The factory for the forms' own widgets and the watch on captions; installs itself once.
 void InstallFormAccessibility();
@@ -19,5 +19,5 @@ void SetAccessibleName(TControl* Control, const String& Name);     // a panel's;
 // Said with the control's name: read when asked and when its caption changes.
 void SetAccessibleDescription(TControl* Control, std::function<String()> Describe);
 
-// Milliseconds between two caption changes a control sends at most.
+// Milliseconds between two caption or value changes a control sends at most.
 inline constexpr int AccessibleChangeGapMs = 250;

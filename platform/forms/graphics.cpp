@@ -72,9 +72,12 @@ QFont TFont::ToQFont() const
         return cached;
     // The stored faces are Windows names, drawn in their metric twins (the sans one rather than fontconfig's wider
     // default). The twins come first: a face that is not installed costs the toolkit a sort of every font it knows.
+    // "Aria;", the Bug Size group's stored face, is Arial mistyped: left to fontconfig it became whatever face the
+    // machine happened to have (DejaVu Sans, or a monospace one where only the game's own fonts are installed).
     static const QStringList twinFaces[] = {
         {"Liberation Sans", "Arimo", "MS Sans Serif"},
         {"Liberation Sans", "Arimo", "Arial"},
+        {"Liberation Sans", "Arimo", "Aria;"},
         {"Comic Neue", "Comic Sans MS"},
     };
     QFont f;

@@ -59,9 +59,9 @@ public:
 private:
     QString Reach(TDisplayKind Kind, const QByteArray& Name);
     void Disconnect();
-    TDisplayChoice choice;
-    xcb_connection_t* x11 = nullptr;
+    xcb_connection_t* x11 = nullptr;        // before choice: the constructor's Reach connects and disconnects them
     wl_display* wayland = nullptr;
+    TDisplayChoice choice;
 };
 
 // The platform plugins the toolkit can load, by the names -platform takes, sorted.

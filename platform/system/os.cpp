@@ -25,6 +25,11 @@ void Sleep(DWORD Milliseconds)
     CurrentServices().Clock->Sleep(Milliseconds);
 }
 
+void SleepServingMessages(DWORD Milliseconds)
+{
+    CurrentServices().Clock->SleepServing(Milliseconds);
+}
+
 bool MessageBeep(unsigned)
 {
     return CurrentServices().Sound->Beep();

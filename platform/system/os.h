@@ -18,6 +18,7 @@ constexpr DWORD ERROR_RESOURCE_NAME_NOT_FOUND = 1814;
 extern HMODULE HInstance;
 
 void Sleep(DWORD Milliseconds);
+void SleepServingMessages(DWORD Milliseconds);     // as Sleep, with the thread's messages served meanwhile
 bool MessageBeep(unsigned Type);
 bool PlaySoundA(const void* Sound, HMODULE Module, DWORD Flags);
 std::intptr_t ShellExecuteA(HWND Owner, const char* Operation, const char* File, const char* Parameters,

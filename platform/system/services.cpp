@@ -2,8 +2,10 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QTimer>
 #include <QUrl>
 #include "sound.h"
 #include "datetime.h"
@@ -20,6 +22,24 @@ public:
         return origin + since.count() / SecsPerDay;
     }
     void Sleep(DWORD Milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds)); }
+    void SleepServing(DWORD Milliseconds) override
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Milliseconds);
+        if (!QCoreApplication::instance()) {
+            std::this_thread::sleep_until(deadline);
+            return;
+        }
+        // Each round blocks until an event comes; the timer is the one that comes at the deadline.
+        QTimer wake;
+        wake.setTimerType(Qt::PreciseTimer);
+        wake.setSingleShot(true);
+        for (auto left = deadline - std::chrono::steady_clock::now(); left.count() > 0;
+             left = deadline - std::chrono::steady_clock::now()) {
+            if (!wake.isActive())
+                wake.start(std::chrono::ceil<std::chrono::milliseconds>(left));
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
+    }
 private:
     TDateTime origin;
     std::chrono::steady_clock::time_point start;

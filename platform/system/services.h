@@ -9,6 +9,8 @@ public:
     virtual ~IClock() = default;
     virtual TDateTime Now() = 0;
     virtual void Sleep(DWORD Milliseconds) = 0;
+    // Returns when Sleep would, having served the thread's events meanwhile (input, timers, the accessibility bus).
+    virtual void SleepServing(DWORD Milliseconds) = 0;
 };
 
 class ISound {

@@ -4,6 +4,7 @@ desktop does."""
 
 import os
 import re
+import resource
 import select
 import shutil
 import struct
@@ -96,6 +97,14 @@ def shots_dir():
     path = os.environ.get("TARNWICK_E2E_SHOTS") or os.path.join(tempfile.gettempdir(), "tarnwick-e2e-shots")
     os.makedirs(path, exist_ok=True)
     return path
+
+
+def limit_memory():
+    """In a child before it starts the game: the address-space limit the build gives each test, so that a runaway
+    allocation ends the game rather than the machine (the browser's own reservations leave the test itself unlimited)."""
+    limit = int(os.environ.get("TARNWICK_TEST_LIMIT") or 0)
+    if limit:
+        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
 
 
 def run(args, env, timeout=10.0, check=True):
@@ -480,7 +489,7 @@ class Game:
 
     def start(self):
         self.process = subprocess.Popen([self.binary, *self.args], env=self.env, stdin=subprocess.DEVNULL,
-                                        stdout=self.stdout, stderr=self.stderr)
+                                        stdout=self.stdout, stderr=self.stderr, preexec_fn=limit_memory)
         self.window = self._find_window()
         return self
 

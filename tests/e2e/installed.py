@@ -9,7 +9,7 @@ import struct
 import subprocess
 import tempfile
 
-from homepages import PAGES, HomePageChecks
+from homepages import PAGES, HomePageChecks, shipped_languages
 
 APP_ID = "io.github.tarnwick.Tarnwick"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -21,7 +21,7 @@ LAP_TYPE = "application/x-tarnwick-lap"
 SCALABLE_ICON = "share/icons/hicolor/scalable/apps/tarnwick.svg"
 HOME_PAGE = "share/tarnwick/index.html"
 HOME_PAGES = [os.path.join(os.path.dirname(HOME_PAGE), page) for page in PAGES.values()]
-LANGUAGES = ("de", "fr", "es")
+LANGUAGES = tuple(shipped_languages())
 MAN_PAGE = "share/man/man6/tarnwick.6.gz"
 COPYRIGHT = "share/doc/tarnwick/copyright"
 CHANGELOG = "share/doc/tarnwick/changelog.gz"

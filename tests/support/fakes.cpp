@@ -9,6 +9,12 @@ void FakeClock::Sleep(DWORD Milliseconds)
         OnSleep();
 }
 
+void FakeClock::SleepServing(DWORD Milliseconds)
+{
+    ++ServingSleeps;
+    Sleep(Milliseconds);
+}
+
 ScopedFakes::ScopedFakes() : saved(CurrentServices())
 {
     CurrentServices() = Services{&Clock, &Sound, &Shell, &Errors};

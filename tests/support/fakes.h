@@ -3,15 +3,18 @@
 #include "popupwatchdog.h"
 #include "services.h"
 
-// Virtual time: Sleep advances it and then runs OnSleep, so a test can script each race pass.
+// Virtual time: Sleep advances it and then runs OnSleep, so a test can script each race pass; a sleep that
+// serves messages does the same and serves none, so that a script's events are served where the pass serves them.
 class FakeClock : public IClock {
 public:
     TDateTime Time = 46000.5;
     int Sleeps = 0;
     DWORD LastSleep = 0;     // ms asked for by the last Sleep
+    int ServingSleeps = 0;   // of Sleeps, those that were to serve messages
     std::function<void()> OnSleep;
     TDateTime Now() override { return Time; }
     void Sleep(DWORD Milliseconds) override;
+    void SleepServing(DWORD Milliseconds) override;
     void Advance(double Seconds) { Time += Seconds / 86400.0; }
 };
 

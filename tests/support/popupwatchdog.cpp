@@ -18,6 +18,22 @@ QString Describe(QWidget* W)
     }
     return QString("a %1 \"%2\"").arg(W->metaObject()->className(), W->windowTitle());
 }
+
+// The menu or dialog waiting for an answer: a popup, a modal window, or a modal dialog the toolkit does not count as
+// a window of its own (one drawn inside a graphics scene, where it would block all the same).
+QWidget* Waiting()
+{
+    if (QWidget* w = QApplication::activePopupWidget())
+        return w;
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (dialog && dialog->isVisible() && (dialog->isModal() || dialog->testAttribute(Qt::WA_ShowModal)))
+            return dialog;
+    }
+    return nullptr;
+}
 }
 
 PopupWatchdog::PopupWatchdog()
@@ -30,9 +46,7 @@ PopupWatchdog::PopupWatchdog()
 
 void PopupWatchdog::Check()
 {
-    QWidget* w = QApplication::activePopupWidget();
-    if (!w)
-        w = QApplication::activeModalWidget();
+    QWidget* w = Waiting();
     if (w != open) {
         open = w;
         since.start();

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <QLockFile>
 #include <QtTest>
 
 inline QByteArray Contents(const QString& Path)
@@ -67,21 +68,45 @@ inline void MakeOddFile(const QString& Kind, const QString& Path)
     }
 }
 
-// A call that blocks ends the test at once, naming what hung, rather than leaving it to the test runner.
+// A call that blocks ends the test within Seconds, naming what hung, rather than leaving it to the test runner.
+// Guards nest: the inner one's end gives the outer one back (with its whole time).
 class HangGuard {
 public:
-    explicit HangGuard(const char* What)
+    explicit HangGuard(const char* What, unsigned Seconds = 1) : outerWhat(what), outerSeconds(seconds)
     {
         what = What;
+        seconds = Seconds;
         std::signal(SIGALRM, [](int) {
-            std::fprintf(stderr, "FAIL: %s did not return within a second\n", what);
+            std::fprintf(stderr, "FAIL: %s did not return within %u s\n", what, seconds);
             std::_Exit(1);
         });
-        alarm(1);
+        alarm(Seconds);
     }
-    ~HangGuard() { alarm(0); }
+    ~HangGuard()
+    {
+        what = outerWhat;
+        seconds = outerSeconds;
+        alarm(outerSeconds);
+    }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
 private:
     static inline const char* what = nullptr;
+    static inline unsigned seconds = 0;     // 0: no guard
+    const char* outerWhat;
+    unsigned outerSeconds;
+};
+
+// Another copy of the game holding the lock at Path, as QLockFile holds it, for this object's lifetime. Whatever waits
+// for it meanwhile must give up (a lap waits at most 0.2 s): a wait that never does ends the test within 3 s.
+class OtherCopysLock {
+public:
+    explicit OtherCopysLock(const QString& Path) : lock(Path) {}
+    [[nodiscard]] bool Held() { return lock.tryLock(0); }
+    void Release() { lock.unlock(); }
+private:
+    QLockFile lock;
+    HangGuard guard{"a wait for the lock another copy holds (it gives up after 0.2 s)", 3};
 };
 
 // Mounts made by the test stay in a mount namespace of its own where one can be made: none outlives a crash.

@@ -524,8 +524,8 @@ void RecordsTest::lapWrittenWhileAnotherCopyHoldsTheLock()
     s.Load();
     s.Add(Lap(0, 20000, 1400));
     {
-        QLockFile other(folder() + "/records.json.lock");
-        QVERIFY(other.tryLock(0));
+        OtherCopysLock other(folder() + "/records.json.lock");
+        QVERIFY(other.Held());
         s.Add(Lap(1, 30000, 1500));
     }
     QCOMPARE(s.Laps().size(), size_t(2));

@@ -169,8 +169,8 @@ void RecordStorageTest::lapMissedUnderAHeldLock()
     s.Load();
     s.Add(Lap(0, 20000, 1400));
     {
-        QLockFile other(path() + ".lock");
-        QVERIFY(other.tryLock(0));
+        OtherCopysLock other(path() + ".lock");
+        QVERIFY(other.Held());
         s.Add(Lap(1, 30000, 1500));
         QCOMPARE(onDisk(), std::vector<TLap>{Lap(0, 20000, 1400)});
         QVERIFY2(s.Trouble().startsWith("1 of this run's laps is not saved: another copy of the game holds " + path() + ".lock"),
@@ -222,9 +222,9 @@ void RecordStorageTest::leftoverTemporaries()
     for (const char* name : {"records.json.Kx81pQ", "records.json.a1b2c3"})
         Write(folder() + "/" + name, "{\"version\": 1, \"laps\": [");
     Write(folder() + "/records.json.notes", "mine");
-    QLockFile other(path() + ".lock");
+    OtherCopysLock other(path() + ".lock");
     if (held)
-        QVERIFY(other.tryLock(0));
+        QVERIFY(other.Held());
     TRecordStore s = store();
     s.Load();
     QStringList left = QDir(folder()).entryList({"records.json.*"}, QDir::Files);

@@ -233,7 +233,10 @@ void TestSafeFile::lockPath()
     QCOMPARE(lock.LockPathTrouble(), trouble.isEmpty() ? QString() : "the lock " + lockPath + " " + trouble);
     // A second holder waits for the first, whichever lock they share.
     TFileLock second(lockPath, dir->path());
-    QCOMPARE(second.Lock(50), TFileLock::Busy);
+    {
+        const HangGuard guard("a wait for the lock another holds (it gives up after its wait)", 3);
+        QCOMPARE(second.Lock(50), TFileLock::Busy);
+    }
     QCOMPARE(second.Why(), "another copy of the game holds " + (trouble.isEmpty() ? lockPath : dir->path()));
     lock.Unlock();
     QCOMPARE(second.Lock(50), TFileLock::Locked);
@@ -257,7 +260,10 @@ void TestSafeFile::lockHeldByAnother()
     else
         QCOMPARE(ours.Lock(0), TFileLock::Locked);
     TFileLock waiting(lockPath, dir->path());
-    QCOMPARE(waiting.Lock(100), TFileLock::Busy);
+    {
+        const HangGuard guard("a wait for the lock another holds (it gives up after its wait)", 3);
+        QCOMPARE(waiting.Lock(100), TFileLock::Busy);
+    }
     qtLock.unlock();
     ours.Unlock();     // both remove the file as they let go; the waiter must lock the new one, not the removed
     QCOMPARE(waiting.Lock(100), TFileLock::Locked);

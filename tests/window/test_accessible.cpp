@@ -19,10 +19,13 @@ struct Heard {
     QString Name, Description;
 };
 std::vector<Heard> heard;
+int lastSpeedValue = -1000;
 
 void Listen(QAccessibleEvent* Event)
 {
     QAccessibleInterface* iface = Event->accessibleInterface();
+    if (Event->type() == QAccessible::ValueChanged && iface && iface->text(QAccessible::Name) == "Speed")
+        lastSpeedValue = static_cast<QAccessibleValueChangeEvent*>(Event)->value().toInt();
     if (iface)
         heard.push_back({Event->type(), iface->role(), iface->text(QAccessible::Name), iface->text(QAccessible::Description)});
 }
@@ -216,9 +219,14 @@ void AccessibleTest::readoutsSendAFewChangesASecond()
     QTest::qWait(1000);     // the last changes, held back, go out
     const int allowed = 2 + int(real.elapsed() * FewPerSecond / 1000);
     const int speeds = NamesHeard("^Speed="), distances = NamesHeard("pixels traveled$");
+    const int values = int(std::count_if(heard.begin(), heard.end(), [](const Heard& h) {
+        return h.Type == QAccessible::ValueChanged && h.Name == "Speed";
+    }));
+    QVERIFY2(values >= 1 && values <= allowed, qPrintable(QString("%1 speed slider values in %2 ms").arg(values).arg(real.elapsed())));
     QVERIFY2(speeds >= 1 && speeds <= allowed, qPrintable(QString("%1 speed changes in %2 ms").arg(speeds).arg(real.elapsed())));
     QVERIFY2(distances >= 1 && distances <= allowed, qPrintable(QString("%1 distance changes").arg(distances)));
     QVERIFY(std::any_of(heard.begin(), heard.end(), [&](const Heard& h) { return h.Name == f->VLabel->Caption(); }));
+    QCOMPARE(lastSpeedValue, f->VBar->Position());     // the slider's last value goes out too
 }
 
 void AccessibleTest::nothingWatchedWithoutAListener()

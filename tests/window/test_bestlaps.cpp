@@ -16,6 +16,7 @@
 #include "RecordsDialog.h"
 #include "U_Tarnwick2.h"
 #include "game_support.h"
+#include "test_files.h"
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
@@ -295,9 +296,9 @@ void BestLapsTest::dialogSaysWhyLapsAreNotKept()
     QStringList said;
     TRecordStore other(situation == "no home" ? QString() : dir.path(), [&](const QString& Line) { said << Line; });
     other.Load();
-    QLockFile lock(dir.filePath("records.json.lock"));
+    OtherCopysLock lock(dir.filePath("records.json.lock"));
     if (situation == "held") {
-        QVERIFY(lock.tryLock(0));
+        QVERIFY(lock.Held());
         other.Add({"2026-12-22T16:30:00", 0, 40000, 1500, false});
     }
     std::unique_ptr<QDialog> dialog(NewBestLapsDialog(f->Handle(), other));

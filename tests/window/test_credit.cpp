@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "WindowAssets.h"
 #include "game_support.h"
 #include <QLabel>
 #include "application.h"

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QScreen>
 
+#include "BestNotice.h"
 #include "Ghost.h"
 #include "GhostFiles.h"
 #include "LapFile.h"
@@ -264,7 +265,7 @@ private slots:
         QVERIFY(f->FriendLap());
         const TLap lap = cleanLap();
         QCOMPARE(lap.TimeMs, reference.TimeMs);
-        QCOMPARE(f->BestNotice.Lines(), notice);
+        QCOMPARE(f->BestNotice().Lines(), notice);
         QCOMPARE(f->MsgLbl->Caption(), String("Finished!"));
         QVERIFY2(StatusDescription(f->Handle()).endsWith(", " + notice.join(", ")), qPrintable(StatusDescription(f->Handle())));
     }

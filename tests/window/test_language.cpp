@@ -136,16 +136,24 @@ void LanguageTest::chosen_data()
     QTest::newRow("fr_FR") << Environment{{"LANG", "fr_FR.UTF-8"}} << "fr";
     QTest::newRow("es_ES") << Environment{{"LANG", "es_ES.UTF-8"}} << "es";
     QTest::newRow("de_AT with a modifier") << Environment{{"LANG", "de_AT.UTF-8@euro"}} << "de";
-    QTest::newRow("an unshipped language") << Environment{{"LANG", "it_IT.UTF-8"}} << "";
+    QTest::newRow("an unshipped language") << Environment{{"LANG", "sv_SE.UTF-8"}} << "";
+    QTest::newRow("it_CH") << Environment{{"LANG", "it_CH.UTF-8"}} << "it";
+    QTest::newRow("pl_PL") << Environment{{"LANG", "pl_PL.UTF-8"}} << "pl";
+    QTest::newRow("nl_BE") << Environment{{"LANG", "nl_BE.UTF-8"}} << "nl";
+    QTest::newRow("pt_BR") << Environment{{"LANG", "pt_BR.UTF-8"}} << "pt_BR";
+    QTest::newRow("pt_BR with a modifier, lower case") << Environment{{"LANG", "pt_br.utf8@x"}} << "pt_BR";
+    QTest::newRow("pt_PT, which Brazilian does not serve") << Environment{{"LANG", "pt_PT.UTF-8"}} << "";
+    QTest::newRow("pt alone") << Environment{{"LANGUAGE", "pt"}, {"LANG", "de_DE.UTF-8"}} << "de";
+    QTest::newRow("LANGUAGE's pt_BR") << Environment{{"LANGUAGE", "pt_BR:de"}, {"LANG", "de_DE.UTF-8"}} << "pt_BR";
     QTest::newRow("LANGUAGE under LC_ALL=C") << Environment{{"LANGUAGE", "de"}, {"LC_ALL", "C"}} << "";
     QTest::newRow("LANGUAGE under LC_MESSAGES=POSIX")
         << Environment{{"LANGUAGE", "fr"}, {"LC_MESSAGES", "POSIX"}, {"LANG", "de_DE.UTF-8"}} << "";
     QTest::newRow("LANGUAGE with no locale at all") << Environment{{"LANGUAGE", "de"}} << "";
     QTest::newRow("LANGUAGE over LANG") << Environment{{"LANGUAGE", "es"}, {"LANG", "de_DE.UTF-8"}} << "es";
     QTest::newRow("LANGUAGE under C.UTF-8, which is no C") << Environment{{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}} << "de";
-    QTest::newRow("LANGUAGE's first shipped") << Environment{{"LANGUAGE", "it:pt_BR:fr_CA:de"}, {"LANG", "it_IT.UTF-8"}} << "fr";
+    QTest::newRow("LANGUAGE's first shipped") << Environment{{"LANGUAGE", "sv:pt_PT:fr_CA:de"}, {"LANG", "sv_SE.UTF-8"}} << "fr";
     QTest::newRow("LANGUAGE's English first") << Environment{{"LANGUAGE", "en_US:de"}, {"LANG", "de_DE.UTF-8"}} << "";
-    QTest::newRow("LANGUAGE of unshipped ones only") << Environment{{"LANGUAGE", "it:nl"}, {"LANG", "fr_FR.UTF-8"}} << "fr";
+    QTest::newRow("LANGUAGE of unshipped ones only") << Environment{{"LANGUAGE", "sv:ja"}, {"LANG", "fr_FR.UTF-8"}} << "fr";
     QTest::newRow("LANGUAGE empty") << Environment{{"LANGUAGE", ""}, {"LANG", "fr_FR.UTF-8"}} << "fr";
     QTest::newRow("LC_ALL over LC_MESSAGES")
         << Environment{{"LC_ALL", "fr_FR.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}} << "fr";
@@ -210,7 +218,7 @@ void LanguageTest::window_data()
              {"C", {{"LANG", "C"}}},
              {"en_GB", {{"LANG", "en_GB.UTF-8"}}},
              {"LANGUAGE=de with LC_ALL=C", {{"LANGUAGE", "de"}, {"LC_ALL", "C"}}},
-             {"it_IT, unshipped", {{"LANG", "it_IT.UTF-8"}}}})
+             {"sv_SE, unshipped", {{"LANG", "sv_SE.UTF-8"}}}})
         QTest::newRow(row) << env << "Tarnwick  Version 2.0" << englishCaptions << englishItems << EnglishMemo[0] << credit
                            << englishRace << englishMenu << englishDialog << englishQuestion;
     QTest::newRow("de_DE") << Environment{{"LANG", "de_DE.UTF-8"}} << "Tarnwick Version 2.0"
@@ -224,7 +232,7 @@ void LanguageTest::window_data()
                            << QStringList{"Beste Runden", QString::fromUtf8("Käfergröße"), QString::fromUtf8("Schließen"), "Leicht"}
                            << QStringList{"Beste Runden vergessen", "Ja", "Nein"};
     QTest::newRow("fr_FR") << Environment{{"LANG", "fr_FR.UTF-8"}} << "Tarnwick version 2.0"
-                           << QStringList{"Vitesse", "Virage", QString::fromUtf8("Dép."), QString::fromUtf8("Arrivée"), QString::fromUtf8("Réinitialiser"),
+                           << QStringList{"Vitesse", "Virage", QString::fromUtf8("Départ"), QString::fromUtf8("Arrivée"), QString::fromUtf8("Réinitialiser"),
                                           QString::fromUtf8("Démarrer"), QString::fromUtf8("Taille de l’insecte")}
                            << QStringList{"Facile", "Difficile", "Expert"} << QString::fromUtf8("Utilisez les flèches ou les curseurs")
                            << QString::fromUtf8("Tarnwick, une course contre la montre. Cliquez ici pour visiter la page d’accueil de Tarnwick.")
@@ -235,11 +243,11 @@ void LanguageTest::window_data()
                            << QStringList{"Meilleurs tours", QString::fromUtf8("Taille de l’insecte"), "Fermer", "Facile"}
                            << QStringList{"Oublier les meilleurs tours", "Oui", "Non"};
     QTest::newRow("es_ES") << Environment{{"LANG", "es_ES.UTF-8"}} << QString::fromUtf8("Tarnwick versión 2.0")
-                           << QStringList{"Rapidez", "Giro", "Sal.", "Meta", "Reiniciar", "Iniciar", QString::fromUtf8("Tamaño del bicho")}
+                           << QStringList{"Velocidad", "Giro", "Salida", "Meta", "Reiniciar", "Iniciar", QString::fromUtf8("Tamaño del bicho")}
                            << QStringList{QString::fromUtf8("Fácil"), QString::fromUtf8("Difícil"), "Experto"}
                            << "Use las flechas o arrastre los controles"
                            << QString::fromUtf8("Tarnwick, una carrera contra el reloj. Haga clic aquí para visitar la página de Tarnwick.")
-                           << QStringList{"Rapidez=-100", QString::fromUtf8("Puerta saltada: 10 minutos de penalización"), QString::fromUtf8(" píxeles recorridos")}
+                           << QStringList{"Velocidad=-100", QString::fromUtf8("Puerta saltada: 10 minutos de penalización"), QString::fromUtf8(" píxeles recorridos")}
                            << QStringList{QString::fromUtf8("Mejores vueltas…"), QString::fromUtf8("Olvidar las mejores vueltas…"),
                                           QString::fromUtf8("Exportar la mejor vuelta…"),
                                           QString::fromUtf8("Correr contra la vuelta de un amigo…")}

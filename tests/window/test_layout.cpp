@@ -293,6 +293,7 @@ void TestLayout::drawnFaces_data()
     QTest::newRow("instructions, Arial") << "Memo1" << "Liberation Sans";
     QTest::newRow("race clock") << "RaceClock" << "Liberation Sans";
     QTest::newRow("message, Comic Sans MS") << "MsgLbl" << "Comic Neue";
+    QTest::newRow("Bug Size group, Aria;") << "BugSizeGrp" << "Liberation Sans";
 }
 
 void TestLayout::drawnFaces()
@@ -305,6 +306,8 @@ void TestLayout::drawnFaces()
     QFont drawn;
     if (control == "Memo1")
         drawn = f->Memo1->Handle()->font();
+    else if (control == "BugSizeGrp")
+        drawn = f->BugSizeGrp->Handle()->font();
     else if (control == "RaceClock")
         drawn = f->RaceClock->Font()->ToQFont();
     else

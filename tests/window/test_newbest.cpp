@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QAccessible>
+#include "BestNotice.h"
 #include "RecordStore.h"
 #include "U_Tarnwick2.h"
 #include "game_support.h"
@@ -141,7 +142,7 @@ void NewBestTest::onABetterLapOnly()
 
     QCOMPARE(f->MsgLbl->Caption(), QString("Finished!"));
     QCOMPARE(f->Caption(), title);
-    QCOMPARE(f->BestNotice.Showing(), shown);
+    QCOMPARE(f->BestNotice().Showing(), shown);
     QCoreApplication::processEvents();
     const QImage finished = f->Handle()->grab().toImage();
     QCOMPARE(GreenInk(finished, aboveTheClock()) > 20, shown);
@@ -149,11 +150,11 @@ void NewBestTest::onABetterLapOnly()
     QCOMPARE(GreenInk(before, aboveTheClock()), 0);
     if (!shown)
         return;
-    const TTimer* timer = f->BestNotice.Timer();
+    const TTimer* timer = f->BestNotice().Timer();
     QVERIFY(timer->Enabled());
     QVERIFY2(timer->Interval() >= 2000 && timer->Interval() <= 10000, "not for a few seconds");
     timer->OnTimer(nullptr);     // those seconds are over
-    QVERIFY(!f->BestNotice.Showing());
+    QVERIFY(!f->BestNotice().Showing());
     QCoreApplication::processEvents();
     QCOMPARE(GreenInk(f->Handle()->grab().toImage(), aboveTheClock()), 0);
     QCOMPARE(f->MsgLbl->Caption(), QString("Finished!"));
@@ -168,12 +169,12 @@ void NewBestTest::notOnAPenaltyLap()
     driver.Run();
     QCOMPARE(f->MsgLbl->Caption(), QString("Missed a gate, 10 minute penalty"));
     QCOMPARE(store->Laps().size(), size_t(1));
-    QVERIFY(!f->BestNotice.Showing());
+    QVERIFY(!f->BestNotice().Showing());
     // The first clean lap after it is a new best all the same.
     cleanLap();
-    QVERIFY(f->BestNotice.Showing());
+    QVERIFY(f->BestNotice().Showing());
     cleanLap();     // the same again: no new best, and the last one's notice is gone
-    QVERIFY(!f->BestNotice.Showing());
+    QVERIFY(!f->BestNotice().Showing());
 }
 
 QTEST_MAIN(NewBestTest)

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include "PlayerSettings.h"
+#include "RacePause.h"
 #include "SoundSwitch.h"
 #include "U_Tarnwick2.h"
 #include "game_support.h"
@@ -73,7 +74,7 @@ class PauseTest : public QObject {
         QCoreApplication::processEvents();
         return offered;
     }
-    bool heldStill() const { return f->RacePause.Paused() && f->MsgLbl->Caption() == "Paused" && !f->RaceClock->running(); }
+    bool heldStill() const { return f->RacePause().Paused() && f->MsgLbl->Caption() == "Paused" && !f->RaceClock->running(); }
 
 private slots:
     void init()
@@ -132,7 +133,7 @@ void PauseTest::pauseHoldsTheRaceAndResumesWithoutAJump()
             press(P);
         if (n == 326) {
             topAfter = f->Body->Top();
-            QVERIFY(!f->RacePause.Paused());
+            QVERIFY(!f->RacePause().Paused());
             QCOMPARE(f->MsgLbl->Caption(), QString());
             QVERIFY(f->RaceClock->running());
             QCOMPARE(int(f->RaceClock->nextTickMs()), 750);     // 0.25 s counted before the pause: 0.75 s to the next whole second
@@ -267,7 +268,7 @@ void PauseTest::pNeedsARunningRace()
     WORD k = P;
     f->FormKeyDown(f, k, 0);     // no race
     QCOMPARE(int(k), int(P));
-    QVERIFY(!f->RacePause.Paused());
+    QVERIFY(!f->RacePause().Paused());
     bool pausedAtFirstPass = true;
     driver->OnFlash = [&](int n) {
         if (n == 2)
@@ -277,7 +278,7 @@ void PauseTest::pNeedsARunningRace()
     };
     driver->OnPass = [&](int n) {
         if (n == 1)
-            pausedAtFirstPass = f->RacePause.Paused() || f->MsgLbl->Caption() == "Paused";
+            pausedAtFirstPass = f->RacePause().Paused() || f->MsgLbl->Caption() == "Paused";
         if (n == 2)
             driver->Stop();
     };
@@ -286,7 +287,7 @@ void PauseTest::pNeedsARunningRace()
     QCOMPARE(driver->Pass, 2);
     WORD after = P;
     f->FormKeyDown(f, after, 0);     // the race is over
-    QVERIFY(!f->RacePause.Paused());
+    QVERIFY(!f->RacePause().Paused());
 }
 
 void PauseTest::raceEndsFromAPause_data()
@@ -309,7 +310,7 @@ void PauseTest::raceEndsFromAPause()
     int passesOfFirst = 0;
     driver->OnPass = [&](int n) {
         if (driver->Races == 2) {
-            QVERIFY(!f->RacePause.Paused());
+            QVERIFY(!f->RacePause().Paused());
             QCOMPARE(f->MsgLbl->Caption(), QString());
             if (n == 2)
                 driver->Stop();
@@ -340,7 +341,7 @@ void PauseTest::raceEndsFromAPause()
     const QString log = driver->Log.mid(FlashPauses);
     QCOMPARE(log, sleeps);
     QCOMPARE(passesOfFirst, 5);     // the paused pass that served it was the last
-    QVERIFY(!f->RacePause.Paused());
+    QVERIFY(!f->RacePause().Paused());
     QCOMPARE(f->Tag(), 1);
     if (how == "close") {
         QVERIFY(!window->isVisible());

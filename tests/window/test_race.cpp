@@ -501,9 +501,13 @@ void RaceTest::autopilotLap()
         lastBody = {f->Body->Left(), f->Body->Top()};
         lastDistance = DistanceShown(f->DistanceLbl->Caption());
     };
+    const int sleepsBefore = fakes.Clock.Sleeps, servingBefore = fakes.Clock.ServingSleeps;
     race();
     QCOMPARE(f->MsgLbl->Caption(), QString("Finished!"));
     QVERIFY(!driver->LimitReached);
+    // Each pass serves the window's messages while it waits its 10 ms; the flash's pauses serve none.
+    QCOMPARE(fakes.Clock.ServingSleeps - servingBefore, driver->Pass);
+    QCOMPARE(fakes.Clock.Sleeps - sleepsBefore, driver->Pass + FlashPauses);
     QCOMPARE(fakes.Sound.Beeps, 0);
     QVERIFY(!f->RaceClock->running());
     QCOMPARE(f->Tag(), 1);

@@ -224,7 +224,7 @@ void RecordFilesTest::printingTheRecordsChangesNothing()
 {
     QFETCH(QString, setup);
     QFETCH(QString, err);
-    std::optional<QLockFile> held;
+    std::optional<OtherCopysLock> held;
     if (setup != "none") {
         TRecordStore s = store();
         s.Load();
@@ -240,7 +240,7 @@ void RecordFilesTest::printingTheRecordsChangesNothing()
             Write(path(), R"({"version": 99, "laps": []})");
         if (setup == "held") {
             held.emplace(path() + ".lock");
-            QVERIFY(held->tryLock(0));
+            QVERIFY(held->Held());
         }
     }
     const QStringList before = setup == "none" ? QStringList() : Listing(folder());

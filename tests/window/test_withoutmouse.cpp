@@ -10,6 +10,7 @@
 #include "RecordStore.h"
 #include "application.h"
 #include "U_Tarnwick2.h"
+#include "WindowAssets.h"
 #include "game_support.h"
 
 namespace {
