@@ -21,10 +21,11 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");     // the toolkit took the player's locale: numbers are written as the game's texts have them
     InstallLanguage();
     QGuiApplication::setDesktopFileName(AppId);
-    TRecordStore records(TRecordStore::DefaultFolder());
+    const TPlayerFolders home = TPlayerFolders::OfHome();
+    TRecordStore records(home.Data);
     records.Load();
-    TGhostFiles ghosts(TRecordStore::DefaultFolder(), WarnOnStandardError);
-    TPlayerSettings settings(TPlayerSettings::DefaultFolder());
+    TGhostFiles ghosts(home.Data, WarnOnStandardError);
+    TPlayerSettings settings(home.Config);
     settings.Load();
     const TSoundSwitch sound(settings);     // before the window: the timer panel clicks as it is made
     Application->CreateForm(Form1);

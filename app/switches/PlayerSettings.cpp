@@ -3,8 +3,6 @@
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryDir>
-#include "AppInfo.h"
-#include "safefile.h"
 
 namespace {
 constexpr const char* FileName = "settings.ini";
@@ -97,18 +95,19 @@ bool WithSwitch(const QByteArray& Ini, const char* Key, const QVariant& Value, Q
 }
 }
 
-TPlayerSettings::TPlayerSettings(const QString& Folder, TWarning Warn) : folder(Folder), warn(std::move(Warn)) {}
+TPlayerSettings::TPlayerSettings(const QString& Folder, TWarning Warn)
+    : file(Folder, FileName, "the settings file"), warn(std::move(Warn))
+{
+}
 
 QString TPlayerSettings::Path() const
 {
-    return QDir(folder).filePath(FileName);
+    return file.Path();
 }
 
 QString TPlayerSettings::DefaultFolder()
 {
-    QString why;
-    const QString base = XdgBaseFolder(TXdgFolder::Config, why);
-    return base.isEmpty() ? QString() : base + "/" + AppName;
+    return TPlayerFolders::OfHome().Config;
 }
 
 void TPlayerSettings::Load()
@@ -118,9 +117,9 @@ void TPlayerSettings::Load()
     playerName.reset();
     untouchable = false;
     warnedUnwritable = false;
-    if (folder.isEmpty() || !QDir(folder).exists())
-        return;     // empty: no home to keep them in
-    TFileLock lock(Path() + ".lock", folder);
+    if (!file.Kept() || !QDir(file.Folder()).exists())
+        return;     // no home to keep them in, or none kept yet
+    TFileLock lock(file.LockPath(), file.Folder());
     const bool locked = lock.Lock(LockWaitMs) == TFileLock::Locked;
     QByteArray ini;
     Current(ini, "the game starts with the default settings", lock, locked);
@@ -133,36 +132,30 @@ bool TPlayerSettings::Current(QByteArray& Ini, const QString& Then, const TFileL
         return false;
     if (!Lock.LockPathTrouble().isEmpty() && !warnedLock) {
         warnedLock = true;
-        warn(Lock.LockPathTrouble() + "; the folder " + folder + " is locked instead");
+        warn(Lock.LockPathTrouble() + "; the folder " + file.Folder() + " is locked instead");
     }
-    const TReadFile file = ReadRegularFile(Path(), MaxBytes);
+    const TReadFile read = file.Read(MaxBytes);
     bool readSound = sound, readGhost = ghost;
     std::optional<QString> readName = playerName;
-    QString why = file.Why;
-    if (file.Status == TReadFile::Missing)
+    QString why = read.Why;
+    if (read.Status == TReadFile::Missing)
         return true;
-    if (file.Status == TReadFile::Read && ParseSwitches(file.Data, readSound, readGhost, readName, why)) {
-        Ini = file.Data;
+    if (read.Status == TReadFile::Read && ParseSwitches(read.Data, readSound, readGhost, readName, why)) {
+        Ini = read.Data;
         sound = readSound;
         ghost = readGhost;
         playerName = readName;
         return true;
     }
-    if (file.Status == TReadFile::Read)
+    if (read.Status == TReadFile::Read)
         why = "cannot be understood (" + why + ")";
-    const QString what = "the settings file " + Path() + " " + why;
-    QString aside, asideWhy = Lock.Why();
-    const QString stem = AsideStem(Path());
-    const TAside moved = Locked ? MoveAside(Path(), file.Id, stem, aside, asideWhy) : TAside::Failed;
-    if (moved == TAside::Moved) {
-        warn(what + "; it was kept as " + aside + " and " + Then);
-        return true;
-    }
-    if (moved == TAside::AlreadyGone)
-        return true;     // another copy moved or replaced it just now
+    QString trouble = file.LeftInTheWay(why, Lock.Why());
+    const TAside moved = Locked ? file.MoveAside(read.Id, why, Then, warn, trouble) : TAside::Failed;
+    if (moved != TAside::Failed)
+        return true;     // kept aside, or another copy moved or replaced it just now
     untouchable = true;
     warnedUnwritable = true;
-    warn(what + " and could not be moved aside (" + asideWhy + "); it is left as it is and the settings will not be saved");
+    warn(trouble + " and the settings will not be saved");
     return false;
 }
 
@@ -190,19 +183,17 @@ void TPlayerSettings::Write(const char* Key, const QVariant& Value)
     QByteArray ini, written;
     if (untouchable) {
         error = "an unreadable file is in its place";
-    } else if (folder.isEmpty()) {
+    } else if (!file.Kept()) {
         error = "there is no home folder to keep them in";
-    } else if (!QDir().mkpath(folder)) {
-        error = "the folder " + folder + " cannot be made";
-    } else {
-        TFileLock lock(Path() + ".lock", folder);
+    } else if (file.MakeFolder(error)) {
+        TFileLock lock(file.LockPath(), file.Folder());
         if (lock.Lock(LockWaitMs) != TFileLock::Locked)
             error = lock.Why();
         else if (!Current(ini, "a new file is started", lock, true))
             error = "an unreadable file is in its place";
         else if (!WithSwitch(ini, Key, Value, written))
             error = "the settings could not be put in the INI format";
-        else if (!WriteFileAtomically(Path(), written, error) && error.isEmpty())
+        else if (!file.Write(written, error) && error.isEmpty())
             error = "it could not be written";
     }
     if (!error.isEmpty() && !warnedUnwritable) {

@@ -1,19 +1,17 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include "PlayerFiles.h"
 #include "StandardError.h"
-
-class TFileLock;
 
 // The player's switches, in settings.ini (QSettings' INI format) of one folder: read at start-up and written at
 // each change, under the lock other copies of the game share. Only a regular file is read, never blocking; a
 // file that cannot be read is moved aside and the game goes on with the defaults. Unused, no switch changes a thing.
 class TPlayerSettings {
 public:
-    using TWarning = std::function<void(const QString& Line)>;     // one line, no newline
+    using TWarning = ::TWarning;
 
     explicit TPlayerSettings(const QString& Folder, TWarning Warn = WarnOnStandardError);     // empty: kept nowhere
     void Load();
@@ -26,15 +24,14 @@ public:
     void SetPlayerName(const QString& Name);
     QString Path() const;
 
-    static QString DefaultFolder();     // $XDG_CONFIG_HOME/tarnwick; ~/.config/tarnwick when that is unset or relative;
-                                        // empty without a home
+    static QString DefaultFolder();     // the player's config folder; empty without a usable home
 
 private:
     void Write(const char* Key, const QVariant& Value);
     // Under the lock: the file's INI text as it is now, its switches taken; a broken file is moved aside (Then follows
     // that in the message). False: a broken file stays in the way.
     bool Current(QByteArray& Ini, const QString& Then, const TFileLock& Lock, bool Locked);
-    QString folder;
+    TPlayerFile file;
     TWarning warn;
     bool sound = true;
     bool ghost = false;

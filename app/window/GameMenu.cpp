@@ -33,12 +33,12 @@ void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, 
     menu.exec(GlobalPos);
 }
 
-void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TPlayerSettings* Settings,
-                   const TLapItems& Laps)
+void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TGhostFiles* Ghosts,
+                   TPlayerSettings* Settings, const TLapItems& Laps)
 {
     QMenu menu(TopLevelParent(Parent));
     if (Records)
-        AddRecordsItems(menu, Parent, *Records, Laps.BestLaps);
+        AddRecordsItems(menu, Parent, *Records, Ghosts, Laps.BestLaps);
     if (Laps.ExportBestLap) {
         QAction* exportLap = menu.addAction(GameText("GameMenu", "Export best lap…"));
         exportLap->setObjectName("exportBestLap");

@@ -5,6 +5,7 @@
 
 class QPoint;
 class QWidget;
+class TGhostFiles;
 class TPlayerSettings;
 class TRacePause;
 class TRecordStore;
@@ -18,7 +19,7 @@ struct TLapItems {
     std::function<void()> RaceFriendLap;     // asks for the file
     TBestLapsExtras BestLaps;                // what the best laps' dialog shows beside them
 };
-// The window's context menu between races: the best laps' items with a store, the lap files' items, the switches
-// with settings.
-void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TPlayerSettings* Settings,
-                   const TLapItems& Laps = {});
+// The window's context menu between races: the best laps' items with a store (and its paths), the lap files'
+// items, the switches with settings.
+void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TGhostFiles* Ghosts,
+                   TPlayerSettings* Settings, const TLapItems& Laps = {});

@@ -4,11 +4,13 @@
 #include "FriendLap.h"
 #include "GameMenu.h"
 #include "GameShortcuts.h"
+#include "GhostPath.h"
 #include "GhostRace.h"
+#include "Language.h"
 #include "LapDrop.h"
 #include "LapFile.h"
+#include "LapKeeper.h"
 #include "LapSharing.h"
-#include "Language.h"
 #include "PlayerSettings.h"
 #include "RacePause.h"
 #include "RecordStore.h"
@@ -50,8 +52,7 @@ TSegment GateOf(const std::array<TShape*, HeadEntry + 1>& Shapes, int Gate)
 
 int ScaledPosition(int p, long double a) { return p + Round((a - 1) * p / 2); }
 
-// Mended: a post's side rounded to 0 stayed 0 at every later scale, and shrink-and-restore cycles wore it away.
-constexpr int MinPostSide = 3;     // px
+constexpr int MinPostSide = 3;     // px: a post stays a post at any scale
 int ScaledSide(int Side, long double a) { return std::max(MinPostSide, Round(Side * a)); }
 
 // The smallest client area the window may be given: below half the design size, so a halving still scales.
@@ -226,12 +227,16 @@ void TForm1::FormCreate(TObject* Sender)
     SetDoubleBuffered(true);
     BodyDesign = {Body->Left(), Body->Top(), Body->Width(), Body->Height()};
     HeadDesign = {Head->Left(), Head->Top(), Head->Width(), Head->Height()};
+    BodyDesignPlace = {BodyDesign.Left, BodyDesign.Top};
+    HeadDesignPlace = {HeadDesign.Left, HeadDesign.Top};
     BugSizeGrpClick(Sender);
     GrowLeftwards(Label11, Label11->Left(), "Speed", Memo1->Left());
     PlaceStartLabel(StartLbl->Left());
     CourseShapes = {nullptr, Shape1, Shape2, Shape3, Shape4, Shape5, Shape6, Shape7, Shape8, Shape9, Shape10};
     CourseShapes[BodyEntry] = Body;
     CourseShapes[HeadEntry] = Head;
+    for (int i = 1; i <= PostCount; ++i)
+        PostDesign[i] = {CourseShapes[i]->Left(), CourseShapes[i]->Top(), CourseShapes[i]->Width(), CourseShapes[i]->Height()};
     for (int i = 1; i <= HeadEntry; ++i)
         ShapeCenters[i] = CenterOf(CourseShapes[i]);
     RecordBaseSize();
@@ -383,7 +388,17 @@ void TForm1::RunRace()
         Application->ProcessMessages();
     }
     if (lap && Records)     // after the last pass: the files are written outside the race
-        ghostRace->Keep(Ghosts, *Records, *lap, GhostWanted() && lap->BugSize == BugSizeGrp->ItemIndex());
+        KeepLap(*lap);
+}
+
+void TForm1::KeepLap(const TLap& Lap)
+{
+    const TGhostPath path = ghostRace->RecordedPath();
+    const TKept kept = KeepFinishedLap(*Records, Ghosts, Lap, path);
+    if (kept == TKept::BestWithPath && GhostWanted() && Lap.BugSize == BugSizeGrp->ItemIndex())
+        ghostRace->ReplayFromNow(Lap, path);
+    else if (kept != TKept::Lap)
+        ghostRace->ForgetReplay();
 }
 
 // Pass steps 4 to 12 on the model: the move, the captions, the beeps and the bounces' sliders.
@@ -454,7 +469,7 @@ void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
             laps.ExportBestLap = [this] { ExportBestLap(BugSizeGrp->ItemIndex()); };
         laps.RaceFriendLap = [this] { RaceFriendLapChosen(); };
         laps.BestLaps = BestLapsExtras();
-        PopupGameMenu(Handle(), at, Records, Settings, laps);
+        PopupGameMenu(Handle(), at, Records, Ghosts, Settings, laps);
     }
 }
 
@@ -492,7 +507,7 @@ TRaceCourse TForm1::CourseNow() const
 }
 
 // A window manager's frame is known only once the window is mapped, after the first layout: a frame that
-// appeared or changed since the last layout is no change of size, so the base size takes it on.
+// appeared or changed since is no change of size, so the base size takes it on.
 void TForm1::AdoptFrame()
 {
     const int frameWidth = Width() - ClientWidth(), frameHeight = Height() - ClientHeight();
@@ -500,6 +515,15 @@ void TForm1::AdoptFrame()
     BaseHeight += frameHeight - baseFrameHeight;
     baseFrameWidth = frameWidth;
     baseFrameHeight = frameHeight;
+}
+
+// The one factor of the layout, against the size FormCreate recorded; never below the smallest client area's,
+// which a display without a window manager does not enforce.
+long double TForm1::LayoutScale() const
+{
+    const int width = std::max(Width(), MinClientWidth + Width() - ClientWidth());
+    const int height = std::max(Height(), MinClientHeight + Height() - ClientHeight());
+    return std::min((long double)width / BaseWidth, (long double)height / BaseHeight);
 }
 
 void TForm1::RecordBaseSize()
@@ -578,19 +602,22 @@ void TForm1::FormResize(TObject* Sender)
     Repaint();
     EraseMode = false;
     ResetBtnClick(Sender);
+    // Mended: each layout starts from the design, not from the last one, whose compounding never brought the course
+    // back to a size it had shown before.
     AdoptFrame();
-    const long double a = std::min((long double)Width() / BaseWidth, (long double)Height() / BaseHeight);
-    ghostRace->Rescale(a);
-    BodyDesign.Top = ScaledPosition(BodyDesign.Top, a);
-    BodyDesign.Left = ScaledPosition(BodyDesign.Left, a);
-    HeadDesign.Top = ScaledPosition(HeadDesign.Top, a);
-    HeadDesign.Left = ScaledPosition(HeadDesign.Left, a);
+    const long double a = LayoutScale();
+    ghostRace->SetScale(a);
+    BodyDesign.Top = ScaledPosition(BodyDesignPlace.Y, a);
+    BodyDesign.Left = ScaledPosition(BodyDesignPlace.X, a);
+    HeadDesign.Top = ScaledPosition(HeadDesignPlace.Y, a);
+    HeadDesign.Left = ScaledPosition(HeadDesignPlace.X, a);
     for (int i = 1; i <= PostCount; ++i) {
         TShape* post = CourseShapes[i];
-        post->SetWidth(ScaledSide(post->Width(), a));
-        post->SetHeight(ScaledSide(post->Height(), a));
-        post->SetTop(ScaledPosition(post->Top(), a));
-        post->SetLeft(ScaledPosition(post->Left(), a));
+        const TRect& design = PostDesign[i];
+        post->SetWidth(ScaledSide(design.Right, a));
+        post->SetHeight(ScaledSide(design.Bottom, a));
+        post->SetTop(ScaledPosition(design.Top, a));
+        post->SetLeft(ScaledPosition(design.Left, a));
         ShapeCenters[i] = CenterOf(post);
     }
     StartLbl->SetTop(Shape1->Top() + Shape1->Height() + 5);
@@ -603,7 +630,6 @@ void TForm1::FormResize(TObject* Sender)
     DistanceLbl->SetLeft(RaceClock->Left());
     DistanceLbl->SetTop(RaceClock->Top() + RaceClock->Height() + 10);
     TrackRect = OvalThroughGates();
-    RecordBaseSize();
     Repaint();
     HeadHome = {Head->Left(), Head->Top()};
     BodyHome = {Body->Left(), Body->Top()};

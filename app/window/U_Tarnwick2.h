@@ -92,7 +92,7 @@ public:
     int TurnStep = 0;
     int SpeedStep = 0;
     TRect TrackRect;
-    int BaseWidth = 0, BaseHeight = 0;
+    int BaseWidth = 0, BaseHeight = 0;       // the outer size FormCreate recorded, in the frame the window has now
     std::array<TShape*, HeadEntry + 1> CourseShapes{};     // 1..HeadEntry; element 0 unused
     std::array<TPoint, HeadEntry + 1> ShapeCenters{};
     bool Flashing = false;
@@ -100,6 +100,9 @@ public:
     TCountDown* RaceClock = nullptr;
     TRect HeadDesign;                           // Left, Top, Width, Height
     TRect BodyDesign;
+    // The course as the stored layout placed it, from which every layout at the window's size starts.
+    std::array<TRect, PostCount + 1> PostDesign{};    // 1..PostCount: Left, Top, Width, Height
+    TPoint HeadDesignPlace{0, 0}, BodyDesignPlace{0, 0};    // Left, Top of HeadDesign and BodyDesign as loaded
 
     int RaceDepth() const { return guards.Depth(); }
 
@@ -110,10 +113,12 @@ private:
     TPassResult RunPass(TRaceState& Race, long double Seconds);
     std::optional<TLap> FinishRace(const TPassResult& Pass, long double Distance);
     void PlaceBug(const TRaceState& Race);
+    void KeepLap(const TLap& Lap);
     TRect OvalThroughGates() const;
     void FlashCourse();
     void RecordBaseSize();
     void AdoptFrame();
+    long double LayoutScale() const;
     void PlaceStartLabel(int DescribedLeft);
     bool GhostWanted() const;
     void UseFriendLap(const QString& Path);
@@ -126,7 +131,7 @@ private:
     std::unique_ptr<TBestNotice> bestNotice;
     std::unique_ptr<TGhostRace> ghostRace;
     TRaceGuards guards;
-    int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area when the base size was taken
+    int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area that the base size holds
 };
 
 extern TForm1* Form1;

@@ -1,4 +1,5 @@
-"""Making the window half as large again on both sides: the course scales, the bug keeps its size."""
+"""Making the window half as large again on both sides: the course scales, the bug keeps its size. A window
+given other sizes and its first one again shows its first course again."""
 
 import math
 import os
@@ -15,6 +16,7 @@ BLANK = (1300, 100)  # a spot of bare window background at either size
 POSTS = [f"Shape{n}" for n in range(1, 11)]
 SIZE = (2202, 1176)  # 1.5 times the 1468 x 784 client area, which is the outer size without a window manager
 CLOCK_SIZE = (228, 50)
+COURSE_LEFT = 380  # right of the sliders and the memo, left of the first post
 
 
 def moved(p, a):
@@ -97,6 +99,34 @@ class ResizeTest(GameTestCase):
         digits = dark_mask(shot, clock_left + 4, posts["Shape1"]["top"] + 4, CLOCK_SIZE[0] - 8, CLOCK_SIZE[1] - 8)
         self.assertGreater(len(digits), 500, f"the clock's digits at {clock_left}, {posts['Shape1']['top']}")
         self.assertClosesCleanly()
+
+    def assertSizesComeBack(self, *sizes):
+        """The window given each size in turn, then its first again, shows the very course it first showed: every
+        pixel right of the controls that the layout leaves alone."""
+        controls = layout()["controls"]
+        self.game.wait_for(lambda p: near(p.pixel(*centre(controls["Shape1"])), GREEN), "the first paint")
+        self.game.move_window(0, 0)
+        first = self.game.settled()
+        g = self.game.geometry()
+        for size in sizes:
+            self.game.resize(*size)
+            self.game.settled()
+        self.game.resize(g.width, g.height)
+        self.game.wait_for(lambda p: all(near(p.pixel(*centre(controls[name])), GREEN) for name in POSTS),
+                           "every post back at its place")
+        shot = self.game.settled()
+        name = "resize-back-from-" + "-".join(f"{w}x{h}" for w, h in sizes)
+        shot.save(name)
+        changed = [(x, y) for (x, y), rgb in shot.pixels(COURSE_LEFT, 0, g.width, g.height) if rgb != first.pixel(x, y)]
+        self.assertEqual(changed[:10], [], f"{len(changed)} pixels differ from the first picture (screen in {name})")
+        self.assertClosesCleanly()
+
+    def test_one_by_one_and_back(self):
+        # Without a window manager nothing keeps the window at its smallest size: the display gives 1 x 1.
+        self.assertSizesComeBack((1, 1))
+
+    def test_narrowed_and_widened(self):
+        self.assertSizesComeBack((955, 784), (955, 1025), (1468, 1025))
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <functional>
 #include <vector>
 #include <QtTest>
@@ -128,3 +129,32 @@ private:
             OnPass(Pass);
     }
 };
+
+// A place of the bug body's centre on the course, in the window's pixels at scale 1.
+struct Point { long double X, Y; };
+
+inline constexpr Point EasyHome{532, 374};     // the Easy body's centre at home
+// A clean Easy lap from home: through the Start, top, right and bottom gates clockwise and over the End line.
+inline const std::vector<Point> CleanLapCourse{{532, 87},  {790, 87},  {1026, 250}, {1026, 330},
+                                               {900, 597}, {790, 597}, {534, 500},  {534, 420}};
+
+// One pass that carries the body's centre from At to To in a straight line at full speed, heading that way.
+inline void JumpPass(TForm1* Form, FakeClock& Clock, Point& At, Point To)
+{
+    const long double dx = To.X - At.X, dy = To.Y - At.Y;
+    Form->Heading = std::atan2(-dy, dx);
+    Form->VBar->SetPosition(100);
+    Form->AngleBar->SetPosition(0);
+    Clock.Advance(double(std::sqrt(dx * dx + dy * dy) / 100 - 0.01L));     // the pass's own 10 ms come on top
+    At = To;
+}
+
+// Pass N of the clean lap, the same on the fake clock each time: pass 1 stands at home for HomeSeconds more, passes
+// 2 to 9 jump from gate to gate, the last over the End line. At follows the bug (EasyHome at the start).
+inline void CleanLapPass(TForm1* Form, FakeClock& Clock, Point& At, int N, double HomeSeconds = 0)
+{
+    if (N == 1)
+        Clock.Advance(HomeSeconds);
+    if (N >= 2 && size_t(N - 2) < CleanLapCourse.size())
+        JumpPass(Form, Clock, At, CleanLapCourse[size_t(N - 2)]);
+}

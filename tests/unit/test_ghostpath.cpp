@@ -59,6 +59,8 @@ private slots:
     void brokenPathIsKeptAside_data();
     void brokenPathIsKeptAside();
     void forget();
+    void noHomeTouchesNothing_data();
+    void noHomeTouchesNothing();
 };
 
 void GhostPathTest::placeAtARaceTime_data()
@@ -139,15 +141,21 @@ void GhostPathTest::resizeMovesPlacesAsPosts()
 
 void GhostPathTest::designPlacesComeBackFromTheWindow()
 {
-    TCourseScales scales;
-    scales.Add(1);
-    QVERIFY(scales.Identity());
-    scales.Add(1.5L);
-    scales.Add(0.8L);
+    TCourseScale scale;
+    QVERIFY(scale.Identity());
     const TGhostPlace design{40, 504, 346, 518, 329};
-    // 504 -> 630 -> 567; 346 -> 432 -> 389 (-43.2); 518 -> 648 -> 583 (-64.8 -> -65); 329 -> 411 -> 370 (-41.1).
-    QCOMPARE(scales.ToWindow(design), (TGhostPlace{40, 567, 389, 583, 370}));
-    QCOMPARE(scales.ToDesign(scales.ToWindow(design)), design);
+    scale.Set(1.5L);
+    // 504 -> 630; 346 -> 432 (86.5 to the even 86); 518 -> 648 (129.5 -> 130); 329 -> 411 (82.25).
+    QCOMPARE(scale.ToWindow(design), (TGhostPlace{40, 630, 432, 648, 411}));
+    QCOMPARE(scale.ToDesign(scale.ToWindow(design)), design);
+    // The next layout starts from the design again: 504 - 50.4 -> 454, 346 - 34.6 -> 311, 518 - 51.8 -> 466,
+    // 329 - 32.9 -> 296, not 0.8 of the places at 1.5.
+    scale.Set(0.8L);
+    QCOMPARE(scale.ToWindow(design), (TGhostPlace{40, 454, 311, 466, 296}));
+    QCOMPARE(scale.ToDesign(scale.ToWindow(design)), design);
+    scale.Set(1);
+    QVERIFY(scale.Identity());
+    QCOMPARE(scale.ToWindow(design), design);
 }
 
 void GhostPathTest::outlineRegionHoldsTheOutline_data()
@@ -251,6 +259,39 @@ void GhostPathTest::forget()
     files().Forget();
     QVERIFY(!QFile::exists(files().Path(0)));
     QVERIFY(!files().Load(Best));
+}
+
+void GhostPathTest::noHomeTouchesNothing_data()
+{
+    QTest::addColumn<QByteArray>("contents");    // of ghost-Easy.json in the folder the game was started from
+    QTest::newRow("a broken path") << QByteArray(R"({"version": 1, "bugSize": "Easy", "lap": )");
+    QTest::newRow("this lap's path") << QByteArray();     // as the files of a real folder keep it
+}
+
+// Without a usable home the ghost files are nowhere: nothing in the current folder is read, moved or written.
+void GhostPathTest::noHomeTouchesNothing()
+{
+    QFETCH(QByteArray, contents);
+    if (contents.isEmpty()) {
+        QVERIFY(files().Save(Best, UpAndRight()));
+        contents = Contents(files().Path(0));
+    }
+    const QString startedIn = dir.path() + "/started-here";
+    QVERIFY(QDir().mkpath(startedIn));
+    Write(startedIn + "/ghost-Easy.json", contents);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(startedIn));
+    TGhostFiles nowhere(QString(), [this](const QString& L) { warnings << L; });
+    const bool loaded = nowhere.Load(Best).has_value();
+    const bool saved = nowhere.Save(Best, UpAndRight());
+    nowhere.Forget();
+    QVERIFY(QDir::setCurrent(before));
+    QVERIFY(!loaded);
+    QVERIFY(!saved);
+    QCOMPARE(QDir(startedIn).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"ghost-Easy.json"});
+    QCOMPARE(Contents(startedIn + "/ghost-Easy.json"), contents);
+    QCOMPARE(warnings, QStringList());
 }
 
 QTEST_MAIN(GhostPathTest)

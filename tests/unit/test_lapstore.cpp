@@ -3,6 +3,7 @@
 #include "LapRecords.h"
 #include "RecordStore.h"
 #include "RecordsTable.h"
+#include "records_folder.h"
 #include "test_files.h"
 
 Q_DECLARE_METATYPE(std::vector<TLap>)
@@ -45,26 +46,11 @@ char* toString(const TBest& B)
     return qstrdup(text.toUtf8().constData());
 }
 
-class RecordsTest : public QObject {
+class RecordsTest : public QObject, RecordsFolder {
     Q_OBJECT
-    QTemporaryDir dir;
-    QStringList warnings;
-    QString folder() const { return dir.path() + "/tarnwick"; }
-    TRecordStore store() { return TRecordStore(folder(), [this](const QString& Line) { warnings << Line; }); }
-    std::vector<TLap> onDisk()
-    {
-        TRecordStore s = store();
-        s.Load(TRecordStore::LeaveBroken);
-        return s.Laps();
-    }
 
 private slots:
-    void init()
-    {
-        QVERIFY(dir.isValid());
-        QDir(folder()).removeRecursively();
-        warnings.clear();
-    }
+    void init() { freshFolder(false); }
 
     void bestPerBugSize_data();
     void bestPerBugSize();
@@ -425,16 +411,16 @@ void RecordsTest::onlyLookingLeavesABrokenFileAlone()
 void RecordsTest::unwritableFolder()
 {
     // A file where the data folder's parent should be: no folder can be made there, not even by root.
-    Write(dir.path() + "/blocked", "a file");
-    TRecordStore s(dir.path() + "/blocked/tarnwick", [this](const QString& Line) { warnings << Line; });
+    Write(home() + "/blocked", "a file");
+    TRecordStore s(home() + "/blocked/tarnwick", [this](const QString& Line) { warnings << Line; });
     s.Load();
     QCOMPARE(warnings, QStringList());
     s.Add(Lap(0, 20000, 1400));
     s.Add(Lap(0, 21000, 1300, true));
     QCOMPARE(s.Laps().size(), size_t(2));
     QCOMPARE(warnings.size(), 1);
-    QVERIFY2(warnings[0].contains(dir.path() + "/blocked/tarnwick/records.json"), qPrintable(warnings[0]));
-    QCOMPARE(Contents(dir.path() + "/blocked"), QByteArray("a file"));
+    QVERIFY2(warnings[0].contains(home() + "/blocked/tarnwick/records.json"), qPrintable(warnings[0]));
+    QCOMPARE(Contents(home() + "/blocked"), QByteArray("a file"));
 }
 
 void RecordsTest::leftoverTemporaryFileKeepsEveryLap()

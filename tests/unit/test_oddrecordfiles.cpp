@@ -9,6 +9,7 @@
 #include <QtTest>
 #include "RecordStore.h"
 #include "RecordsTable.h"
+#include "records_folder.h"
 #include "test_files.h"
 
 // The records in a data folder holding odd files, busy copies and no home: nothing hangs, no lap is lost while
@@ -53,30 +54,13 @@ private:
 
 Q_DECLARE_METATYPE(std::vector<TLap>)
 
-class RecordStorageTest : public QObject {
+class RecordStorageTest : public QObject, RecordsFolder {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir;
-    QStringList warnings;
-    QString folder() const { return dir->path() + "/tarnwick"; }
-    QString path() const { return folder() + "/records.json"; }
-    TRecordStore store() { return TRecordStore(folder(), [this](const QString& Line) { warnings << Line; }); }
-    std::vector<TLap> onDisk()
-    {
-        TRecordStore s(folder(), [](const QString&) {});
-        s.Load(TRecordStore::LeaveBroken);
-        return s.Laps();
-    }
     QStringList asideFiles() const { return QDir(folder()).entryList({"records.json.unreadable-*"}, QDir::AllEntries | QDir::System); }
 
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName("tarnwick"); }
-    void init()
-    {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        QVERIFY(QDir().mkpath(folder()));
-        warnings.clear();
-    }
+    void init() { freshFolder(true); }
     void oddDataFile_data();
     void oddDataFile();
     void oddLockPath_data();
@@ -262,7 +246,7 @@ void RecordStorageTest::noHomeKeepsLapsInMemory()
 {
     const Environment env{{"HOME", QByteArray()}, {"XDG_DATA_HOME", QByteArray("relative")}};
     const QString before = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir->path()));
+    QVERIFY(QDir::setCurrent(home()));
     const QStringList entries = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     TRecordStore s(TRecordStore::DefaultFolder(), [this](const QString& Line) { warnings << Line; });
     s.Load();

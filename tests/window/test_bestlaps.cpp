@@ -16,6 +16,7 @@
 #include "RecordsDialog.h"
 #include "U_Tarnwick2.h"
 #include "game_support.h"
+#include "popups.h"
 #include "test_files.h"
 
 namespace {
@@ -25,29 +26,7 @@ const QString ForgetText = QString::fromUtf8("Forget best laps…");
 const QString ExportText = QString::fromUtf8("Export best lap…");
 const QString FriendText = QString::fromUtf8("Race a friend's lap…");
 
-struct Point { long double X, Y; };
 
-// The popup open now: its actions' texts, and the one named Choose triggered (none: closed).
-QStringList TakePopup(const QString& Choose)
-{
-    QStringList texts;
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
-        return texts;
-    QAction* chosen = nullptr;
-    for (QAction* a : menu->actions()) {
-        texts << a->text();
-        if (a->text() == Choose)
-            chosen = a;
-    }
-    if (chosen) {
-        menu->setActiveAction(chosen);
-        QTest::keyClick(menu, Qt::Key_Return);     // as the player chooses it, so that the menu returns it
-    } else {
-        menu->close();
-    }
-    return texts;
-}
 }
 
 class BestLapsTest : public QObject {
@@ -56,6 +35,7 @@ class BestLapsTest : public QObject {
     TForm1* f = nullptr;
     QTemporaryDir dir;
     std::unique_ptr<TRecordStore> store;
+    std::unique_ptr<TGhostFiles> ghosts;
     QStringList warnings;
     RaceDriver driver{fakes.Clock, f};
 
@@ -66,29 +46,14 @@ class BestLapsTest : public QObject {
         f->AngleBar->SetPosition(0);
         fakes.Clock.Advance(Seconds - 0.01);
     }
-    void jump(Point& At, Point To)
-    {
-        const long double dx = To.X - At.X, dy = To.Y - At.Y;
-        setPass(std::atan2(-dy, dx), 100, double(std::sqrt(dx * dx + dy * dy) / 100 - 0.01L) + 0.01);
-        At = To;
-    }
-    // Right-clicks client pixel P as the toolkit delivers it: to the widget there, passed on to the form.
-    QStringList rightClick(QPoint P, const QString& Choose = {})
-    {
-        QWidget* form = f->Handle();
-        QWidget* target = form->childAt(P) ? form->childAt(P) : form;
-        QStringList offered;
-        QTimer::singleShot(0, [&] { offered = TakePopup(Choose); });
-        QContextMenuEvent e(QContextMenuEvent::Mouse, target->mapFrom(form, P), form->mapToGlobal(P));
-        QApplication::sendEvent(target, &e);
-        QCoreApplication::processEvents();
-        return offered;
-    }
+    QStringList rightClick(QPoint P, const QString& Choose = {}) { return RightClickMenu(f->Handle(), P, Choose); }
     void reload()
     {
         store = std::make_unique<TRecordStore>(dir.path(), [this](const QString& Line) { warnings << Line; });
         store->Load();
+        ghosts = std::make_unique<TGhostFiles>(dir.path(), [this](const QString& Line) { warnings << Line; });
         f->Records = store.get();
+        f->Ghosts = ghosts.get();
     }
 
 private slots:
@@ -145,14 +110,9 @@ void BestLapsTest::penaltyLap()
 void BestLapsTest::cleanLap()
 {
     // Jumps from gate to gate clockwise, the last one over the End line, each in one pass.
-    const std::vector<Point> course{{532, 87}, {790, 87}, {1026, 250}, {1026, 330}, {900, 597},
-                                    {790, 597}, {534, 500}, {534, 420}};
-    Point at{532, 374};
+    Point at = EasyHome;
     driver.OnPass = [&](int n) {
-        if (n >= 2 && size_t(n - 2) < course.size())
-            jump(at, course[size_t(n - 2)]);
-        if (n == 1)
-            fakes.Clock.Advance(12.345);     // standing at home: a lap of some seconds and milliseconds
+        CleanLapPass(f, fakes.Clock, at, n, 12.345);     // standing at home first: a lap of some seconds and milliseconds
         if (n == 5)
             f->RaceClock->TimerTick(nullptr);
     };
@@ -248,7 +208,7 @@ void BestLapsTest::menuNotDuringARace()
     driver.Run();
     driver.OnFlash = nullptr;
     QCOMPARE(flashing, QStringList());
-    QCOMPARE(during, QStringList{"Pause"});
+    QCOMPARE(during, QStringList{"Pause (checked)"});     // the open menu has paused the race
     QCOMPARE(rightClick(QPoint(700, 200)), (QStringList{ShowText, ForgetText, ExportText, FriendText}));
 }
 
@@ -361,15 +321,20 @@ void BestLapsTest::dialogRanksEachBugSize()
 
 void BestLapsTest::forget_data()
 {
-    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");     // clicked, where no key is pressed
+    QTest::addColumn<int>("key");
     QTest::addColumn<size_t>("left");
-    QTest::newRow("confirmed") << QMessageBox::Yes << size_t(0);
-    QTest::newRow("declined") << QMessageBox::No << size_t(1);
+    QTest::newRow("confirmed") << QMessageBox::Yes << 0 << size_t(0);
+    QTest::newRow("declined") << QMessageBox::No << 0 << size_t(1);
+    // Forgetting cannot be undone: the answer Return gives, the default, keeps the laps, as Escape does.
+    QTest::newRow("Return: the default answer keeps them") << QMessageBox::NoButton << int(Qt::Key_Return) << size_t(1);
+    QTest::newRow("Escape keeps them") << QMessageBox::NoButton << int(Qt::Key_Escape) << size_t(1);
 }
 
 void BestLapsTest::forget()
 {
     QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(int, key);
     QFETCH(size_t, left);
     store->Add({"2026-12-22T16:35:00", 2, 19500, 1370, false});
     TGhostPath path;
@@ -381,7 +346,10 @@ void BestLapsTest::forget()
         if (!box)
             return;
         asked = true;
-        box->button(answer)->click();
+        if (key)
+            QTest::keyClick(box, Qt::Key(key));
+        else
+            box->button(answer)->click();
     });
     rightClick(QPoint(700, 200), ForgetText);
     QVERIFY(asked);

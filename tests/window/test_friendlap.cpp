@@ -20,7 +20,6 @@
 #include "test_files.h"
 
 namespace {
-struct Point { long double X, Y; };
 constexpr QRgb FriendBlue = 0xFF60A0E0;     // TGhost::FriendOutlineColor as the screen shows it
 constexpr QRgb OwnOutline = 0xFFE8A0A0;
 
@@ -118,31 +117,13 @@ class FriendLapTest : public QObject {
                 raceStart = fakes.Clock.Time;
         };
     }
-    void setPass(long double Heading, int Speed, double Seconds)
-    {
-        f->Heading = Heading;
-        f->VBar->SetPosition(Speed);
-        f->AngleBar->SetPosition(0);
-        fakes.Clock.Advance(Seconds - 0.01);
-    }
-    void jump(Point& At, Point To)
-    {
-        const long double dx = To.X - At.X, dy = To.Y - At.Y;
-        setPass(std::atan2(-dy, dx), 100, double(std::sqrt(dx * dx + dy * dy) / 100 - 0.01L) + 0.01);
-        At = To;
-    }
-    // An Easy lap through every gate, the same on the fake clock each time; the lap it left.
+    // The clean Easy lap of the tests, the same on the fake clock each time; the lap it left.
     TLap cleanLap()
     {
-        const std::vector<Point> course{{532, 87}, {790, 87}, {1026, 250}, {1026, 330}, {900, 597},
-                                        {790, 597}, {534, 500}, {534, 420}};
-        Point at{532, 374};
+        Point at = EasyHome;
         driver.OnFlash = nullptr;
         driver.OnPass = [&](int n) {
-            if (n == 1)
-                fakes.Clock.Advance(12.345);
-            if (n >= 2 && size_t(n - 2) < course.size())
-                jump(at, course[size_t(n - 2)]);
+            CleanLapPass(f, fakes.Clock, at, n, 12.345);
             if (n == 9)
                 f->RaceClock->TimerTick(nullptr);
         };

@@ -9,6 +9,7 @@
 #include "RecordStore.h"
 #include "U_Tarnwick2.h"
 #include "game_support.h"
+#include "popups.h"
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
@@ -48,27 +49,6 @@ QRect Differences(const QImage& A, const QImage& B)
     return box;
 }
 
-// The popup open now: its actions' texts and whether each is checked; the one named Choose is triggered.
-QStringList TakePopup(const QString& Choose)
-{
-    QStringList texts;
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
-        return texts;
-    QAction* chosen = nullptr;
-    for (QAction* a : menu->actions()) {
-        texts << a->text() + (a->isChecked() ? " (checked)" : "");
-        if (a->text() == Choose)
-            chosen = a;
-    }
-    if (chosen) {
-        menu->setActiveAction(chosen);
-        QTest::keyClick(menu, Qt::Key_Return);
-    } else {
-        menu->close();
-    }
-    return texts;
-}
 
 int Count(const QImage& I, const QRect& Area, QRgb Colour)
 {
@@ -142,34 +122,36 @@ private slots:
 
 void GhostTest::ghostAtTheKeptPlaces_data()
 {
-    QTest::addColumn<bool>("grown");
+    QTest::addColumn<QList<int>>("sizes");        // the outer size in turn, in halves of the design's: 3 is 1.5 times
     QTest::addColumn<QList<QRect>>("bodies");     // at race times 0, 250, 1400 and 5000 ms
     QTest::addColumn<QList<QRect>>("heads");
-    QTest::newRow("scale 1") << false
-                             << QList<QRect>{{504, 346, 56, 56}, {504, 321, 56, 56}, {544, 246, 56, 56}, {604, 246, 56, 56}}
-                             << QList<QRect>{{518, 329, 28, 28}, {518, 304, 28, 28}, {558, 229, 28, 28}, {618, 229, 28, 28}};
+    const QList<QRect> designBodies{{504, 346, 56, 56}, {504, 321, 56, 56}, {544, 246, 56, 56}, {604, 246, 56, 56}};
+    const QList<QRect> designHeads{{518, 329, 28, 28}, {518, 304, 28, 28}, {558, 229, 28, 28}, {618, 229, 28, 28}};
+    QTest::newRow("scale 1") << QList<int>{} << designBodies << designHeads;
+    QTest::newRow("grown by half and back") << QList<int>{3, 2} << designBodies << designHeads;
     // Grown by half: 504 -> 630, 346 -> 432, 246 -> 308, 604 -> 755, 518 -> 648, 329 -> 411, 229 -> 286, 618 -> 772;
     // at 250 ms the body's top 432 - 124 / 4 = 401 and the head's 411 - 125 / 4 = 379.75, at 1400 ms the body's
     // left 630 + 0.4 * 125 = 680 and the head's 648 + 0.4 * 124 = 697.6.
-    QTest::newRow("grown by half") << true
+    QTest::newRow("grown by half") << QList<int>{3}
                                    << QList<QRect>{{630, 432, 56, 56}, {630, 401, 56, 56}, {680, 308, 56, 56}, {755, 308, 56, 56}}
                                    << QList<QRect>{{648, 411, 28, 28}, {648, 380, 28, 28}, {698, 286, 28, 28}, {772, 286, 28, 28}};
 }
 
 void GhostTest::ghostAtTheKeptPlaces()
 {
-    QFETCH(bool, grown);
+    QFETCH(QList<int>, sizes);
     QFETCH(QList<QRect>, bodies);
     QFETCH(QList<QRect>, heads);
     open(true);
     seedBest();
-    if (grown) {
-        // The course scales by the outer size: a = 1.5 exactly, as the window's outer size is even both ways.
-        const int frameWidth = f->Width() - f->ClientWidth(), frameHeight = f->Height() - f->ClientHeight();
-        QCOMPARE(f->Width() % 2 + f->Height() % 2, 0);
-        f->Handle()->resize(f->Width() * 3 / 2 - frameWidth, f->Height() * 3 / 2 - frameHeight);
+    // The course scales by the outer size: a = 1.5 exactly, as the window's outer size is even both ways.
+    const int frameWidth = f->Width() - f->ClientWidth(), frameHeight = f->Height() - f->ClientHeight();
+    const int halfWidth = f->Width() / 2, halfHeight = f->Height() / 2;
+    QCOMPARE(f->Width() % 2 + f->Height() % 2, 0);
+    for (int halves : sizes) {
+        f->Handle()->resize(halfWidth * halves - frameWidth, halfHeight * halves - frameHeight);
         QCoreApplication::processEvents();
-        QCOMPARE(f->Shape1->Left(), 581);    // the posts' own move at a = 1.5
+        QCOMPARE(f->Shape1->Left(), halves == 3 ? 581 : 465);    // the posts' own move at a = 1.5
     }
     QList<QRect> seenBodies, seenHeads;
     const QList<double> times{0, 250, 1400, 5000};
@@ -332,25 +314,14 @@ void GhostTest::newBestKeepsItsPath()
     QVERIFY(!QFile::exists(ghosts->Path(0)));     // no clean lap: no best, no path
 
     // A clean lap: the gates jumped through in one pass each, clockwise, the last one over the End line.
-    const std::vector<std::pair<long double, long double>> course{{532, 87}, {790, 87}, {1026, 250}, {1026, 330},
-                                                                  {900, 597}, {790, 597}, {534, 500}, {534, 420}};
     std::vector<TGhostPlace> passes;
-    long double x = 532, y = 374;
+    Point at = EasyHome;
     driver.OnFlash = [&](int Pause) {
         if (Pause == FlashPauses)
             raceStart = fakes.Clock.Time;
     };
     driver.OnPass = [&](int n) {
-        if (n >= 2 && size_t(n - 2) < course.size()) {
-            const auto [tx, ty] = course[size_t(n - 2)];
-            const long double dx = tx - x, dy = ty - y;
-            f->Heading = std::atan2(-dy, dx);
-            f->VBar->SetPosition(100);
-            f->AngleBar->SetPosition(0);
-            fakes.Clock.Advance(double(std::sqrt(dx * dx + dy * dy) / 100) - 0.01);
-            x = tx;
-            y = ty;
-        }
+        CleanLapPass(f, fakes.Clock, at, n);
         if (n > 1)
             passes.push_back({0, double(f->Body->Left()), double(f->Body->Top()), double(f->Head->Left()),
                               double(f->Head->Top())});
@@ -363,7 +334,7 @@ void GhostTest::newBestKeepsItsPath()
     const std::optional<TGhostPath> kept = again.Load(ranked[0]);
     QVERIFY(kept);
     // A place per pass, from home to the finish, in the window's pixels at scale 1 (the shapes round them).
-    QCOMPARE(kept->Places().size(), course.size() + 1);
+    QCOMPARE(kept->Places().size(), CleanLapCourse.size() + 1);
     QCOMPARE(kept->Places().front().TimeMs, 10.0);
     QCOMPARE(Round(kept->Places().front().BodyLeft), 504);
     QCOMPARE(Round(kept->Places().front().BodyTop), 346);
@@ -381,15 +352,7 @@ void GhostTest::switchedOnInTheMenuAndRemembered()
     TPlayerSettings settings(dir.path() + "/config", [this](const QString& Line) { warnings << Line; });
     settings.Load();
     f->Settings = &settings;
-    const auto rightClick = [&](const QString& Choose) {
-        QStringList offered;
-        QTimer::singleShot(0, [&] { offered = TakePopup(Choose); });
-        const QPoint at(700, 200);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at, f->Handle()->mapToGlobal(at));
-        QApplication::sendEvent(f->Handle(), &e);
-        QCoreApplication::processEvents();
-        return offered;
-    };
+    const auto rightClick = [&](const QString& Choose) { return RightClickMenu(f->Handle(), Background, Choose); };
     QVERIFY(rightClick({}).contains("Race against your best lap"));     // off by default
     rightClick("Race against your best lap");
     QVERIFY(settings.Ghost());

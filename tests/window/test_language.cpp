@@ -29,6 +29,7 @@
 #include "RecordsTable.h"
 #include "U_Tarnwick2.h"
 #include "game_support.h"
+#include "popups.h"
 
 namespace {
 using Environment = std::map<QString, QString>;
@@ -71,17 +72,6 @@ QString Plain(QString Text)
     return Text.remove('&');     // a standard button's mnemonic
 }
 
-// The popup open now: its actions' texts; closed without a choice.
-QStringList TakePopup()
-{
-    QStringList texts;
-    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        for (QAction* a : menu->actions())
-            texts << a->text();
-        menu->close();
-    }
-    return texts;
-}
 } // namespace
 
 // The player's language, chosen from the environment as gettext does, and every text of the window, its menu
@@ -93,17 +83,7 @@ class LanguageTest : public QObject {
     TForm1* form = nullptr;
     QTemporaryDir dir;
 
-    QStringList rightClickMenu()
-    {
-        QWidget* w = form->Handle();
-        const QPoint p(700, 200);     // the background, clear of every control
-        QStringList offered;
-        QTimer::singleShot(0, [&] { offered = TakePopup(); });
-        QContextMenuEvent e(QContextMenuEvent::Mouse, p, w->mapToGlobal(p));
-        QApplication::sendEvent(w, &e);
-        QCoreApplication::processEvents();
-        return offered;
-    }
+    QStringList rightClickMenu() { return RightClickMenu(form->Handle(), Background); }
 
 private slots:
     void cleanup()
@@ -319,7 +299,7 @@ void LanguageTest::window()
             box->button(QMessageBox::No)->click();
         }
     });
-    ForgetBestLaps(form->Handle(), store);
+    ForgetBestLaps(form->Handle(), store, nullptr);
     QCOMPARE(asked, question);
     form->Records = nullptr;
 }

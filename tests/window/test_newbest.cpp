@@ -10,7 +10,6 @@ Q_DECLARE_METATYPE(std::vector<TLap>)
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
-struct Point { long double X, Y; };
 
 // The notice's green ink among the pixels of Area.
 int GreenInk(const QImage& Window, const QRect& Area)
@@ -49,24 +48,12 @@ class NewBestTest : public QObject {
         f->AngleBar->SetPosition(0);
         fakes.Clock.Advance(Seconds - 0.01);
     }
-    // One pass from At to To at full speed, heading that way.
-    void jump(Point& At, Point To)
-    {
-        const long double dx = To.X - At.X, dy = To.Y - At.Y;
-        setPass(std::atan2(-dy, dx), 100, double(std::sqrt(dx * dx + dy * dy) / 100 - 0.01L) + 0.01);
-        At = To;
-    }
     // An Easy lap through every gate from gate to gate, the same on the fake clock each time; the lap it left.
     TLap cleanLap()
     {
-        const std::vector<Point> course{{532, 87}, {790, 87}, {1026, 250}, {1026, 330}, {900, 597},
-                                        {790, 597}, {534, 500}, {534, 420}};
-        Point at{532, 374};
+        Point at = EasyHome;
         driver.OnPass = [&](int n) {
-            if (n == 1)
-                fakes.Clock.Advance(12.345);
-            if (n >= 2 && size_t(n - 2) < course.size())
-                jump(at, course[size_t(n - 2)]);
+            CleanLapPass(f, fakes.Clock, at, n, 12.345);
             if (n == 9)
                 f->RaceClock->TimerTick(nullptr);     // the last tick before the End line: the lap's time
         };

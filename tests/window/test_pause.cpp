@@ -3,9 +3,11 @@
 #include <QMenu>
 #include "PlayerSettings.h"
 #include "RacePause.h"
+#include "RecordStore.h"
 #include "SoundSwitch.h"
 #include "U_Tarnwick2.h"
 #include "game_support.h"
+#include "popups.h"
 
 namespace {
 constexpr WORD P = 0x50;
@@ -25,27 +27,6 @@ void PostKey(QWidget* W, Qt::Key Key)
     QCoreApplication::postEvent(W, new QKeyEvent(QEvent::KeyRelease, Key, Qt::NoModifier));
 }
 
-// The popup open now: its actions' texts; the one named Choose is triggered (none: the menu is closed).
-QStringList TakePopup(const QString& Choose)
-{
-    QStringList texts;
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
-        return texts;
-    QAction* chosen = nullptr;
-    for (QAction* a : menu->actions()) {
-        texts << a->text();
-        if (a->text() == Choose)
-            chosen = a;
-    }
-    if (chosen) {
-        menu->setActiveAction(chosen);
-        QTest::keyClick(menu, Qt::Key_Return);
-    } else {
-        menu->close();
-    }
-    return texts;
-}
 }
 
 class PauseTest : public QObject {
@@ -61,18 +42,7 @@ class PauseTest : public QObject {
     // Right-clicks the background at (700, 200); While runs inside the menu's own loop before Choose is taken.
     QStringList rightClick(const QString& Choose, const std::function<void()>& While = {})
     {
-        QWidget* form = f->Handle();
-        const QPoint at(700, 200);
-        QStringList offered;
-        QTimer::singleShot(0, [&] {
-            if (While)
-                While();
-            offered = TakePopup(Choose);
-        });
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at, form->mapToGlobal(at));
-        QApplication::sendEvent(form, &e);
-        QCoreApplication::processEvents();
-        return offered;
+        return RightClickMenu(f->Handle(), Background, Choose, While);
     }
     bool heldStill() const { return f->RacePause().Paused() && f->MsgLbl->Caption() == "Paused" && !f->RaceClock->running(); }
 
@@ -109,6 +79,8 @@ private slots:
     void sound_data();
     void sound();
     void soundSwitchInTheMenu();
+    void menuItemsInAndOutOfARace_data();
+    void menuItemsInAndOutOfARace();
 };
 
 void PauseTest::pauseHoldsTheRaceAndResumesWithoutAJump()
@@ -176,7 +148,8 @@ void PauseTest::menuPausesTheRaceBeforeItsLoop()
         }
     };
     driver->Run();
-    QCOMPARE(offered, (QStringList{"Pause", "Sound"}));
+    // Opened, the menu has paused the race, and its Pause is ticked; so it stays until Pause is chosen again.
+    QCOMPARE(offered, (QStringList{"Pause (checked)", "Sound (checked)"}));
     QCOMPARE(again, offered);
     QVERIFY2(pausedInMenu, "the race ran on under the menu");
     QCOMPARE(topAtMenu - topAfter, 1);
@@ -387,7 +360,7 @@ void PauseTest::sound()
 void PauseTest::soundSwitchInTheMenu()
 {
     const TSoundSwitch sound(*settings);
-    QCOMPARE(rightClick({}), (QStringList{QString::fromUtf8("Race a friend's lap…"), "Sound", "Race against your best lap"}));     // no best laps in this window
+    QCOMPARE(rightClick({}), (QStringList{QString::fromUtf8("Race a friend's lap…"), "Sound (checked)", "Race against your best lap"}));     // no best laps in this window
     rightClick("Sound");
     QVERIFY(!settings->Sound());
     TPlayerSettings reread(dir.path());
@@ -399,7 +372,7 @@ void PauseTest::soundSwitchInTheMenu()
             fakes.Clock.Advance(20);
         }
         if (n == 2)
-            QCOMPARE(rightClick("Sound"), (QStringList{"Pause", "Sound"}));     // on again, in the race's menu
+            QCOMPARE(rightClick("Sound"), (QStringList{"Pause (checked)", "Sound"}));     // on again, in the race's menu
         if (n == 3)
             press(P);
         if (n == 4) {
@@ -413,6 +386,58 @@ void PauseTest::soundSwitchInTheMenu()
     driver->Run();
     QVERIFY(settings->Sound());
     QCOMPARE(fakes.Sound.Beeps, 1);
+}
+
+void PauseTest::menuItemsInAndOutOfARace_data()
+{
+    QTest::addColumn<QString>("when");     // idle, flash, race, paused (by P), after (a race stopped)
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<bool>("ghost");
+    QTest::addColumn<QStringList>("items");
+    const QString show = QString::fromUtf8("Best laps…"), forget = QString::fromUtf8("Forget best laps…");
+    const QString race = "Race against your best lap";
+    const QString share = QString::fromUtf8("Export best lap…"), friendLap = QString::fromUtf8("Race a friend's lap…");
+    QTest::newRow("between races") << "idle" << true << false << QStringList{show, forget, share, friendLap, "Sound (checked)", race};
+    QTest::newRow("between races, switches turned") << "idle" << false << true
+                                                    << QStringList{show, forget, share, friendLap, "Sound", race + " (checked)"};
+    QTest::newRow("the start flash: no menu") << "flash" << true << true << QStringList{};
+    // The open menu pauses the race, so its Pause is ticked; the ghost is chosen between races only.
+    QTest::newRow("a race") << "race" << true << true << QStringList{"Pause (checked)", "Sound (checked)"};
+    QTest::newRow("a race, sound off") << "race" << false << false << QStringList{"Pause (checked)", "Sound"};
+    QTest::newRow("a race paused with P") << "paused" << true << false << QStringList{"Pause (checked)", "Sound (checked)"};
+    QTest::newRow("after a race") << "after" << true << true << QStringList{show, forget, share, friendLap, "Sound (checked)", race + " (checked)"};
+}
+
+void PauseTest::menuItemsInAndOutOfARace()
+{
+    QFETCH(QString, when);
+    QFETCH(bool, sound);
+    QFETCH(bool, ghost);
+    QFETCH(QStringList, items);
+    TRecordStore records(dir.path());
+    records.Load();
+    f->Records = &records;
+    settings->SetSound(sound);
+    settings->SetGhost(ghost);
+    QStringList offered{"not asked"};
+    driver->OnFlash = [&](int n) {
+        if (when == "flash" && n == 2)
+            offered = rightClick({});
+    };
+    driver->OnPass = [&](int n) {
+        if (n == 2 && when == "paused")
+            press(P);
+        if (n == 3 && (when == "race" || when == "paused"))
+            offered = rightClick({});
+        if (n == 4)
+            driver->Stop();
+    };
+    if (when != "idle")
+        driver->Run();
+    if (when == "idle" || when == "after")
+        offered = rightClick({});
+    f->Records = nullptr;
+    QCOMPARE(offered, items);
 }
 
 QTEST_MAIN(PauseTest)

@@ -10,7 +10,6 @@ namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
 constexpr int BugLength = 31;      // centre to centre at the Easy size
 
-struct Point { long double X, Y; };
 
 int DistanceShown(const QString& Caption)
 {
@@ -51,17 +50,6 @@ class RaceTest : public QObject {
         f->Body->SetTop(Y - f->Body->Height() / 2);
         f->Head->SetLeft(X - f->Head->Width() / 2);
         f->Head->SetTop(Y - BugLength - f->Head->Height() / 2);
-    }
-    // One pass that carries the body's centre from At to To in a straight line, heading that way.
-    void jump(Point& At, Point To)
-    {
-        const long double dx = To.X - At.X, dy = To.Y - At.Y;
-        const long double length = std::sqrt(dx * dx + dy * dy);
-        f->Heading = std::atan2(-dy, dx);
-        f->VBar->SetPosition(100);
-        f->AngleBar->SetPosition(0);
-        fakes.Clock.Advance(double(length / 100 - 0.01L));
-        At = To;
     }
     void setPass(long double Heading, int Speed, int Angle, double Seconds = 0.01)
     {
@@ -405,7 +393,7 @@ void RaceTest::gates()
     for (const Stop& s : route)
         if (s.Gate != -2 && (s.Gate != missed || missed < 0))
             course.push_back(s.At);
-    Point at{532, 374};
+    Point at = EasyHome;
     const int first = missed == 0 ? 1 : 2;    // at home the axis straddles the Start gate, counted in pass 1
     TDateTime beforeTheEnd = -1;    // the clock's time as the last pass begins
     driver->OnPass = [&](int n) {
@@ -417,7 +405,7 @@ void RaceTest::gates()
         if (leg + 1 == course.size())
             beforeTheEnd = f->RaceClock->currenttime();
         if (leg < course.size())
-            jump(at, course[leg]);
+            JumpPass(f, fakes.Clock, at, course[leg]);
         else
             stop();
     };

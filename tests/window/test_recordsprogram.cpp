@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "RecordStore.h"
+#include "records_folder.h"
 #include "test_files.h"
 
 // The real program, which prints the best laps with --records.
@@ -68,19 +69,8 @@ QStringList Listing(const QString& Folder)
 Q_DECLARE_METATYPE(std::vector<TLap>)
 
 // What the README promises of records.json on a real file system.
-class RecordFilesTest : public QObject {
+class RecordFilesTest : public QObject, RecordsFolder {
     Q_OBJECT
-    QTemporaryDir dir;
-    QStringList warnings;
-    QString folder() const { return dir.path() + "/tarnwick"; }
-    QString path() const { return folder() + "/records.json"; }
-    TRecordStore store() { return TRecordStore(folder(), [this](const QString& Line) { warnings << Line; }); }
-    std::vector<TLap> onDisk()
-    {
-        TRecordStore s(folder(), [](const QString&) {});
-        s.Load(TRecordStore::LeaveBroken);
-        return s.Laps();
-    }
     // Whatever is in the folder besides records.json and its lock.
     QStringList strayFiles() const
     {
@@ -92,12 +82,7 @@ class RecordFilesTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(dir.isValid());
-        QDir(folder()).removeRecursively();
-        warnings.clear();
-    }
+    void init() { freshFolder(false); }
     void failedWriteKeepsEveryEarlierLap_data();
     void failedWriteKeepsEveryEarlierLap();
     void fullDiskKeepsEveryEarlierLap();
@@ -246,7 +231,7 @@ void RecordFilesTest::printingTheRecordsChangesNothing()
     const QStringList before = setup == "none" ? QStringList() : Listing(folder());
     QProcess game;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", dir.path());
+    env.insert("XDG_DATA_HOME", home());
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     game.setProcessEnvironment(env);
@@ -263,7 +248,7 @@ void RecordFilesTest::printingTheRecordsChangesNothing()
     if (err.isEmpty())
         QCOMPARE(errors, QString());
     else
-        QVERIFY2(errors.contains(dir.path() + err), qPrintable("the message does not name the file: " + errors));
+        QVERIFY2(errors.contains(home() + err), qPrintable("the message does not name the file: " + errors));
     QVERIFY2(!out.isEmpty(), "no table printed");
 }
 

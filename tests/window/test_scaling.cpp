@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QScreen>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "U_Tarnwick2.h"
 #include "game_support.h"
@@ -18,6 +19,26 @@ QImage OnScreen(TForm1* f)
 }
 
 bool IsBlack(const QImage& I, int X, int Y) { return (I.pixel(X, Y) & 0xFFFFFF) == 0; }
+
+QString BoxText(const Box& B) { return QString("%1,%2 %3x%4").arg(B.Left).arg(B.Top).arg(B.Width).arg(B.Height); }
+
+// Everything a layout places: the posts and their centres, the bug and its home, the labels, the clock, the oval.
+QStringList LaidOut(const TForm1* f)
+{
+    QStringList laid;
+    for (int i = 1; i <= 10; ++i)
+        laid << QString("Shape%1 %2 centre %3,%4").arg(i).arg(BoxText(BoxOf(f->CourseShapes[i])))
+                    .arg(f->ShapeCenters[i].X).arg(f->ShapeCenters[i].Y);
+    laid << "Body " + BoxText(BoxOf(f->Body)) << "Head " + BoxText(BoxOf(f->Head))
+         << QString("homes %1,%2 %3,%4").arg(f->BodyHome.X).arg(f->BodyHome.Y).arg(f->HeadHome.X).arg(f->HeadHome.Y)
+         << QString("StartLbl %1,%2 EndLbl %3,%4").arg(f->StartLbl->Left()).arg(f->StartLbl->Top())
+                .arg(f->EndLbl->Left()).arg(f->EndLbl->Top())
+         << "RaceClock " + BoxText(BoxOf(f->RaceClock))
+         << QString("DistanceLbl %1,%2").arg(f->DistanceLbl->Left()).arg(f->DistanceLbl->Top())
+         << QString("TrackRect %1,%2,%3,%4").arg(f->TrackRect.Left).arg(f->TrackRect.Top).arg(f->TrackRect.Right)
+                .arg(f->TrackRect.Bottom);
+    return laid;
+}
 }
 
 Q_DECLARE_METATYPE(Box)
@@ -79,12 +100,13 @@ private slots:
     void firstLayout();
     void resize_data();
     void resize();
-    void heightAfterWidthIsNoScaling();
+    void heightAfterWidthGrowsTheCourse();
     void firstResizeScalesByTheOuterSize();
     void everyPostAfterAResize_data();
     void everyPostAfterAResize();
-    void oneByOneAndBack();
-    void widthOnlyCycles();
+    void sizesComeBack_data();
+    void sizesComeBack();
+    void oneByOneFromABareDisplay();
     void randomSizes_data();
     void randomSizes();
 };
@@ -130,6 +152,7 @@ void ScalingTest::resize()
     QFETCH(Box, shape1);
     QFETCH(Box, body);
     QFETCH(Box, head);
+    const int designWidth = f->Width(), designHeight = f->Height();
     const int outerWidth = int(std::lround(f->Width() * widthFactor));
     const int outerHeight = int(std::lround(f->Height() * heightFactor));
     struct Paint { bool Erasing; Box Shape9; };
@@ -159,8 +182,8 @@ void ScalingTest::resize()
     QCOMPARE(BoxOf(f->Head), head);
     QCOMPARE(f->BodyHome, (TPoint{body.Left, body.Top}));
     QCOMPARE(f->HeadHome, (TPoint{head.Left, head.Top}));
-    QCOMPARE(f->BaseWidth, outerWidth);
-    QCOMPARE(f->BaseHeight, outerHeight);
+    QCOMPARE(f->BaseWidth, designWidth);
+    QCOMPARE(f->BaseHeight, designHeight);
     QCOMPARE(f->MsgLbl->Caption(), QString());
     QCOMPARE(f->RaceClock->Caption(), QString("00:00"));
     QVERIFY(!f->RaceClock->running());
@@ -190,16 +213,19 @@ void ScalingTest::resize()
     }
 }
 
-void ScalingTest::heightAfterWidthIsNoScaling()
+// Each layout starts from the design at the size FormCreate recorded, 1472 x 788 outer: a width-only growth to
+// 1772 leaves the course (a = 1), the height's then to 988 grows it by a = 1772 / 1472: Shape1 465 + Round(47.38),
+// 335 + Round(34.14), Round(24.08) x Round(22.87); the Easy body's design place 499 + Round(50.85), 346 + Round(35.26).
+void ScalingTest::heightAfterWidthGrowsTheCourse()
 {
     const int width = f->Width(), height = f->Height();
     resizeOuter(width + 300, height);
-    resizeOuter(width + 300, height + 200);
     verifyPostsUnchanged();
-    QCOMPARE(f->BaseWidth, width + 300);
-    QCOMPARE(f->BaseHeight, height + 200);
-    QCOMPARE(f->TrackRect, (TRect{534, 87, 1026, 597}));
-    QCOMPARE(BoxOf(f->Body), (Box{504, 346, 56, 56}));
+    resizeOuter(width + 300, height + 200);
+    QCOMPARE(BoxOf(f->Shape1), (Box{512, 369, 24, 23}));
+    QCOMPARE(BoxOf(f->Body), (Box{555, 381, 56, 56}));
+    QCOMPARE(f->BaseWidth, width);
+    QCOMPARE(f->BaseHeight, height);
 }
 
 void ScalingTest::firstResizeScalesByTheOuterSize()
@@ -211,7 +237,7 @@ void ScalingTest::firstResizeScalesByTheOuterSize()
     resizeOuter(f->Width(), 604);
     QCOMPARE(BoxOf(f->Shape1), (Box{411, 296, 15, 15}));
     QCOMPARE(f->BaseWidth, 1472);
-    QCOMPARE(f->BaseHeight, 604);
+    QCOMPARE(f->BaseHeight, 788);
 }
 
 // Each post's size times a, its position moved by half of that, rounded half to even, worked out by hand.
@@ -257,37 +283,81 @@ void ScalingTest::everyPostAfterAResize()
     }
 }
 
-// The window keeps a minimum size, and the posts come back from it by the described scaling, worked out by hand:
-// 644 x 364 outer gives a = 644 / 1472, back to 1472 x 788 a = 788 / 364.
-void ScalingTest::oneByOneAndBack()
+// Sizes given in turn, as a player's desktop gives them, with Shape1 after each worked out by hand from the design
+// (465, 335, 20 x 19) at a = Min(outer width / 1472, outer height / 788): wherever a size comes again, so does
+// everything the layout placed there, the design size's first layout too.
+void ScalingTest::sizesComeBack_data()
 {
-    const int width = f->Width(), height = f->Height();
-    f->Handle()->resize(1, 1);
-    QTRY_COMPARE(QSize(f->ClientWidth(), f->ClientHeight()), QSize(640, 360));
-    QCoreApplication::processEvents();
-    QCOMPARE(BoxOf(f->Shape1), (Box{334, 241, 9, 8}));
-    verifyCourseKept(false, "at the smallest size");
-    resizeOuter(width, height);
-    QCOMPARE(BoxOf(f->Shape1), (Box{529, 381, 19, 17}));
-    verifyCourseKept(true, "back at the design size", true);
+    QTest::addColumn<QList<QSize>>("sizes");     // outer
+    QTest::addColumn<QList<Box>>("shape1");
+    // a = 1030 / 1472: 465 + Round(-69.81), 335 + Round(-50.30), Round(13.99) x Round(13.29).
+    const Box narrowed{395, 285, 14, 13};
+    const Box half{349, 251, 10, 10};     // a = 0.5, as described
+    QTest::newRow("narrowed and widened, three times")
+        << QList<QSize>{{1030, 788}, {1472, 788}, {1030, 788}, {1472, 788}, {1030, 788}, {1472, 788}}
+        << QList<Box>{narrowed, DesignPosts[0], narrowed, DesignPosts[0], narrowed, DesignPosts[0]};
+    QTest::newRow("snapped to half the width and back") << QList<QSize>{{736, 788}, {1472, 788}}
+                                                        << QList<Box>{half, DesignPosts[0]};
+    // On a tiling desktop of 1920 x 1080 each neighbour window takes its share of the width: a = 1920 / 1472
+    // gives 465 + Round(70.76), 335 + Round(50.98), Round(26.09) x Round(24.78); a = 960 / 1472 gives
+    // 465 + Round(-80.88), 335 + Round(-58.27), Round(13.04) x Round(12.39); at 640 and 480 the smallest client area,
+    // 644 outer, a = 644 / 1472 = 0.4375: 465 + Round(-130.78), 335 + Round(-94.22), Round(8.75) x Round(8.31).
+    const Box whole{536, 386, 26, 25}, halved{384, 277, 13, 12}, least{334, 241, 9, 8};
+    QTest::newRow("three neighbour windows opened and closed")
+        << QList<QSize>{{1920, 1080}, {960, 1080}, {640, 1080}, {480, 1080}, {640, 1080}, {960, 1080}, {1920, 1080}}
+        << QList<Box>{whole, halved, least, least, least, halved, whole};
+    QTest::newRow("1 x 1 and back") << QList<QSize>{{1, 1}, {1472, 788}} << QList<Box>{least, DesignPosts[0]};
+    QTest::newRow("width only, then the height") << QList<QSize>{{1772, 788}, {1772, 988}, {1472, 988}, {1472, 788}}
+                                                 << QList<Box>{DesignPosts[0], {512, 369, 24, 23}, DesignPosts[0],
+                                                               DesignPosts[0]};
+}
+
+void ScalingTest::sizesComeBack()
+{
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(QList<Box>, shape1);
+    QCOMPARE(QSize(f->Width(), f->Height()), QSize(1472, 788));
+    QMap<QPair<int, int>, QStringList> seen{{{f->Width(), f->Height()}, LaidOut(f)}};
+    for (qsizetype step = 0; step < sizes.size(); ++step) {
+        const QSize asked = sizes[step], client = asked - QSize(4, 4);     // the offscreen frame
+        if (client.width() < 640 || client.height() < 360) {
+            f->Handle()->resize(std::max(client.width(), 1), std::max(client.height(), 1));
+            QTRY_VERIFY(f->ClientWidth() >= 640 && f->ClientHeight() >= 360);
+            QCoreApplication::processEvents();
+        } else {
+            resizeOuter(asked.width(), asked.height());
+        }
+        const QString when = QString("at step %1, %2 x %3").arg(step + 1).arg(f->Width()).arg(f->Height());
+        QVERIFY2(BoxOf(f->Shape1) == shape1[step], qPrintable(when + ": Shape1 at " + BoxText(BoxOf(f->Shape1))));
+        const QPair<int, int> size{f->Width(), f->Height()};
+        if (seen.contains(size))
+            QCOMPARE(LaidOut(f), seen[size]);
+        seen[size] = LaidOut(f);
+        verifyCourseKept(false, when);
+        if (QTest::currentTestFailed())
+            return;
+    }
     QCOMPARE(BoxOf(f->Body).Width, 56);
     QCOMPARE(f->RaceClock->Caption(), QString("00:00"));
 }
 
-// The course grows only when both sides grow: each width-only shrink to 0.7 wears the posts down, to 3 px and no
-// further (the 19 px side: 13, 9, 6, 4, 3, then 2 and 1 without the floor).
-void ScalingTest::widthOnlyCycles()
+// A display without a window manager gives the window whatever size is asked, below its smallest too: the layout
+// works from the smallest client area's outer size then (a = 0.4375, as above), and comes back whole.
+void ScalingTest::oneByOneFromABareDisplay()
 {
-    const int width = f->Width(), height = f->Height();
-    const int sides[] = {13, 9, 6, 4, 3, 3, 3, 3};
-    for (int cycle = 0; cycle < 8; ++cycle) {
-        resizeOuter(int(width * 0.7), height);
-        resizeOuter(width, height);
-        QCOMPARE(f->Shape1->Height(), sides[cycle]);
-        verifyCourseKept(true, QString("after %1 cycles").arg(cycle + 1));
-        if (QTest::currentTestFailed())
-            return;
-    }
+    const QStringList first = LaidOut(f);
+    QWindow* window = f->Handle()->windowHandle();
+    const QRect was = window->geometry();
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window, QRect(was.topLeft(), QSize(1, 1)));
+    QCoreApplication::processEvents();
+    QCOMPARE(QSize(f->ClientWidth(), f->ClientHeight()), QSize(1, 1));
+    QCOMPARE(BoxOf(f->Shape1), (Box{334, 241, 9, 8}));
+    verifyCourseKept(false, "at 1 x 1");
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window, was);
+    QCoreApplication::processEvents();
+    QCOMPARE(QSize(f->ClientWidth(), f->ClientHeight()), was.size());
+    QCOMPARE(LaidOut(f), first);
+    verifyCourseKept(true, "back at the design size", true);
 }
 
 void ScalingTest::randomSizes_data()
@@ -306,6 +376,7 @@ void ScalingTest::randomSizes()
     QFETCH(double, largest);
     QFETCH(bool, inside);
     const int width = f->Width(), height = f->Height();
+    const QStringList first = LaidOut(f);
     QRandomGenerator random(2026);
     auto pick = [&](int Design) { return int(Design * (smallest + (largest - smallest) * random.generateDouble())); };
     for (int step = 0; step < 150; ++step) {
@@ -317,6 +388,8 @@ void ScalingTest::randomSizes()
         if (QTest::currentTestFailed())
             return;
     }
+    resizeOuter(width, height);
+    QCOMPARE(LaidOut(f), first);
 }
 
 QTEST_MAIN(ScalingTest)

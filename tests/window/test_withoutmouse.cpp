@@ -137,13 +137,14 @@ void KeyboardTest::ctrlHInTheOpenMenu()
     // The key the menu shows beside Best laps works while the menu is open; whatever is open then is closed.
     f->Memo1->SetFocus();
     QString dialog;
-    bool pressed = false;
+    bool pressed = false, menuUnderDialog = false;
     QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&, menu] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 dialog = modal->objectName();
+                menuUnderDialog = QApplication::activePopupWidget() || (menu && menu->isVisible());
                 modal->close();
             } else if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 m->close();
@@ -155,6 +156,7 @@ void KeyboardTest::ctrlHInTheOpenMenu()
     QTest::keyClick(focus(), Qt::Key_Menu);
     QVERIFY(pressed);
     QCOMPARE(dialog, QString("bestLapsDialog"));
+    QVERIFY2(!menuUnderDialog, "Ctrl+H showed the best laps with the menu still open: the menu closes first");
 }
 
 void KeyboardTest::bugSizeArrows_data()

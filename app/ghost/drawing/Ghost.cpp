@@ -37,19 +37,17 @@ int FloorBand(int Y, int Rows) { return Y >= 0 ? Y / Rows * Rows : -((-Y + Rows 
 
 void TGhost::SetReplay(std::optional<TGhostPath> DesignPath)
 {
-    replay = std::move(DesignPath);
-    if (replay && replay->Empty())
-        replay.reset();
-    if (!replay)
-        return;
-    for (long double a : scales.Scales())
-        replay->Rescale(a);
+    designReplay = std::move(DesignPath);
+    if (designReplay && designReplay->Empty())
+        designReplay.reset();
+    SetScale(scale.Factor());
 }
 
-void TGhost::Rescale(long double A)
+void TGhost::SetScale(long double A)
 {
-    scales.Add(A);
-    if (replay && A != 1)
+    scale.Set(A);
+    replay = designReplay;
+    if (replay && !scale.Identity())
         replay->Rescale(A);
 }
 
@@ -91,7 +89,7 @@ TGhostPath TGhost::RecordedDesignPath() const
 {
     TGhostPath design;
     for (const TGhostPlace& p : recorded.Places())
-        design.Add(scales.ToDesign(p));
+        design.Add(scale.ToDesign(p));
     return design;
 }
 

@@ -24,8 +24,7 @@ public:
     // The lap to replay, in the design's pixels; none: no ghost is shown.
     void SetReplay(std::optional<TGhostPath> DesignPath);
     bool HasReplay() const { return replay.has_value(); }
-    void Rescale(long double A);     // the window's resize: the replay's places move as the posts do
-    const TCourseScales& Scales() const { return scales; }
+    void SetScale(long double A);    // the window laid out at A times the design: the replay's places as the posts'
 
     void BeginRace(int BodyWidth, int HeadWidth);    // records anew; the replay appears at its start
     void Pass(double TimeMs, const TBugState& Bug, bool Last = false);    // records the bug, moves the replay
@@ -42,7 +41,8 @@ private:
     QWidget* surface;
     TColor color;
     bool records;
-    TCourseScales scales;
+    TCourseScale scale;
+    std::optional<TGhostPath> designReplay;
     std::optional<TGhostPath> replay;     // in the window's pixels
     TGhostPath recorded;                  // in the window's pixels
     int bodyWidth = 0, headWidth = 0;

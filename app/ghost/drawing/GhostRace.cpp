@@ -1,7 +1,6 @@
 #include "GhostRace.h"
 #include "Ghost.h"
 #include "GhostFiles.h"
-#include "RecordStore.h"
 
 TGhostRace::TGhostRace(QWidget* Surface)
     : ghost(std::make_shared<TGhost>(Surface)),
@@ -21,13 +20,13 @@ bool TGhostRace::FriendRaced() const
 
 void TGhostRace::Prepare(TGhostFiles* Files, const std::vector<TLap>* Laps, int BugSize, bool Wanted)
 {
-    const std::vector<TLap> best = Wanted && Files && Laps ? RankedLaps(*Laps, BugSize, 1) : std::vector<TLap>{};
-    if (best.empty()) {
+    const std::optional<TLap> best = Wanted && Files && Laps ? BestLap(*Laps, BugSize) : std::nullopt;
+    if (!best) {
         replayed.reset();
         ghost->SetReplay(std::nullopt);
-    } else if (!replayed || !(*replayed == best[0]) || !ghost->HasReplay()) {
-        replayed = best[0];
-        ghost->SetReplay(Files->Load(best[0]));
+    } else if (replayed != best || !ghost->HasReplay()) {
+        replayed = best;
+        ghost->SetReplay(Files->Load(*best));
     }
 }
 
@@ -57,25 +56,24 @@ void TGhostRace::Paint(TCanvas& Canvas) const
     ghost->Paint(Canvas);
 }
 
-void TGhostRace::Rescale(long double A)
+void TGhostRace::SetScale(long double A)
 {
-    friendGhost->Rescale(A);
-    ghost->Rescale(A);
+    friendGhost->SetScale(A);
+    ghost->SetScale(A);
 }
 
-void TGhostRace::Keep(TGhostFiles* Files, TRecordStore& Records, const TLap& Lap, bool Replay)
+TGhostPath TGhostRace::RecordedPath() const
 {
-    Records.Add(Lap);
-    if (!Files || Lap.Penalty)
-        return;
-    const std::vector<TLap> best = RankedLaps(Records.Laps(), Lap.BugSize, 1);
-    if (best.empty() || !(best[0] == Lap))
-        return;
-    const TGhostPath path = ghost->RecordedDesignPath();
-    if (Files->Save(Lap, path) && Replay) {
-        replayed = Lap;
-        ghost->SetReplay(path);
-    } else {
-        replayed.reset();
-    }
+    return ghost->RecordedDesignPath();
+}
+
+void TGhostRace::ReplayFromNow(const TLap& Lap, const TGhostPath& Path)
+{
+    replayed = Lap;
+    ghost->SetReplay(Path);
+}
+
+void TGhostRace::ForgetReplay()
+{
+    replayed.reset();
 }

@@ -9,11 +9,10 @@ class TCanvas;
 class TGhost;
 class TGhostFiles;
 class TGhostPath;
-class TRecordStore;
 struct TBugState;
 
-// The ghosts of the window's races: which best lap it replays, the path kept when a lap becomes the best, and a
-// friend's lap replayed beside it.
+// The ghosts of the window's races: it records this race's path and replays the best lap's, and a friend's lap
+// beside it.
 class TGhostRace {
 public:
     explicit TGhostRace(QWidget* Surface);
@@ -26,11 +25,12 @@ public:
     void Prepare(TGhostFiles* Files, const std::vector<TLap>* Laps, int BugSize, bool Wanted);
     void Begin(int BodyWidth, int HeadWidth);                  // the race's clock started
     void Pass(long double Seconds, const TBugState& Bug, bool Last);    // Seconds: the pass's race time, not paused
-    // Adds Lap to Records; a lap that then ranks first keeps this race's path, replayed from now if Replay.
-    void Keep(TGhostFiles* Files, TRecordStore& Records, const TLap& Lap, bool Replay);
+    TGhostPath RecordedPath() const;     // this race's, in the design's pixels
+    void ReplayFromNow(const TLap& Lap, const TGhostPath& Path);     // Lap became the best with Path kept
+    void ForgetReplay();                 // the best changed: the next race reads its path again
     void Hide();
     void Paint(TCanvas& Canvas) const;
-    void Rescale(long double A);
+    void SetScale(long double A);     // the window's layout against the design's
 private:
     std::shared_ptr<TGhost> ghost;
     std::shared_ptr<TGhost> friendGhost;

@@ -1,12 +1,8 @@
 #include "GhostFiles.h"
 #include <cmath>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include "safefile.h"
 
 namespace {
 constexpr int PlaceFields = 5;           // time, body left and top, head left and top
@@ -60,22 +56,27 @@ std::optional<TGhostPath> Parse(const QByteArray& Data, int BugSize, QJsonObject
 
 TGhostFiles::TGhostFiles(const QString& Folder, TWarning Warn) : folder(Folder), warn(std::move(Warn)) {}
 
+TPlayerFile TGhostFiles::File(int BugSize) const
+{
+    return TPlayerFile(folder, QString("ghost-%1.json").arg(BugSizeNames[BugSize]), "the best lap's path");
+}
+
 QString TGhostFiles::Path(int BugSize) const
 {
-    return QDir(folder).filePath(QString("ghost-%1.json").arg(BugSizeNames[BugSize]));
+    return File(BugSize).Path();
 }
 
 std::optional<TGhostPath> TGhostFiles::Load(const TLap& Lap)
 {
     if (Lap.BugSize < 0 || Lap.BugSize >= BugSizeCount)
         return std::nullopt;
-    const QString path = Path(Lap.BugSize);
-    const TReadFile read = ReadRegularFile(path, MostBytes);
+    const TPlayerFile file = File(Lap.BugSize);
+    const TReadFile read = file.Read(MostBytes);
     if (read.Status == TReadFile::Missing)
         return std::nullopt;
-    const QString file = "the best lap's path " + path;
+    const QString then = "the race goes on without a ghost";
     if (read.Status == TReadFile::Failed) {
-        warn(file + " " + read.Why + "; the race goes on without a ghost");
+        warn(file.Named(read.Why) + "; " + then);
         return std::nullopt;
     }
     QString why = read.Why;
@@ -85,21 +86,19 @@ std::optional<TGhostPath> TGhostFiles::Load(const TLap& Lap)
             return SameLap(lap, Lap) ? places : std::nullopt;     // another lap's: a copy of the game races on
         why = "cannot be understood (" + why + ")";
     }
-    const QString stem = AsideStem(path);
-    QString aside, trouble;
-    switch (MoveAside(path, read.Id, stem, aside, trouble)) {
-    case TAside::Moved: warn(file + " " + why + "; it was kept as " + aside + " and the race goes on without a ghost"); break;
-    case TAside::AlreadyGone: break;     // another copy dealt with it
-    case TAside::Failed:
-        warn(file + " " + why + " and could not be moved aside (" + trouble + "); the race goes on without a ghost");
-        break;
-    }
+    QString trouble;
+    if (file.MoveAside(read.Id, why, then, warn, trouble) == TAside::Failed)
+        warn(trouble + " and " + then);
     return std::nullopt;
 }
 
 bool TGhostFiles::Save(const TLap& Lap, const TGhostPath& DesignPath)
 {
-    if (Lap.BugSize < 0 || Lap.BugSize >= BugSizeCount || !QDir().mkpath(folder))
+    if (Lap.BugSize < 0 || Lap.BugSize >= BugSizeCount)
+        return false;
+    const TPlayerFile file = File(Lap.BugSize);
+    QString why;
+    if (!file.Kept() || !file.MakeFolder(why))
         return false;
     QJsonArray numbers;
     for (const TGhostPlace& p : DesignPath.Places())
@@ -111,9 +110,8 @@ bool TGhostFiles::Save(const TLap& Lap, const TGhostPath& DesignPath)
                                                {"timeMs", double(Lap.TimeMs)},
                                                {"distance", Lap.Distance}}},
                            {"places", numbers}};
-    QString why;
-    if (!WriteFileAtomically(Path(Lap.BugSize), QJsonDocument(root).toJson(QJsonDocument::Compact), why)) {
-        warn("the best lap's path cannot be kept in " + Path(Lap.BugSize) + " (" + why + ")");
+    if (!file.Write(QJsonDocument(root).toJson(QJsonDocument::Compact), why)) {
+        warn("the best lap's path cannot be kept in " + file.Path() + " (" + why + ")");
         return false;
     }
     return true;
@@ -122,6 +120,5 @@ bool TGhostFiles::Save(const TLap& Lap, const TGhostPath& DesignPath)
 void TGhostFiles::Forget()
 {
     for (int i = 0; i < BugSizeCount; ++i)
-        if (QFileInfo(Path(i)).isFile())
-            QFile::remove(Path(i));
+        File(i).Remove();
 }

@@ -65,22 +65,12 @@ double UnscaledPlace(double P, long double A)
     return P - Round((A - 1) * estimate / 2);
 }
 
-void TCourseScales::Add(long double A)
+TGhostPlace TCourseScale::ToWindow(TGhostPlace Place) const
 {
-    if (A != 1)
-        scales.push_back(A);
+    return Identity() ? Place : Moved(Place, [this](double v) { return ScaledPlace(v, a); });
 }
 
-TGhostPlace TCourseScales::ToWindow(TGhostPlace Place) const
+TGhostPlace TCourseScale::ToDesign(TGhostPlace Place) const
 {
-    for (long double a : scales)
-        Place = Moved(Place, [a](double v) { return ScaledPlace(v, a); });
-    return Place;
-}
-
-TGhostPlace TCourseScales::ToDesign(TGhostPlace Place) const
-{
-    for (auto a = scales.rbegin(); a != scales.rend(); ++a)
-        Place = Moved(Place, [s = *a](double v) { return UnscaledPlace(v, s); });
-    return Place;
+    return Identity() ? Place : Moved(Place, [this](double v) { return UnscaledPlace(v, a); });
 }

@@ -24,7 +24,7 @@ public:
     const std::vector<TGhostPlace>& Places() const { return places; }
     // Between the two places around TimeMs, in proportion; before the first the first, after the last the last.
     TGhostPlace At(double TimeMs) const;             // not Empty()
-    // Every place moved as the window's resize moves the posts: p becomes p + Round((A - 1) * p / 2).
+    // Every place moved as a layout at scale A moves the posts' design places: p becomes p + Round((A - 1) * p / 2).
     void Rescale(long double A);
 private:
     std::vector<TGhostPlace> places;
@@ -34,15 +34,15 @@ private:
 double ScaledPlace(double P, long double A);
 double UnscaledPlace(double P, long double A);
 
-// The window's resizes since it was made, the scale factors of those that moved anything: from the layout
-// the game was designed in to the window's and back. Paths are kept in the design's pixels.
-class TCourseScales {
+// The scale of the window's present layout against the design's, which every layout starts from: from the
+// design's places to the window's and back. Paths are kept in the design's pixels.
+class TCourseScale {
 public:
-    void Add(long double A);
+    void Set(long double A) { a = A; }
+    long double Factor() const { return a; }
     TGhostPlace ToWindow(TGhostPlace Place) const;
     TGhostPlace ToDesign(TGhostPlace Place) const;
-    bool Identity() const { return scales.empty(); }
-    const std::vector<long double>& Scales() const { return scales; }
+    bool Identity() const { return a == 1; }
 private:
-    std::vector<long double> scales;
+    long double a = 1;
 };

@@ -8,7 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include "Language.h"
-#include "safefile.h"
+#include "PlayerFiles.h"
 
 namespace {
 constexpr const char* Format = "tarnwick-lap";
@@ -78,6 +78,13 @@ std::optional<TGhostPath> ParsePlaces(const QJsonArray& Numbers, QString& Why)
         path.Add({v[0], v[1], v[2], v[3], v[4]});
     }
     return path;
+}
+
+// A file the player names, read and written by the rules of the player's own files: never blocking, whole.
+TPlayerFile AsFile(const QString& Path)
+{
+    const QFileInfo info(Path);
+    return TPlayerFile(info.path(), info.fileName(), "the lap file");
 }
 
 // The clause of the player's files' refusal, in the player's language where it is one of the kinds.
@@ -213,7 +220,7 @@ std::optional<TLapFile> TLapFiles::Parse(const QByteArray& Data, QString& Why)
 
 std::optional<TLapFile> TLapFiles::Read(const QString& Path, QString& Message)
 {
-    const TReadFile read = ReadRegularFile(Path, MostBytes);
+    const TReadFile read = AsFile(Path).Read(MostBytes);
     QString why;
     std::optional<TLapFile> file;
     if (read.Status != TReadFile::Read)
@@ -228,7 +235,7 @@ std::optional<TLapFile> TLapFiles::Read(const QString& Path, QString& Message)
 bool TLapFiles::Write(const QString& Path, const TLapFile& Lap, QString& Message)
 {
     QString why;
-    if (WriteFileAtomically(Path, Bytes(Lap), why))
+    if (AsFile(Path).Write(Bytes(Lap), why))
         return true;
     Message = GameText("LapFile", "The lap could not be saved as %1: it %2.").arg(QDir::toNativeSeparators(Path), why);
     return false;

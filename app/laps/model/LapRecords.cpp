@@ -22,6 +22,7 @@ std::vector<size_t> RankedIndices(const std::vector<TLap>& Laps, int BugSize, in
 std::array<TBest, BugSizeCount> BestPerBugSize(const std::vector<TLap>& Laps, const TFolded& Folded)
 {
     std::array<TBest, BugSizeCount> best{};
+    std::array<std::optional<TLap>, BugSizeCount> bestLaps;
     for (int i = 0; i < BugSizeCount; ++i) {
         best[i].Laps = Folded[i].Laps;
         best[i].PenaltyLaps = Folded[i].PenaltyLaps;
@@ -35,8 +36,8 @@ std::array<TBest, BugSizeCount> BestPerBugSize(const std::vector<TLap>& Laps, co
             ++b.PenaltyLaps;
             continue;
         }
-        if (!b.BestTimeMs || lap.TimeMs < *b.BestTimeMs
-            || (lap.TimeMs == *b.BestTimeMs && lap.Distance < b.BestTimeDistance)) {
+        if (!bestLaps[lap.BugSize] || Beats(lap, *bestLaps[lap.BugSize])) {
+            bestLaps[lap.BugSize] = lap;
             b.BestTimeMs = lap.TimeMs;
             b.BestTimeDistance = lap.Distance;
         }
@@ -46,13 +47,32 @@ std::array<TBest, BugSizeCount> BestPerBugSize(const std::vector<TLap>& Laps, co
     return best;
 }
 
+bool Beats(const TLap& A, const TLap& B)
+{
+    return A.TimeMs < B.TimeMs || (A.TimeMs == B.TimeMs && A.Distance < B.Distance);
+}
+
 bool RanksBefore(const TLap& A, const TLap& B)
 {
-    if (A.TimeMs != B.TimeMs)
-        return A.TimeMs < B.TimeMs;
-    if (A.Distance != B.Distance)
-        return A.Distance < B.Distance;
+    if (Beats(A, B))
+        return true;
+    if (Beats(B, A))
+        return false;
     return A.When < B.When;
+}
+
+std::optional<TLap> BestLap(const std::vector<TLap>& Laps, int BugSize)
+{
+    const std::vector<size_t> first = RankedIndices(Laps, BugSize, 1);
+    return first.empty() ? std::nullopt : std::optional<TLap>(Laps[first[0]]);
+}
+
+bool IsNewBest(const std::vector<TLap>& Laps, const TLap& Lap)
+{
+    if (Lap.Penalty || Lap.BugSize < 0 || Lap.BugSize >= BugSizeCount)
+        return false;
+    const std::optional<TLap> best = BestLap(Laps, Lap.BugSize);
+    return !best || Beats(Lap, *best);
 }
 
 std::vector<TLap> RankedLaps(const std::vector<TLap>& Laps, int BugSize, int Count)

@@ -42,6 +42,13 @@ std::array<TBest, BugSizeCount> BestPerBugSize(const std::vector<TLap>& Laps, co
 // A ranks before B: the shorter time, then the shorter distance, then the earlier date ("yyyy-MM-ddTHH:mm:ss").
 bool RanksBefore(const TLap& A, const TLap& B);
 
+// The one rule of a best lap: a clean lap beats another of its Bug Size when it is faster, or as fast and shorter.
+// The notice, the tables and the ghost all ask these. BestLap: the clean lap of BugSize that ranks first, if any.
+bool Beats(const TLap& A, const TLap& B);
+std::optional<TLap> BestLap(const std::vector<TLap>& Laps, int BugSize);
+// Whether Lap, a lap not among Laps, beats its Bug Size's best there; the first clean lap of a Bug Size does.
+bool IsNewBest(const std::vector<TLap>& Laps, const TLap& Lap);
+
 inline constexpr int RankedLapCount = 10;
 // The best clean laps of one Bug Size, best first, at most Count; laps equal in all three keep the order run.
 std::vector<TLap> RankedLaps(const std::vector<TLap>& Laps, int BugSize, int Count = RankedLapCount);

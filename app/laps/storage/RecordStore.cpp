@@ -1,16 +1,12 @@
 #include "RecordStore.h"
 #include <climits>
 #include <cmath>
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include "AppInfo.h"
-#include "safefile.h"
 
 namespace {
 constexpr const char* FileName = "records.json";
@@ -123,11 +119,11 @@ QByteArray Serialize(const std::vector<TLap>& Laps, const TFolded& Folded)
 }
 }
 
-TRecordStore::TRecordStore(const QString& Folder, TWarning Warn) : folder(Folder), warn(std::move(Warn))
+TRecordStore::TRecordStore(const QString& Folder, TWarning Warn)
+    : file(Folder, FileName, "the best laps file"), warn(std::move(Warn))
 {
-    if (folder.isEmpty()) {
-        QString why;
-        XdgBaseFolder(TXdgFolder::Data, why);
+    if (!file.Kept()) {
+        const QString why = TPlayerFolders::OfHome().Why;
         trouble = "there is no home folder to keep the best laps in (" + (why.isEmpty() ? QString("none is given") : why)
             + "), so the game keeps them in memory only, as long as it runs; they would be kept in " + Path();
     }
@@ -135,27 +131,15 @@ TRecordStore::TRecordStore(const QString& Folder, TWarning Warn) : folder(Folder
 
 QString TRecordStore::Path() const
 {
-    if (folder.isEmpty())
-        return "$XDG_DATA_HOME/" + AppFolderName() + "/" + FileName + " (normally ~/.local/share/" + AppFolderName()
-            + "/" + FileName + ")";
-    return QDir(folder).filePath(FileName);
-}
-
-QString TRecordStore::AppFolderName()
-{
-    return QCoreApplication::applicationName().isEmpty() ? QString(AppName) : QCoreApplication::applicationName();
+    if (!file.Kept())
+        return QString("$XDG_DATA_HOME/") + AppName + "/" + FileName + " (normally ~/.local/share/" + AppName + "/"
+            + FileName + ")";
+    return file.Path();
 }
 
 QString TRecordStore::DefaultFolder()
 {
-    QString why;
-    const QString base = XdgBaseFolder(TXdgFolder::Data, why);
-    return base.isEmpty() ? QString() : base + "/" + AppFolderName();
-}
-
-QString TRecordStore::LockPath() const
-{
-    return Path() + ".lock";
+    return TPlayerFolders::OfHome().Data;
 }
 
 void TRecordStore::Load(TBroken Broken)
@@ -163,7 +147,7 @@ void TRecordStore::Load(TBroken Broken)
     laps.clear();
     unsaved.clear();
     folded = {};
-    if (folder.isEmpty()) {
+    if (!file.Kept()) {
         warn(trouble);
         return;
     }
@@ -171,15 +155,15 @@ void TRecordStore::Load(TBroken Broken)
         Read(laps, folded, LeaveItForGood, {});
         return;
     }
-    if (!QFileInfo(folder).isDir())
+    if (!QFileInfo(file.Folder()).isDir())
         return;
     // Under the lock a broken file can be moved aside and what killed writes left be removed; without it (another
     // copy is busy) both wait for the first save.
-    TFileLock lock(LockPath(), folder);
+    TFileLock lock(file.LockPath(), file.Folder());
     const bool locked = lock.Lock(LockWaitMs) == TFileLock::Locked;
     NoteLockPath(lock);
     if (locked)
-        RemoveLeftoverTemporaries(Path());
+        file.RemoveLeftovers();
     Read(laps, folded, locked ? MoveIt : LeaveItForNow, "the game starts with no best laps");
 }
 
@@ -187,37 +171,31 @@ bool TRecordStore::Read(std::vector<TLap>& Laps, TFolded& Folded, TOnBroken Brok
 {
     // A file that changes between the looks is read again: another copy moved it aside or wrote it meanwhile.
     for (int look = 0; look < 3; ++look) {
-        const TReadFile file = ReadRegularFile(Path(), SizeLimit);
-        QString why = file.Why;
-        if (file.Status == TReadFile::Missing)
+        const TReadFile read = file.Read(SizeLimit);
+        QString why = read.Why;
+        if (read.Status == TReadFile::Missing)
             return true;
-        if (file.Status == TReadFile::Read) {
-            std::vector<TLap> read;
+        if (read.Status == TReadFile::Read) {
+            std::vector<TLap> parsed;
             TFolded readFolded{};
-            switch (Parse(file.Data, read, readFolded, why)) {
-            case Parsed::Laps: Laps = std::move(read); Folded = readFolded; return true;
+            switch (Parse(read.Data, parsed, readFolded, why)) {
+            case Parsed::Laps: Laps = std::move(parsed); Folded = readFolded; return true;
             case Parsed::Newer: why = "was " + why; break;
             case Parsed::Unreadable: why = "cannot be understood (" + why + ")"; break;
             }
         }
-        const QString text = "the best laps file " + Path() + " " + why;
         if (Broken == LeaveItForNow)
             return false;     // the first save, under the lock, moves it aside
         if (Broken == LeaveItForGood) {
             untouchable = true;
-            trouble = text + "; it is left as it is";
+            trouble = file.Named(why) + "; it is left as it is";
             Warn(trouble);
             return false;
         }
-        const QString stem = AsideStem(Path());
-        QString aside, moveWhy;
-        switch (MoveAside(Path(), file.Id, stem, aside, moveWhy)) {
-        case TAside::Moved: warn(text + "; it was kept as " + aside + " and " + Then); return true;
+        switch (file.MoveAside(read.Id, why, Then, warn, trouble)) {
+        case TAside::Moved: return true;
         case TAside::AlreadyGone: continue;
-        case TAside::Failed:
-            trouble = text + " and cannot be moved aside (" + moveWhy + "); it is left as it is";
-            Warn(trouble);
-            return false;
+        case TAside::Failed: Warn(trouble); return false;
         }
     }
     trouble = "the best laps file " + Path() + " keeps changing while it is read";
@@ -236,7 +214,7 @@ void TRecordStore::NoteLockPath(const TFileLock& Lock)
 {
     if (!Lock.LockPathTrouble().isEmpty() && !warnedLockPath) {
         warnedLockPath = true;
-        warn(Lock.LockPathTrouble() + "; the laps are saved under a lock on the folder " + folder + " instead");
+        warn(Lock.LockPathTrouble() + "; the laps are saved under a lock on the folder " + file.Folder() + " instead");
     }
 }
 
@@ -251,7 +229,7 @@ bool TRecordStore::SaveUnsaved()
 {
     if (unsaved.empty() || SaveOrNote(CloseWaitMs, {}))
         return true;
-    if (!untouchable && !folder.isEmpty())
+    if (!untouchable && file.Kept())
         warn(trouble + "; they are lost as the game ends");
     return false;
 }
@@ -285,23 +263,23 @@ bool TRecordStore::Forget()
 
 QString TRecordStore::Trouble() const
 {
-    if (!trouble.isEmpty() || folder.isEmpty())
+    if (!trouble.isEmpty() || !file.Kept())
         return trouble;
     QString why;
-    return FolderWritable(folder, why) ? QString() : "the best laps cannot be saved in " + folder + " (" + why + ")";
+    return file.Writable(why) ? QString() : "the best laps cannot be saved in " + file.Folder() + " (" + why + ")";
 }
 
 // Other copies of the game write the same file: under the lock, what is on disk now is the base, so no
 // copy's laps are lost and a forget holds for all.
 bool TRecordStore::Save(TSaved Saved, int WaitMs, QString& Error)
 {
-    if (untouchable || folder.isEmpty()) {
+    if (untouchable || !file.Kept()) {
         Error = trouble;
         return false;
     }
-    if (!MakeFolders(folder, Error))
+    if (!file.MakeFolder(Error))
         return false;
-    TFileLock lock(LockPath(), folder);
+    TFileLock lock(file.LockPath(), file.Folder());
     if (lock.Lock(WaitMs) != TFileLock::Locked) {
         Error = lock.Why();
         return false;
@@ -321,8 +299,8 @@ bool TRecordStore::Save(TSaved Saved, int WaitMs, QString& Error)
     merged.insert(merged.end(), unsaved.begin(), unsaved.end());
     FoldOldLaps(merged, mergedFolded);
     QString why;
-    if (!WriteFileAtomically(Path(), Serialize(merged, mergedFolded), why)) {
-        Error = "the best laps file " + Path() + " " + why;
+    if (!file.Write(Serialize(merged, mergedFolded), why)) {
+        Error = file.Named(why);
         return false;     // the previous file stays as it was
     }
     laps = std::move(merged);

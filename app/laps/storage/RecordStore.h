@@ -3,17 +3,16 @@
 #include <vector>
 #include <QString>
 #include "LapRecords.h"
+#include "PlayerFiles.h"
 #include "StandardError.h"
 #include "types.h"
 
 // The player's laps in records.json of one folder: read at start-up, and at each change read again under a
 // lock and written whole, so copies of the game running at once keep each other's laps.
 // A file it cannot understand is moved aside and never written over.
-class TFileLock;
-
 class TRecordStore {
 public:
-    using TWarning = std::function<void(const QString& Line)>;     // one line, no newline
+    using TWarning = ::TWarning;
     static constexpr int Version = 1;
     static constexpr int LockWaitMs = 200;      // the longest a lap's save waits for another copy: the window waits too
     static constexpr int CloseWaitMs = 1000;    // at close, with no window left to wait
@@ -32,7 +31,7 @@ public:
     QString Path() const;
     QString Trouble() const;         // why laps are not being kept now, as a clause with the path; empty when they are
 
-    static QString DefaultFolder();  // the data folder of the application's name; empty without a usable home
+    static QString DefaultFolder();  // the player's data folder; empty without a usable home
 private:
     enum TSaved { KeepSaved, ForgetSaved };
     enum TOnBroken { MoveIt, LeaveItForNow, LeaveItForGood };
@@ -41,9 +40,7 @@ private:
     bool Read(std::vector<TLap>& Laps, TFolded& Folded, TOnBroken Broken, const QString& Then);  // Then: after a move aside
     void Warn(const QString& Line);                // once for the same line
     void NoteLockPath(const TFileLock& Lock);
-    QString LockPath() const;
-    static QString AppFolderName();
-    QString folder;
+    TPlayerFile file;
     TWarning warn;
     std::vector<TLap> laps;
     TFolded folded{};

@@ -10,15 +10,6 @@ constexpr int InkReach = 3;                 // px a glyph's ink may reach beyond
 constexpr TColor NoticeColor = 0x008000;    // green
 }
 
-bool IsNewBest(const std::vector<TLap>& Laps, const TLap& Lap)
-{
-    if (Lap.Penalty || Lap.BugSize < 0 || Lap.BugSize >= BugSizeCount)
-        return false;
-    const TBest best = BestPerBugSize(Laps)[size_t(Lap.BugSize)];
-    return !best.BestTimeMs || Lap.TimeMs < *best.BestTimeMs
-           || (Lap.TimeMs == *best.BestTimeMs && Lap.Distance < best.BestTimeDistance);
-}
-
 TBestNotice::TBestNotice(TWinControl* Form) : form(Form), timer(new TTimer(Form))
 {
     timer->SetEnabled(false);

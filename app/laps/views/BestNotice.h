@@ -1,16 +1,12 @@
 #pragma once
 #include <vector>
 #include <QStringList>
-#include "LapRecords.h"
 #include "controls.h"
 #include "timer.h"
 
-// Whether a lap beats the best of its Bug Size among Laps: a clean lap that is faster, or as fast and shorter.
-// The first clean lap of a Bug Size is one.
-bool IsNewBest(const std::vector<TLap>& Laps, const TLap& Lap);
-
-// "New best!" above the race clock for a few seconds after such a lap, and below it how the lap compares with a
-// friend's: lines of text the form paints, no control of its own, so every described control and caption stays.
+// "New best!" above the race clock for a few seconds after a new best lap (IsNewBest), and below it how the lap
+// compares with a friend's: lines of text the form paints, no control of its own, so every described control and
+// caption stays as it is.
 class TBestNotice {
 public:
     static constexpr unsigned ShownMs = 4000;

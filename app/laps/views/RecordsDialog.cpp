@@ -1,7 +1,6 @@
 #include "RecordsDialog.h"
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -12,8 +11,8 @@
 #include <QTabWidget>
 #include "FriendLap.h"
 #include "GameShortcuts.h"
-#include "GhostFiles.h"
 #include "Language.h"
+#include "LapKeeper.h"
 #include "LapTabs.h"
 #include "RecordStore.h"
 #include "RecordsTable.h"
@@ -45,7 +44,7 @@ private:
 };
 }
 
-void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store, const TBestLapsExtras& Extras)
+void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store, TGhostFiles* Ghosts, const TBestLapsExtras& Extras)
 {
     QAction* show = Menu.addAction(GameText("RecordsDialog", "Best laps…"));
     show->setShortcut(BestLapsKey);     // shown beside the item; the window's own shortcut serves the key
@@ -53,7 +52,7 @@ void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store, const TB
     QObject::connect(show, &QAction::triggered, [Parent, &Store, Extras] { ShowBestLaps(Parent, Store, Extras); });
     Menu.installEventFilter(new BestLapsKeyInMenu(Menu, *show));
     QObject::connect(Menu.addAction(GameText("RecordsDialog", "Forget best laps…")), &QAction::triggered,
-                     [Parent, &Store] { ForgetBestLaps(Parent, Store); });
+                     [Parent, &Store, Ghosts] { ForgetBestLaps(Parent, Store, Ghosts); });
 }
 
 void ShowBestLaps(QWidget* Parent, const TRecordStore& Store, const TBestLapsExtras& Extras)
@@ -103,16 +102,14 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store, const TBe
     return dialog;
 }
 
-void ForgetBestLaps(QWidget* Parent, TRecordStore& Store)
+void ForgetBestLaps(QWidget* Parent, TRecordStore& Store, TGhostFiles* Ghosts)
 {
     Parent = TopLevelParent(Parent);
     const QString title = GameText("RecordsDialog", "Forget best laps");
     const auto answer = QMessageBox::question(
         Parent, title, GameText("RecordsDialog", "Forget every lap and best lap of every Bug Size? This cannot be undone."),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer == QMessageBox::Yes)     // the best laps' paths go with them
-        TGhostFiles(QFileInfo(Store.Path()).path(), WarnOnStandardError).Forget();
-    if (answer == QMessageBox::Yes && !Store.Forget())
+    if (answer == QMessageBox::Yes && !ForgetLaps(Store, Ghosts))
         QMessageBox::warning(Parent, title,
                              GameText("RecordsDialog", "The best laps could not be forgotten on disk: %1 could not be written.")
                                  .arg(Store.Path()));

@@ -5,6 +5,7 @@
 class QDialog;
 class QMenu;
 class QWidget;
+class TGhostFiles;
 class TRecordStore;
 struct TLapFile;
 
@@ -16,9 +17,11 @@ struct TBestLapsExtras {
 };
 
 // The context menu's items of the best laps: "Best laps…" shows them, "Forget best laps…" asks, then clears.
-void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store, const TBestLapsExtras& Extras = {});
+void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store, TGhostFiles* Ghosts,
+                     const TBestLapsExtras& Extras = {});
 // Runs the dialog until it is closed.
 void ShowBestLaps(QWidget* Parent, const TRecordStore& Store, const TBestLapsExtras& Extras = {});
 // The caller owns and runs it.
 QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store, const TBestLapsExtras& Extras = {});
-void ForgetBestLaps(QWidget* Parent, TRecordStore& Store);                 // after the player's confirmation
+// After the player's confirmation, the laps and their paths, from the window's own stores (Ghosts: none kept).
+void ForgetBestLaps(QWidget* Parent, TRecordStore& Store, TGhostFiles* Ghosts);
