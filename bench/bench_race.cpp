@@ -13,11 +13,14 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include "GamepadControl.h"
+#include "Gamepads.h"
 #include "GhostFiles.h"
 #include "RecordStore.h"
 #include "U_Tarnwick2.h"
@@ -238,10 +241,26 @@ int main(int argc, char* argv[])
         f->Ghosts = &ghostFiles;
         f->RaceTheGhost = true;
     }
+    // BENCH_STEER=keys: Up held through the race, its key-down repeated every pass; BENCH_STEER=pad: a virtual
+    // controller's left stick held fully up, served every pass. Unset: neither, and no controller is looked for.
+    const std::string steer = std::getenv("BENCH_STEER") ? std::getenv("BENCH_STEER") : "";
+    TGamepads pads;
+    if (steer == "pad")
+        f->UseGamepads(pads);
     f->Show();
     while (!f->Handle()->windowHandle() || !f->Handle()->windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     RunEventLoopFor(300);
+    if (steer == "pad") {
+        f->Gamepad()->Start();
+        const int stick = pads.AttachVirtual("Bench Pad", true);
+        if (stick < 0) {
+            std::fprintf(stderr, "bench_race: no virtual controller (SDL 2 missing?)\n");
+            return 1;
+        }
+        pads.SetVirtualAxis(stick, TPadAxis::LeftY, -1.0);
+        RunEventLoopFor(100);
+    }
 
     // Bare sleeps in this process and run, half before and half after the race, as the baseline of the pass period.
     std::vector<double> barePeriod, bareWork;
@@ -270,6 +289,8 @@ int main(int argc, char* argv[])
             xAtFirst = ProcessCpuSeconds(xserverPid);
             wallAtFirst = SteadyClock::now();
         }
+        if (steer == "keys")
+            QCoreApplication::postEvent(f->Handle(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true));
         f->VBar->SetPosition(100);
         circling = circling || f->Body->Top() < 152;
         f->AngleBar->SetPosition(circling ? 45 : 0);
@@ -318,8 +339,9 @@ int main(int argc, char* argv[])
     const Stats floor = Summarise(floorRun.Work);
 
     const Stats bare = Summarise(barePeriod), race = Summarise(racePeriod), work = Summarise(raceWork);
-    std::printf("passes measured            %zu in %d race(s)%s\n", racePeriod.size(), races,
-                f->RaceTheGhost ? ", against the ghost of a best lap" : "");
+    std::printf("passes measured            %zu in %d race(s)%s%s\n", racePeriod.size(), races,
+                f->RaceTheGhost ? ", against the ghost of a best lap" : "",
+                steer == "keys" ? ", Up held" : steer == "pad" ? ", a controller's stick held fully up" : "");
     std::printf("bare 10 ms sleep period    median %.3f ms  p99 %.3f ms  max %.3f ms (%zu, before and after the race)\n",
                 bare.Median, bare.P99, bare.Max, barePeriod.size());
     std::printf("race pass period           median %.3f ms  p99 %.3f ms  max %.3f ms\n", race.Median, race.P99, race.Max);

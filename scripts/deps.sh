@@ -7,10 +7,11 @@ set -euo pipefail
 # libfontconfig-dev: the font configuration is loaded while the toolkit starts.
 # librsvg2-bin: rsvg-convert renders the icon set from its drawing.
 # libharfbuzz-dev: the text cache asks the font's shaping library whether shaping only kerns.
+# libsdl2-dev: the game controllers, SDL 2's headers at build time; its library (libsdl2-2.0-0) is opened at run time.
 # qt6-tools-dev, qt6-l10n-tools: lupdate and lrelease for the translations; qt6-translations-l10n: Qt's own.
 # gettext, itstool: the desktop entry's and the metainfo's translations.
 run_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev libwayland-dev libxcb1-dev qt6-wayland
-  libasound2-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue librsvg2-bin libharfbuzz-dev
+  libasound2-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue librsvg2-bin libharfbuzz-dev libsdl2-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext itstool)
 # dpkg-dev, debhelper and file: the Debian source package is built with dpkg-buildpackage and dh.
 package_packages=(dpkg-dev debhelper file fakeroot)

@@ -98,6 +98,10 @@
         <translation>Ścigaj się ze swoim najlepszym okrążeniem</translation>
     </message>
     <message>
+        <source>Vibration</source>
+        <translation>Wibracje</translation>
+    </message>
+    <message>
         <source>Export best lap…</source>
         <translation>Eksportuj najlepsze okrążenie…</translation>
     </message>
@@ -252,6 +256,13 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>RecordsDialog</name>
     <message>
         <source>Best laps…</source>
@@ -306,12 +317,16 @@
         <translation>Data</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Okrążenia z karą: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>Okrążenia nie są zapisywane: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 okrążenie z karą</numerusform>
+            <numerusform>%1 okrążenia z karą</numerusform>
+            <numerusform>%1 okrążeń z karą</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export best lap…</source>
@@ -523,7 +538,7 @@
     </message>
     <message>
         <source>0 pixels traveled</source>
-        <translation>Przejechano 0 pikseli</translation>
+        <translation>0 przejechanych pikseli</translation>
     </message>
     <message>
         <source>Speed=%1</source>
@@ -541,9 +556,13 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Ominięta bramka, 10 minut kary</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>Przejechano %1 pikseli</translation>
+        <translation>
+            <numerusform>%1 przejechany piksel</numerusform>
+            <numerusform>%1 przejechane piksele</numerusform>
+            <numerusform>%1 przejechanych pikseli</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>
@@ -565,6 +584,14 @@
         <source>Start</source>
         <comment>StartLbl, where there is no room</comment>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Controller connected: %1</source>
+        <translation>Kontroler podłączony: %1</translation>
+    </message>
+    <message>
+        <source>Controller disconnected: %1</source>
+        <translation>Kontroler odłączony: %1</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,10 @@
         <translation>Correr contra sua melhor volta</translation>
     </message>
     <message>
+        <source>Vibration</source>
+        <translation>Vibração</translation>
+    </message>
+    <message>
         <source>Export best lap…</source>
         <translation>Exportar a melhor volta…</translation>
     </message>
@@ -252,6 +256,13 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>RecordsDialog</name>
     <message>
         <source>Best laps…</source>
@@ -306,12 +317,15 @@
         <translation>Data</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Voltas com penalidade: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>As voltas não estão sendo salvas: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 volta com penalidade</numerusform>
+            <numerusform>%1 voltas com penalidade</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export best lap…</source>
@@ -523,7 +537,7 @@
     </message>
     <message>
         <source>0 pixels traveled</source>
-        <translation>0 pixels percorridos</translation>
+        <translation>0 pixel percorrido</translation>
     </message>
     <message>
         <source>Speed=%1</source>
@@ -541,9 +555,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Faltou uma porta, 10 minutos de penalidade</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 pixels percorridos</translation>
+        <translation>
+            <numerusform>%1 pixel percorrido</numerusform>
+            <numerusform>%1 pixels percorridos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>
@@ -565,6 +582,14 @@
         <source>Start</source>
         <comment>StartLbl, where there is no room</comment>
         <translation>Início</translation>
+    </message>
+    <message>
+        <source>Controller connected: %1</source>
+        <translation>Controle conectado: %1</translation>
+    </message>
+    <message>
+        <source>Controller disconnected: %1</source>
+        <translation>Controle desconectado: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include "AppInfo.h"
 #include "CommandLine.h"
+#include "Gamepads.h"
 #include "GhostFiles.h"
 #include "Language.h"
 #include "PlayerSettings.h"
@@ -32,6 +33,8 @@ int main(int argc, char* argv[])
     Form1->Records = &records;
     Form1->Ghosts = &ghosts;
     Form1->Settings = &settings;
+    TGamepads pads;
+    Form1->UseGamepads(pads);
     if (!lapFile.isEmpty())     // once the window is shown: a refusal's message box stands over it
         QMetaObject::invokeMethod(Form1->Handle(), [lapFile] { Form1->OpenFriendLap(lapFile); }, Qt::QueuedConnection);
     Application->Run();

@@ -9,6 +9,7 @@ constexpr const char* FileName = "settings.ini";
 constexpr const char* SoundKey = "sound";
 constexpr const char* GhostKey = "ghost";
 constexpr const char* PlayerNameKey = "playerName";
+constexpr const char* VibrationKey = "vibration";
 constexpr qint64 MaxBytes = 64 * 1024;     // a few switches; anything larger is no settings file of ours
 constexpr int LockWaitMs = 2000;           // another copy holds the lock only while it reads and writes
 
@@ -56,7 +57,7 @@ bool ReadSwitch(const QSettings& S, const char* Key, bool& Value, QString& Why)
     return true;
 }
 
-bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, std::optional<QString>& Name, QString& Why)
+bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, bool& Vibration, std::optional<QString>& Name, QString& Why)
 {
     if (!PlainText(Ini)) {
         Why = "not text";
@@ -74,7 +75,8 @@ bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, std::optiona
     }
     if (s.contains(PlayerNameKey))
         Name = s.value(PlayerNameKey).toString();
-    return ReadSwitch(s, SoundKey, Sound, Why) && ReadSwitch(s, GhostKey, Ghost, Why);
+    return ReadSwitch(s, SoundKey, Sound, Why) && ReadSwitch(s, GhostKey, Ghost, Why)
+           && ReadSwitch(s, VibrationKey, Vibration, Why);
 }
 
 // Only the key changes: what another copy wrote in the file stays, unknown keys of a newer version too.
@@ -115,6 +117,7 @@ void TPlayerSettings::Load()
     sound = true;
     ghost = false;
     playerName.reset();
+    vibration = true;
     untouchable = false;
     warnedUnwritable = false;
     if (!file.Kept() || !QDir(file.Folder()).exists())
@@ -135,15 +138,16 @@ bool TPlayerSettings::Current(QByteArray& Ini, const QString& Then, const TFileL
         warn(Lock.LockPathTrouble() + "; the folder " + file.Folder() + " is locked instead");
     }
     const TReadFile read = file.Read(MaxBytes);
-    bool readSound = sound, readGhost = ghost;
+    bool readSound = sound, readGhost = ghost, readVibration = vibration;
     std::optional<QString> readName = playerName;
     QString why = read.Why;
     if (read.Status == TReadFile::Missing)
         return true;
-    if (read.Status == TReadFile::Read && ParseSwitches(read.Data, readSound, readGhost, readName, why)) {
+    if (read.Status == TReadFile::Read && ParseSwitches(read.Data, readSound, readGhost, readVibration, readName, why)) {
         Ini = read.Data;
         sound = readSound;
         ghost = readGhost;
+        vibration = readVibration;
         playerName = readName;
         return true;
     }
@@ -169,6 +173,12 @@ void TPlayerSettings::SetGhost(bool On)
 {
     Write(GhostKey, On);
     ghost = On;
+}
+
+void TPlayerSettings::SetVibration(bool On)
+{
+    Write(VibrationKey, On);
+    vibration = On;
 }
 
 void TPlayerSettings::SetPlayerName(const QString& Name)

@@ -19,6 +19,8 @@ public:
     void SetSound(bool On);
     bool Ghost() const { return ghost; }       // race against the best lap's ghost; off by default
     void SetGhost(bool On);
+    bool Vibration() const { return vibration; }     // a controller's rumble on a contact; on by default
+    void SetVibration(bool On);
     // The name the player typed for the laps they export, maybe empty; none until asked. Taken from nowhere else.
     std::optional<QString> PlayerName() const { return playerName; }
     void SetPlayerName(const QString& Name);
@@ -35,6 +37,7 @@ private:
     TWarning warn;
     bool sound = true;
     bool ghost = false;
+    bool vibration = true;
     std::optional<QString> playerName;
     bool untouchable = false;       // a broken file that could not be moved aside is never written over
     bool warnedUnwritable = false;

@@ -3,6 +3,7 @@
 #include "BestNotice.h"
 #include "FriendLap.h"
 #include "GameMenu.h"
+#include "GamepadControl.h"
 #include "GameShortcuts.h"
 #include "GhostPath.h"
 #include "GhostRace.h"
@@ -17,6 +18,7 @@
 #include "RecordsDialog.h"
 #include <cmath>
 #include <utility>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QScopeGuard>
@@ -212,6 +214,34 @@ const TGhost& TForm1::FriendGhostView() const
     return *ghostRace->FriendGhost();
 }
 
+void TForm1::UseGamepads(TGamepads& Pads)
+{
+    TPadWindow window;
+    window.Form = this;
+    window.Pause = racePause.get();
+    window.Speed = VBar;
+    window.Turn = AngleBar;
+    window.Starting = [this] { return guards.Starting(); };
+    window.KeyDown = [this](WORD Key) { FormKeyDown(this, Key, 0); };
+    window.KeyUp = [this](WORD Key) { FormKeyUp(this, Key, 0); };
+    window.Start = [this] { StartBtnClick(StartBtn); };
+    window.Reset = [this] { ResetBtnClick(ResetBtn); };
+    window.Menu = [this] { OpenMenu(); };
+    window.Focus = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == Handle()->window() ? focus : Handle();
+    };
+    window.Vibration = [this] { return !Settings || Settings->Vibration(); };
+    gamepad = std::make_unique<TGamepadControl>(std::move(window), Pads);
+    AfterFirstPaint([this] { gamepad->Start(); });
+}
+
+void TForm1::OpenMenu()
+{
+    bool handled = false;
+    FormContextPopup(this, {ClientWidth() / 2, ClientHeight() / 2}, handled);
+}
+
 const TGhost& TForm1::GhostView() const
 {
     return *ghostRace->Ghost();
@@ -295,8 +325,13 @@ void TForm1::PlaceStartLabel(int DescribedLeft)
     }
     const int right = std::min(DescribedLeft + english, BodyDesign.Left - LabelClearance);    // Expert's body is the design's
     const int leftmost = Memo1->Left() + Memo1->Width() + LabelClearance;
-    if (right - StartLbl->Width() < leftmost)
+    if (right - StartLbl->Width() < leftmost) {
         caption(GameText("TForm1", "Start", "StartLbl, where there is no room"));
+        if (StartLbl->Width() <= english) {
+            StartLbl->SetLeft(DescribedLeft);
+            return;
+        }
+    }
     StartLbl->SetLeft(std::max(leftmost, right - StartLbl->Width()));
 }
 
@@ -363,10 +398,14 @@ void TForm1::RunRace()
     RaceClock->Start();
     racePause->Begin(RaceClock, MsgLbl);
     const auto pauseEnds = qScopeGuard([this] { racePause->End(); });
+    if (gamepad)
+        gamepad->RaceBegins();
     ghostRace->Begin(Body->Width(), Head->Width());
     std::optional<TLap> lap;
     while (Tag() == 0 && thisRace.MayGoOn()) {
         SleepServingMessages(PassPauseMs);
+        if (gamepad)
+            gamepad->Pass();
         if (racePause->Holds(LastTime)) {
             Application->ProcessMessages();
             continue;
@@ -418,6 +457,8 @@ TPassResult TForm1::RunPass(TRaceState& Race, long double Seconds)
         AngleBar->SetPosition(0);
         TurnStep = 0;
         SpeedStep = 0;
+        if (gamepad)
+            gamepad->Contact();
     }
     return pass;
 }
@@ -452,7 +493,8 @@ void TForm1::PlaceBug(const TRaceState& Race)
     Body->SetTop(Round(bug.BodyY - bug.BodyRadius));
     Head->SetLeft(Round(bug.HeadX - bug.HeadRadius));
     Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
-    DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled").arg(Format("%6.0f", {Race.Distance})));
+    const String distance = Format("%6.0f", {Race.Distance});
+    DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled", nullptr, distance.trimmed().toInt()).arg(distance));
 }
 
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
@@ -461,7 +503,7 @@ void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
     if (racePause->Pausable()) {
         Handled = true;
         racePause->Pause();     // before the menu's own loop: no pass runs while it is open
-        PopupRaceMenu(Handle(), at, *racePause, Settings);
+        PopupRaceMenu(Handle(), at, *racePause, Settings, gamepad && gamepad->CanRumble());
     } else if (!guards.Starting() && (Records || Settings)) {    // never during the start flash
         Handled = true;
         TLapItems laps;
@@ -469,7 +511,9 @@ void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
             laps.ExportBestLap = [this] { ExportBestLap(BugSizeGrp->ItemIndex()); };
         laps.RaceFriendLap = [this] { RaceFriendLapChosen(); };
         laps.BestLaps = BestLapsExtras();
-        PopupGameMenu(Handle(), at, Records, Ghosts, Settings, laps);
+        PopupGameMenu(Handle(), at, Records, Ghosts, Settings, gamepad && gamepad->CanRumble(), laps);
+        if (Records && Records->Laps().empty())
+            ghostRace->Hide();     // the best laps forgotten: the last race's ghost has no lap left
     }
 }
 

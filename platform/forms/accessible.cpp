@@ -34,6 +34,8 @@ struct Accessibility {
     QTimer Pending;                // sends the last caption change
     QElapsedTimer Sent;
     QString SentText;
+    QAccessible::Id Announcement = 0;     // a form's news, once it has had some
+    QString Announced;
 };
 
 std::unordered_map<const TControl*, std::unique_ptr<Accessibility>>& Table()
@@ -147,6 +149,43 @@ QAccessibleInterface* DrawnInterface(TControl* Control)
     return QAccessible::accessibleInterface(a.Drawn);
 }
 
+// A form's last news: a status with no place on the screen, named by what it says.
+class AnnouncementAccessible : public QAccessibleInterface {
+public:
+    explicit AnnouncementAccessible(TForm* Form) : form(Form) {}
+    bool isValid() const override { return form->Handle() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return ShownWindowHandle(form->Handle()); }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(form->Handle()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text Kind) const override
+    {
+        const Accessibility* a = Find(form);
+        return Kind == QAccessible::Name && a ? a->Announced : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+private:
+    TForm* form;
+};
+
+QAccessibleInterface* AnnouncementOf(const TForm* Form)
+{
+    const Accessibility* a = Find(Form);
+    return a && a->Announcement ? QAccessible::accessibleInterface(a->Announcement) : nullptr;
+}
+
 std::vector<TControl*> DrawnLabels(const TForm* Form)
 {
     std::vector<TControl*> labels;
@@ -160,18 +199,25 @@ std::vector<TControl*> DrawnLabels(const TForm* Form)
 class FormAccessible : public QAccessibleWidget {
 public:
     FormAccessible(QWidget* Widget, TForm* Form) : QAccessibleWidget(Widget, QAccessible::Window), form(Form) {}
-    int childCount() const override { return QAccessibleWidget::childCount() + int(DrawnLabels(form).size()); }
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + int(DrawnLabels(form).size()) + (AnnouncementOf(form) ? 1 : 0);
+    }
     QAccessibleInterface* child(int Index) const override
     {
         const int widgets = QAccessibleWidget::childCount();
         if (Index < widgets)
             return QAccessibleWidget::child(Index);
         const std::vector<TControl*> labels = DrawnLabels(form);
-        return Index - widgets < int(labels.size()) ? DrawnInterface(labels[Index - widgets]) : nullptr;
+        if (Index - widgets < int(labels.size()))
+            return DrawnInterface(labels[Index - widgets]);
+        return Index - widgets == int(labels.size()) ? AnnouncementOf(form) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* Child) const override
     {
         const std::vector<TControl*> labels = DrawnLabels(form);
+        if (Child && Child == AnnouncementOf(form))
+            return QAccessibleWidget::childCount() + int(labels.size());
         for (std::size_t i = 0; i < labels.size(); ++i)
             if (const Accessibility* a = Find(labels[i]); a && a->Drawn && QAccessible::accessibleInterface(a->Drawn) == Child)
                 return QAccessibleWidget::childCount() + int(i);
@@ -284,6 +330,8 @@ void ForgetAccessible(TControl* Control)
         return;
     if (found->second->Drawn)
         QAccessible::deleteAccessibleInterface(found->second->Drawn);
+    if (found->second->Announcement)
+        QAccessible::deleteAccessibleInterface(found->second->Announcement);
     Table().erase(found);
 }
 
@@ -334,3 +382,15 @@ void SetAccessibleDescription(TControl* Control, std::function<String()> Describ
     Of(Control).Describe = std::move(Describe);
 }
 
+
+void AnnounceAccessible(TForm* Form, const String& Text)
+{
+    Accessibility& a = Of(Form);
+    a.Announced = Text;
+    if (!a.Announcement)
+        a.Announcement = QAccessible::registerAccessibleInterface(new AnnouncementAccessible(Form));
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent named(QAccessible::accessibleInterface(a.Announcement), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+}

@@ -153,7 +153,7 @@ void FitHostTest::dialogsAndMenusAreWindowsOfTheirOwn()
             menu->close();
         }
     });
-    PopupGameMenu(g.f->Handle(), host->mapToGlobal(QPoint(100, 100)), &store, nullptr, nullptr);
+    PopupGameMenu(g.f->Handle(), host->mapToGlobal(QPoint(100, 100)), &store, nullptr, nullptr, false);
     QCOMPARE(menuParent, static_cast<QWidget*>(host));
     QVERIFY(!menuEmbedded);
 }

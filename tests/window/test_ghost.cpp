@@ -1,5 +1,9 @@
 #include <QtTest>
 #include <QMenu>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QAbstractButton>
 #include <QScreen>
 
 #include "Ghost.h"
@@ -10,6 +14,7 @@
 #include "U_Tarnwick2.h"
 #include "game_support.h"
 #include "popups.h"
+#include "test_files.h"
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
@@ -118,6 +123,10 @@ private slots:
     void switchedOnInTheMenuAndRemembered();
     void offOrBrokenMeansNoGhost_data();
     void offOrBrokenMeansNoGhost();
+    void onlyANewBestReplacesThePath_data();
+    void onlyANewBestReplacesThePath();
+    void outlineGoneAfterResetAndForget_data();
+    void outlineGoneAfterResetAndForget();
 };
 
 void GhostTest::ghostAtTheKeptPlaces_data()
@@ -232,19 +241,29 @@ void GhostTest::drawnAnewAtMostFourteenTimesASecond()
     store->Add(Best);
     QVERIFY(ghosts->Save(Best, up));
     int drawings = 0;
+    QList<int> drawnAt;     // the passes of the first second at which it was drawn anew
     std::optional<QRect> drawn;
     driver.OnPass = [&](int n) {
         const std::optional<QRect> now = f->GhostView().BodyBox();
-        if (n <= 101 && now != drawn)     // the passes of the first second: the moving replay
+        if (n <= 101 && now != drawn) {     // the passes of the first second: the moving replay
             ++drawings;
+            drawnAt << n;
+        }
         drawn = now;
         if (n > 150)
             driver.Stop();
     };
     driver.Run();
-    // Once at the start, then at most every 70 ms of race time: 1 + 14 in a second, whatever the speed.
+    // Once at the start, then at most every 70 ms of race time: 1 + 14 in a second, whatever the speed. Moving
+    // by a pixel at least in 70 ms, it is drawn anew every 7th pass of 10 ms, neither sooner nor later.
     QVERIFY2(drawings <= 15, qPrintable(QString::number(drawings)));
     QVERIFY(drawings >= 10);
+    QStringList gaps;
+    for (qsizetype i = 1; i < drawnAt.size(); ++i)
+        if (drawnAt[i] - drawnAt[i - 1] != 7)
+            gaps << QString("passes %1 to %2").arg(drawnAt[i - 1]).arg(drawnAt[i]);
+    QVERIFY2(gaps.isEmpty(), qPrintable("drawn anew other than every 70 ms of race time: " + gaps.join(", ")));
+    QCOMPARE(drawings, 15);
     // Stopped at the path's end, it is drawn where it stands.
     QCOMPARE(drawn, std::optional<QRect>(QRect(504, 346 - pixelsPerSecond, 56, 56)));
     QCOMPARE(f->GhostView().HeadBox(), std::optional<QRect>(QRect(518, 329 - pixelsPerSecond, 28, 28)));
@@ -381,18 +400,29 @@ void GhostTest::offOrBrokenMeansNoGhost_data()
 {
     QTest::addColumn<bool>("on");
     QTest::addColumn<QByteArray>("file");     // empty: the path kept for the best lap
+    QTest::addColumn<int>("version");         // the kept path's format version, changed to this
     QTest::addColumn<bool>("warned");
-    QTest::newRow("switched off") << false << QByteArray() << false;
-    QTest::newRow("a broken path") << true << QByteArray("{\"version\": 1, \"places\": [") << true;
+    QTest::newRow("switched off") << false << QByteArray() << 1 << false;
+    QTest::newRow("a broken path") << true << QByteArray("{\"version\": 1, \"places\": [") << 1 << true;
+    // Whole and of the best lap, but of another format: not read as this one.
+    QTest::newRow("a path of format version 2") << true << QByteArray() << 2 << true;
+    QTest::newRow("a path of format version 0") << true << QByteArray() << 0 << true;
 }
 
 void GhostTest::offOrBrokenMeansNoGhost()
 {
     QFETCH(bool, on);
     QFETCH(QByteArray, file);
+    QFETCH(int, version);
     QFETCH(bool, warned);
     open(on);
     seedBest();
+    if (version != 1) {
+        QJsonObject kept = QJsonDocument::fromJson(Contents(ghosts->Path(0))).object();
+        QCOMPARE(kept.value("version").toInt(), 1);
+        kept["version"] = version;
+        file = QJsonDocument(kept).toJson();
+    }
     if (!file.isEmpty()) {
         QFile broken(ghosts->Path(0));
         QVERIFY(broken.open(QIODevice::WriteOnly));
@@ -410,6 +440,94 @@ void GhostTest::offOrBrokenMeansNoGhost()
     if (warned)
         QVERIFY2(warnings[0].contains(ghosts->Path(0)) && warnings[0].contains("without a ghost"), qPrintable(warnings[0]));
     QCOMPARE(f->MsgLbl->Caption(), QString());     // the race ran on
+}
+
+void GhostTest::onlyANewBestReplacesThePath_data()
+{
+    QTest::addColumn<TLap>("best");     // the best lap kept before the clean lap, about 12.3 + 9 s
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("a faster clean lap") << TLap{"2026-12-22T16:30:00", 0, 3600000, 1400, false} << true;
+    QTest::newRow("a slower clean lap") << TLap{"2026-12-22T16:30:00", 0, 1000, 1400, false} << false;
+    QTest::newRow("a slower clean lap, over a shorter way") << TLap{"2026-12-22T16:30:00", 0, 1000, 99999, false} << false;
+    QTest::newRow("a slower lap of another Bug Size is no rival") << TLap{"2026-12-22T16:30:00", 2, 1000, 1400, false} << true;
+}
+
+void GhostTest::onlyANewBestReplacesThePath()
+{
+    QFETCH(TLap, best);
+    QFETCH(bool, replaced);
+    open(true);
+    store->Add(best);
+    QVERIFY(ghosts->Save(best, UpAndRight()));
+    const QByteArray before = Contents(ghosts->Path(best.BugSize));
+    Point at = EasyHome;
+    driver.OnPass = [&](int n) {
+        CleanLapPass(f, fakes.Clock, at, n, 12.345);
+        if (n == 9)
+            f->RaceClock->TimerTick(nullptr);     // the last tick before the End line: the lap's time
+    };
+    driver.Run();
+    QCOMPARE(f->MsgLbl->Caption(), QString("Finished!"));
+    const TLap lap = store->Laps().back();
+    QVERIFY(lap.TimeMs > 1000 && lap.TimeMs < 3600000);
+    TGhostFiles again(dir.path(), [this](const QString& Line) { warnings << Line; });
+    QCOMPARE(again.Load(lap).has_value(), replaced);
+    if (best.BugSize == lap.BugSize)
+        QVERIFY2((Contents(ghosts->Path(0)) == before) != replaced,
+                 replaced ? "the new best lap's path was not kept" : "a lap that is not the best replaced the best lap's path");
+    else
+        QCOMPARE(Contents(ghosts->Path(best.BugSize)), before);     // another Bug Size's path is left alone
+    QCOMPARE(warnings, QStringList());
+}
+
+void GhostTest::outlineGoneAfterResetAndForget_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Reset during the race") << "reset";
+    QTest::newRow("Reset after the race") << "reset after";
+    QTest::newRow("Forget best laps after the race") << "forget";
+}
+
+void GhostTest::outlineGoneAfterResetAndForget()
+{
+    QFETCH(QString, how);
+    open(true);
+    seedBest();
+    driver.OnPass = [&](int n) {
+        if (n == 30 && how == "reset")
+            f->ResetBtnClick(f->ResetBtn);
+        if (n == 30)
+            driver.Stop();
+    };
+    driver.Run();
+    if (how == "reset") {
+        QVERIFY(!f->GhostView().BodyBox());
+    } else {
+        QVERIFY2(f->GhostView().BodyBox() && Count(OnScreen(f), f->Handle()->rect(), Outline) > 0,
+                 "the ghost was not drawn in the race");
+        if (how == "reset after") {
+            f->ResetBtnClick(f->ResetBtn);
+        } else {
+            QTimer::singleShot(50, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Yes)->click();
+            });
+            RightClickMenu(f->Handle(), Background, QString::fromUtf8("Forget best laps…"));
+            QVERIFY(!QFile::exists(ghosts->Path(0)));
+        }
+    }
+    QCoreApplication::processEvents();
+    QVERIFY2(!f->GhostView().BodyBox() && !f->GhostView().HeadBox(), "the ghost is still placed");
+    QCOMPARE(Count(OnScreen(f), f->Handle()->rect(), Outline), 0);
+    // And the next race has none: after Forget no path is left to replay.
+    bool seen = false;
+    driver.OnPass = [&](int n) {
+        seen = seen || f->GhostView().BodyBox().has_value();
+        if (n == 20)
+            driver.Stop();
+    };
+    driver.Run();
+    QCOMPARE(seen, how != "forget");
 }
 
 QTEST_MAIN(GhostTest)
