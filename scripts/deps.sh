@@ -16,11 +16,12 @@ run_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev li
 # dpkg-dev, debhelper and file: the Debian source package is built with dpkg-buildpackage and dh.
 package_packages=(dpkg-dev debhelper file fakeroot)
 # openbox, weston and xwayland: the desktops the real-window tests run on besides a bare X server.
-# xdg-utils and shared-mime-info: the desktop's view of the lap file's type; python3-fonttools: the font fixtures; dbus, at-spi2-core, python3-pyatspi: the accessible tree as a screen
-# reader reads it; chromium: the home pages in a real browser.
+# python3-fonttools: the font fixtures; dbus, at-spi2-core, python3-pyatspi: the accessible tree as a screen
+# reader reads it; chromium: the home pages in a real browser; orca: the screen reader itself; xdg-utils and
+# shared-mime-info: the desktop's view of the lap file's type.
 test_packages=(xvfb xdotool imagemagick x11-utils libx11-dev python3 desktop-file-utils
   libbenchmark-dev openbox weston xwayland appstream lintian man-db python3-fonttools dbus at-spi2-core
-  python3-pyatspi chromium xdg-utils shared-mime-info)
+  python3-pyatspi chromium orca xdg-utils shared-mime-info)
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;

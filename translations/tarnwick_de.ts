@@ -591,5 +591,13 @@
         <source>Controller disconnected: %1</source>
         <translation>Controller getrennt: %1</translation>
     </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Rennen geht weiter</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Rennen gestartet</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,13 @@
         <source>Controller disconnected: %1</source>
         <translation>Mando desconectado: %1</translation>
     </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Carrera reanudada</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Carrera iniciada</translation>
+    </message>
 </context>
 </TS>

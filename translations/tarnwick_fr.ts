@@ -591,5 +591,13 @@
         <source>Controller disconnected: %1</source>
         <translation>Manette déconnectée : %1</translation>
     </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Course reprise</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Course lancée</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,13 @@
         <source>Controller disconnected: %1</source>
         <translation>Controller scollegato: %1</translation>
     </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Corsa ripresa</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Corsa iniziata</translation>
+    </message>
 </context>
 </TS>

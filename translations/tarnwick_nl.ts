@@ -591,5 +591,13 @@
         <source>Controller disconnected: %1</source>
         <translation>Controller losgekoppeld: %1</translation>
     </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Race hervat</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Race gestart</translation>
+    </message>
 </context>
 </TS>

@@ -593,5 +593,13 @@
         <source>Controller disconnected: %1</source>
         <translation>Kontroler odłączony: %1</translation>
     </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Wyścig wznowiony</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Wyścig rozpoczęty</translation>
+    </message>
 </context>
 </TS>

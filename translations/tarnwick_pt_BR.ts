@@ -591,5 +591,13 @@
         <source>Controller disconnected: %1</source>
         <translation>Controle desconectado: %1</translation>
     </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Corrida retomada</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Corrida iniciada</translation>
+    </message>
 </context>
 </TS>

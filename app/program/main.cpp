@@ -35,9 +35,9 @@ int main(int argc, char* argv[])
     Form1->Settings = &settings;
     TGamepads pads;
     Form1->UseGamepads(pads);
+    Application->SetEndingWork([&records] { records.SaveUnsaved(); });     // a lap kept from the file gets its last try
     if (!lapFile.isEmpty())     // once the window is shown: a refusal's message box stands over it
         QMetaObject::invokeMethod(Form1->Handle(), [lapFile] { Form1->OpenFriendLap(lapFile); }, Qt::QueuedConnection);
     Application->Run();
-    records.SaveUnsaved();     // a lap another copy kept from the file gets its last try
-    return 0;
+    return Application->End();
 }

@@ -280,7 +280,7 @@ void TForm1::FormCreate(TObject* Sender)
     RaceClock->setNosound(true);
     StaticText1->SetCaption(GameText("TForm1", CreditText));
     // What a screen reader says: the sliders by their captions, the clock as time, the message as the race's status
-    // with the time and the distance it ended with.
+    // with the time and the distance it ended with, announced wherever the focus is.
     SetAccessibleName(VBar, Label11->Caption());
     SetAccessibleName(AngleBar, Label1->Caption());
     SetAccessibleName(RaceClock, QCoreApplication::translate("TForm1", "Time"));
@@ -396,6 +396,7 @@ void TForm1::RunRace()
     TDateTime LastTime = Now();
     SetTag(0);
     RaceClock->Start();
+    Announce(MsgLbl, GameText("TForm1", "Race started"));
     racePause->Begin(RaceClock, MsgLbl);
     const auto pauseEnds = qScopeGuard([this] { racePause->End(); });
     if (gamepad)
@@ -483,6 +484,7 @@ std::optional<TLap> TForm1::FinishRace(const TPassResult& Pass, long double Dist
     const QStringList notice = FinishNotice(lap);
     if (!notice.isEmpty())
         bestNotice->Show(RaceClock, *MsgLbl->Font(), notice);
+    Announce(MsgLbl);     // said with the time and the distance this pass ends with
     return lap;
 }
 

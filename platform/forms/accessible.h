@@ -23,5 +23,10 @@ void SetAccessibleDescription(TControl* Control, std::function<String()> Describ
 // Milliseconds between two caption or value changes a control sends at most.
 inline constexpr int AccessibleChangeGapMs = 250;
 
-// News said once, wherever the focus is: a status of the form's own, with no place on the screen, named by Text.
+// Said to a screen reader wherever its focus is, once, from the event loop: Text (none: Control's caption then)
+// with Control's description then, as a notification of the window that holds Control. Nothing without a listener.
+void Announce(TControl* Control, const String& Text = {});
+
+// News said once, wherever the focus is: a status of the form's own, with no place on the screen, named by Text,
+// and a notification as Announce sends.
 void AnnounceAccessible(TForm* Form, const String& Text);
