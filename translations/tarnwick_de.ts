@@ -251,6 +251,14 @@
         <translation>Unbekannte Optionen: %1.</translation>
     </message>
     <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Nach „%1“ fehlt der Wert.</translation>
+    </message>
+    <message>
         <source>Arguments:</source>
         <translation>Argumente:</translation>
     </message>

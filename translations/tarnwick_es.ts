@@ -251,6 +251,14 @@
         <translation>Opciones desconocidas: %1.</translation>
     </message>
     <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado tras «%1».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta el valor tras «%1».</translation>
+    </message>
+    <message>
         <source>Arguments:</source>
         <translation>Argumentos:</translation>
     </message>

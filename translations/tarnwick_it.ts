@@ -251,6 +251,14 @@
         <translation>Opzioni sconosciute: %1.</translation>
     </message>
     <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valore inatteso dopo «%1».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Manca il valore dopo «%1».</translation>
+    </message>
+    <message>
         <source>Arguments:</source>
         <translation>Argomenti:</translation>
     </message>

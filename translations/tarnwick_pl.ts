@@ -251,6 +251,14 @@
         <translation>Nieznane opcje: %1.</translation>
     </message>
     <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Nieoczekiwana wartość po „%1”.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Brak wartości po „%1”.</translation>
+    </message>
+    <message>
         <source>Arguments:</source>
         <translation>Argumenty:</translation>
     </message>

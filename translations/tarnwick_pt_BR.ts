@@ -251,6 +251,14 @@
         <translation>Opções desconhecidas: %1.</translation>
     </message>
     <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado após “%1”.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta o valor após “%1”.</translation>
+    </message>
+    <message>
         <source>Arguments:</source>
         <translation>Argumentos:</translation>
     </message>
