@@ -225,6 +225,9 @@ void GhostPathTest::brokenPathIsKeptAside_data()
     QTest::newRow("going back in time")
         << QByteArray(R"({"version": 1, "bugSize": "Easy", "lap": {"when": "2026-12-22T16:30:00", "timeMs": 2000,)"
                       R"( "distance": 200}, "places": [10, 504, 346, 518, 329, 0, 504, 345, 518, 328]})");
+    QTest::newRow("a repeated list of places")
+        << QByteArray(R"({"version": 1, "bugSize": "Easy", "lap": {"when": "2026-12-22T16:30:00", "timeMs": 2000,)"
+                      R"( "distance": 200}, "places": [0, 504, 346, 518, 329], "places": []})");
     QTest::newRow("a named pipe") << QByteArray("<fifo>");
 }
 

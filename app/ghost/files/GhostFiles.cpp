@@ -19,13 +19,14 @@ bool SameLap(const QJsonObject& O, const TLap& Lap)
 // The places of a file of this version, or none with Why.
 std::optional<TGhostPath> Parse(const QByteArray& Data, int BugSize, QJsonObject& Lap, QString& Why)
 {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(Data, &error);
+    const QJsonDocument doc = ReadJson(Data, Why);
+    if (doc.isNull())
+        return std::nullopt;
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value("version").toDouble() != TGhostFiles::Version
         || root.value("bugSize").toString() != QLatin1String(BugSizeNames[BugSize]) || !root.value("lap").isObject()
         || !root.value("places").isArray()) {
-        Why = doc.isNull() ? error.errorString() : "not a path of this Bug Size";
+        Why = "not a path of this Bug Size";
         return std::nullopt;
     }
     Lap = root.value("lap").toObject();

@@ -1,4 +1,5 @@
 #include "RecordStore.h"
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <QDateTime>
@@ -54,12 +55,9 @@ bool ParseFolded(const QJsonValue& V, TFolded& Folded)
 
 Parsed Parse(const QByteArray& Data, std::vector<TLap>& Laps, TFolded& Folded, QString& Why)
 {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(Data, &error);
-    if (doc.isNull()) {
-        Why = error.errorString() + " at byte " + QString::number(error.offset);
+    const QJsonDocument doc = ReadJson(Data, Why);
+    if (doc.isNull())
         return Parsed::Unreadable;
-    }
     const QJsonObject root = doc.object();
     double version = 0;
     if (!doc.isObject() || !WholeNumber(root.value("version"), LargestWhole, version) || version < 1) {
@@ -95,6 +93,13 @@ Parsed Parse(const QByteArray& Data, std::vector<TLap>& Laps, TFolded& Folded, Q
         lap.TimeMs = (long long)time;
         lap.Distance = int(distance);
         Laps.push_back(lap);
+    }
+    for (int i = 0; i < BugSizeCount; ++i) {
+        const auto listed = std::count_if(Laps.begin(), Laps.end(), [i](const TLap& L) { return L.BugSize == i; });
+        if (Folded[i].Laps > MostLapsPerBugSize - listed) {
+            Why = QString("more laps of %1 than can be counted").arg(BugSizeNames[i]);
+            return Parsed::Unreadable;
+        }
     }
     return Parsed::Laps;
 }
