@@ -448,7 +448,7 @@ void RecordsTest::leftoverTemporaryFileKeepsEveryLap()
         s.Add(Lap(1, 30000, 1500));
     }
     // A write killed before its rename leaves a partial temporary file beside the intact one.
-    Write(folder() + "/records.json.Kx81pQ", R"({"version": 1, "laps": [{"when": "2026-12-22)");
+    Write(folder() + "/.records.json.being-written-Kx81pQ", R"({"version": 1, "laps": [{"when": "2026-12-22)");
     TRecordStore s = store();
     s.Load();
     QCOMPARE(s.Laps().size(), size_t(2));
