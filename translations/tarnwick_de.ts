@@ -54,6 +54,10 @@
         <source>Race against your best lap</source>
         <translation>Gegen die eigene beste Runde fahren</translation>
     </message>
+    <message>
+        <source>Vibration</source>
+        <translation>Vibration</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -71,6 +75,13 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+</context>
+<context>
     <name>RecordsDialog</name>
     <message>
         <source>Best laps…</source>
@@ -78,7 +89,7 @@
     </message>
     <message>
         <source>Forget best laps…</source>
-        <translation>Beste Runden vergessen…</translation>
+        <translation>Beste Runden löschen…</translation>
     </message>
     <message>
         <source>Best laps</source>
@@ -90,15 +101,15 @@
     </message>
     <message>
         <source>Forget best laps</source>
-        <translation>Beste Runden vergessen</translation>
+        <translation>Beste Runden löschen</translation>
     </message>
     <message>
         <source>Forget every lap and best lap of every Bug Size? This cannot be undone.</source>
-        <translation>Alle Runden und besten Runden jeder Käfergröße vergessen? Das lässt sich nicht rückgängig machen.</translation>
+        <translation>Alle Runden und besten Runden jeder Käfergröße löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
-        <translation>Die besten Runden ließen sich auf dem Datenträger nicht vergessen: %1 konnte nicht geschrieben werden.</translation>
+        <translation>Die besten Runden ließen sich auf dem Datenträger nicht löschen: %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Progress: the clean laps&apos; times in the order run, with the best time so far</source>
@@ -125,12 +136,15 @@
         <translation>Datum</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Runden mit Strafe: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>Die Runden werden nicht gespeichert: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 Runde mit Strafe</numerusform>
+            <numerusform>%1 Runden mit Strafe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,7 +339,7 @@
     <message>
         <source>Harder</source>
         <comment>BugSizeGrp</comment>
-        <translation>Schwerer</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -356,9 +370,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Tor verpasst, 10 Minuten Strafe</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 Pixel gefahren</translation>
+        <translation>
+            <numerusform>%1 Pixel gefahren</numerusform>
+            <numerusform>%1 Pixel gefahren</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>
@@ -380,6 +397,22 @@
         <source>Start</source>
         <comment>StartLbl, where there is no room</comment>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Controller connected: %1</source>
+        <translation>Controller verbunden: %1</translation>
+    </message>
+    <message>
+        <source>Controller disconnected: %1</source>
+        <translation>Controller getrennt: %1</translation>
+    </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Rennen geht weiter</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Rennen gestartet</translation>
     </message>
 </context>
 </TS>

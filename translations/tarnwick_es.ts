@@ -54,6 +54,10 @@
         <source>Race against your best lap</source>
         <translation>Correr contra su mejor vuelta</translation>
     </message>
+    <message>
+        <source>Vibration</source>
+        <translation>Vibración</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -71,6 +75,13 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>RecordsDialog</name>
     <message>
         <source>Best laps…</source>
@@ -78,7 +89,7 @@
     </message>
     <message>
         <source>Forget best laps…</source>
-        <translation>Olvidar las mejores vueltas…</translation>
+        <translation>Borrar las mejores vueltas…</translation>
     </message>
     <message>
         <source>Best laps</source>
@@ -90,15 +101,15 @@
     </message>
     <message>
         <source>Forget best laps</source>
-        <translation>Olvidar las mejores vueltas</translation>
+        <translation>Borrar las mejores vueltas</translation>
     </message>
     <message>
         <source>Forget every lap and best lap of every Bug Size? This cannot be undone.</source>
-        <translation>¿Olvidar todas las vueltas y mejores vueltas de cada tamaño del bicho? No se puede deshacer.</translation>
+        <translation>¿Borrar todas las vueltas y mejores vueltas de cada tamaño del bicho? No se puede deshacer.</translation>
     </message>
     <message>
         <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
-        <translation>No se pudieron olvidar las mejores vueltas en el disco: no se pudo escribir %1.</translation>
+        <translation>No se pudieron borrar las mejores vueltas del disco: no se pudo escribir %1.</translation>
     </message>
     <message>
         <source>Progress: the clean laps&apos; times in the order run, with the best time so far</source>
@@ -125,12 +136,15 @@
         <translation>Fecha</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Vueltas con penalización: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>Las vueltas no se están guardando: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 vuelta con penalización</numerusform>
+            <numerusform>%1 vueltas con penalización</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -354,11 +368,14 @@
     </message>
     <message>
         <source>Missed a gate, 10 minute penalty</source>
-        <translation>Puerta saltada: 10 minutos de penalización</translation>
+        <translation>Se ha saltado una puerta: 10 minutos de penalización</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 píxeles recorridos</translation>
+        <translation>
+            <numerusform>%1 píxel recorrido</numerusform>
+            <numerusform>%1 píxeles recorridos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>
@@ -380,6 +397,22 @@
         <source>Start</source>
         <comment>StartLbl, where there is no room</comment>
         <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Controller connected: %1</source>
+        <translation>Mando conectado: %1</translation>
+    </message>
+    <message>
+        <source>Controller disconnected: %1</source>
+        <translation>Mando desconectado: %1</translation>
+    </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Carrera reanudada</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Carrera iniciada</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,10 @@
         <source>Race against your best lap</source>
         <translation>Courir contre votre meilleur tour</translation>
     </message>
+    <message>
+        <source>Vibration</source>
+        <translation>Vibration</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -71,6 +75,13 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>RecordsDialog</name>
     <message>
         <source>Best laps…</source>
@@ -78,7 +89,7 @@
     </message>
     <message>
         <source>Forget best laps…</source>
-        <translation>Oublier les meilleurs tours…</translation>
+        <translation>Effacer les meilleurs tours…</translation>
     </message>
     <message>
         <source>Best laps</source>
@@ -90,15 +101,15 @@
     </message>
     <message>
         <source>Forget best laps</source>
-        <translation>Oublier les meilleurs tours</translation>
+        <translation>Effacer les meilleurs tours</translation>
     </message>
     <message>
         <source>Forget every lap and best lap of every Bug Size? This cannot be undone.</source>
-        <translation>Oublier tous les tours et meilleurs tours de toutes les tailles d’insecte&#xa0;? C’est irréversible.</translation>
+        <translation>Effacer tous les tours et meilleurs tours de toutes les tailles d’insecte&#xa0;? C’est irréversible.</translation>
     </message>
     <message>
         <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
-        <translation>Les meilleurs tours n’ont pas pu être oubliés sur le disque&#xa0;: impossible d’écrire %1.</translation>
+        <translation>Les meilleurs tours n’ont pas pu être effacés du disque&#xa0;: impossible d’écrire %1.</translation>
     </message>
     <message>
         <source>Progress: the clean laps&apos; times in the order run, with the best time so far</source>
@@ -125,12 +136,15 @@
         <translation>Date</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Tours avec pénalité&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>Les tours ne sont pas enregistrés&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 tour avec pénalité</numerusform>
+            <numerusform>%1 tours avec pénalité</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -356,9 +370,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Porte manquée&#xa0;: 10 minutes de pénalité</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 pixels parcourus</translation>
+        <translation>
+            <numerusform>%1 pixel parcouru</numerusform>
+            <numerusform>%1 pixels parcourus</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>
@@ -380,6 +397,22 @@
         <source>Start</source>
         <comment>StartLbl, where there is no room</comment>
         <translation>Dép.</translation>
+    </message>
+    <message>
+        <source>Controller connected: %1</source>
+        <translation>Manette connectée : %1</translation>
+    </message>
+    <message>
+        <source>Controller disconnected: %1</source>
+        <translation>Manette déconnectée : %1</translation>
+    </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Course reprise</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Course lancée</translation>
     </message>
 </context>
 </TS>

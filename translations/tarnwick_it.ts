@@ -54,6 +54,10 @@
         <source>Race against your best lap</source>
         <translation>Corri contro il tuo giro migliore</translation>
     </message>
+    <message>
+        <source>Vibration</source>
+        <translation>Vibrazione</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -68,6 +72,13 @@
     <message>
         <source>Unknown options: %1.</source>
         <translation>Opzioni sconosciute: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
     </message>
 </context>
 <context>
@@ -125,12 +136,15 @@
         <translation>Data</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Giri con penalità: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>I giri non vengono salvati: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 giro con penalità</numerusform>
+            <numerusform>%1 giri con penalità</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -356,9 +370,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Porta mancata, 10 minuti di penalità</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 pixel percorsi</translation>
+        <translation>
+            <numerusform>%1 pixel percorso</numerusform>
+            <numerusform>%1 pixel percorsi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>
@@ -380,6 +397,22 @@
         <source>Start</source>
         <comment>StartLbl, where there is no room</comment>
         <translation>Via</translation>
+    </message>
+    <message>
+        <source>Controller connected: %1</source>
+        <translation>Controller collegato: %1</translation>
+    </message>
+    <message>
+        <source>Controller disconnected: %1</source>
+        <translation>Controller scollegato: %1</translation>
+    </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Corsa ripresa</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Corsa iniziata</translation>
     </message>
 </context>
 </TS>

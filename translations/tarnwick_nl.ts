@@ -54,6 +54,10 @@
         <source>Race against your best lap</source>
         <translation>Racen tegen je beste ronde</translation>
     </message>
+    <message>
+        <source>Vibration</source>
+        <translation>Trillen</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -68,6 +72,13 @@
     <message>
         <source>Unknown options: %1.</source>
         <translation>Onbekende opties: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
     </message>
 </context>
 <context>
@@ -125,12 +136,15 @@
         <translation>Datum</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Rondes met straf: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>De rondes worden niet opgeslagen: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 ronde met straf</numerusform>
+            <numerusform>%1 rondes met straf</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -356,9 +370,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Poort gemist, 10 minuten straf</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 pixels afgelegd</translation>
+        <translation>
+            <numerusform>%1 pixel afgelegd</numerusform>
+            <numerusform>%1 pixels afgelegd</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>
@@ -380,6 +397,22 @@
         <source>Start</source>
         <comment>StartLbl, where there is no room</comment>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Controller connected: %1</source>
+        <translation>Controller verbonden: %1</translation>
+    </message>
+    <message>
+        <source>Controller disconnected: %1</source>
+        <translation>Controller losgekoppeld: %1</translation>
+    </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Race hervat</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Race gestart</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,10 @@
         <source>Race against your best lap</source>
         <translation>Ścigaj się ze swoim najlepszym okrążeniem</translation>
     </message>
+    <message>
+        <source>Vibration</source>
+        <translation>Wibracje</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -68,6 +72,13 @@
     <message>
         <source>Unknown options: %1.</source>
         <translation>Nieznane opcje: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
     </message>
 </context>
 <context>
@@ -125,12 +136,16 @@
         <translation>Data</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Okrążenia z karą: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>Okrążenia nie są zapisywane: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 okrążenie z karą</numerusform>
+            <numerusform>%1 okrążenia z karą</numerusform>
+            <numerusform>%1 okrążeń z karą</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -338,7 +353,7 @@
     </message>
     <message>
         <source>0 pixels traveled</source>
-        <translation>Przejechano 0 pikseli</translation>
+        <translation>0 przejechanych pikseli</translation>
     </message>
     <message>
         <source>Speed=%1</source>
@@ -356,9 +371,13 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Ominięta bramka, 10 minut kary</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>Przejechano %1 pikseli</translation>
+        <translation>
+            <numerusform>%1 przejechany piksel</numerusform>
+            <numerusform>%1 przejechane piksele</numerusform>
+            <numerusform>%1 przejechanych pikseli</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>
@@ -380,6 +399,22 @@
         <source>Start</source>
         <comment>StartLbl, where there is no room</comment>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Controller connected: %1</source>
+        <translation>Kontroler podłączony: %1</translation>
+    </message>
+    <message>
+        <source>Controller disconnected: %1</source>
+        <translation>Kontroler odłączony: %1</translation>
+    </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Wyścig wznowiony</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Wyścig rozpoczęty</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,10 @@
         <source>Race against your best lap</source>
         <translation>Correr contra sua melhor volta</translation>
     </message>
+    <message>
+        <source>Vibration</source>
+        <translation>Vibração</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -68,6 +72,13 @@
     <message>
         <source>Unknown options: %1.</source>
         <translation>Opções desconhecidas: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
     </message>
 </context>
 <context>
@@ -125,12 +136,15 @@
         <translation>Data</translation>
     </message>
     <message>
-        <source>Laps with penalty: %1</source>
-        <translation>Voltas com penalidade: %1</translation>
-    </message>
-    <message>
         <source>Laps are not being kept: %1.</source>
         <translation>As voltas não estão sendo salvas: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Laps with penalty: %1</source>
+        <translation>
+            <numerusform>%1 volta com penalidade</numerusform>
+            <numerusform>%1 voltas com penalidade</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -338,7 +352,7 @@
     </message>
     <message>
         <source>0 pixels traveled</source>
-        <translation>0 pixels percorridos</translation>
+        <translation>0 pixel percorrido</translation>
     </message>
     <message>
         <source>Speed=%1</source>
@@ -356,9 +370,12 @@
         <source>Missed a gate, 10 minute penalty</source>
         <translation>Faltou uma porta, 10 minutos de penalidade</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pixels traveled</source>
-        <translation>%1 pixels percorridos</translation>
+        <translation>
+            <numerusform>%1 pixel percorrido</numerusform>
+            <numerusform>%1 pixels percorridos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time</source>
@@ -380,6 +397,22 @@
         <source>Start</source>
         <comment>StartLbl, where there is no room</comment>
         <translation>Início</translation>
+    </message>
+    <message>
+        <source>Controller connected: %1</source>
+        <translation>Controle conectado: %1</translation>
+    </message>
+    <message>
+        <source>Controller disconnected: %1</source>
+        <translation>Controle desconectado: %1</translation>
+    </message>
+    <message>
+        <source>Race resumed</source>
+        <translation>Corrida retomada</translation>
+    </message>
+    <message>
+        <source>Race started</source>
+        <translation>Corrida iniciada</translation>
     </message>
 </context>
 </TS>

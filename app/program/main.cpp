@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include "AppInfo.h"
 #include "CommandLine.h"
+#include "Gamepads.h"
 #include "GhostFiles.h"
 #include "Language.h"
 #include "PlayerSettings.h"
@@ -31,7 +32,9 @@ int main(int argc, char* argv[])
     Form1->Records = &records;
     Form1->Ghosts = &ghosts;
     Form1->Settings = &settings;
+    TGamepads pads;
+    Form1->UseGamepads(pads);
+    Application->SetEndingWork([&records] { records.SaveUnsaved(); });     // a lap kept from the file gets its last try
     Application->Run();
-    records.SaveUnsaved();     // a lap another copy kept from the file gets its last try
-    return 0;
+    return Application->End();
 }

@@ -7,6 +7,7 @@ namespace {
 constexpr const char* FileName = "settings.ini";
 constexpr const char* SoundKey = "sound";
 constexpr const char* GhostKey = "ghost";
+constexpr const char* VibrationKey = "vibration";
 constexpr qint64 MaxBytes = 64 * 1024;     // a few switches; anything larger is no settings file of ours
 constexpr int LockWaitMs = 2000;           // another copy holds the lock only while it reads and writes
 
@@ -71,7 +72,7 @@ bool ReadSwitch(const std::vector<TIniLine>& Lines, const char* Key, bool& Value
     return true;
 }
 
-bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, QString& Why)
+bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, bool& Vibration, QString& Why)
 {
     if (!PlainText(Ini)) {
         Why = "not text";
@@ -80,7 +81,7 @@ bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, QString& Why
     std::vector<TIniLine> lines;
     QStringList raw;
     return IniLines(QString::fromUtf8(Ini), lines, raw, Why) && ReadSwitch(lines, SoundKey, Sound, Why)
-           && ReadSwitch(lines, GhostKey, Ghost, Why);
+           && ReadSwitch(lines, GhostKey, Ghost, Why) && ReadSwitch(lines, VibrationKey, Vibration, Why);
 }
 
 // Only the key's line changes: what another copy wrote in the file stays, unknown keys of a newer version too.
@@ -129,6 +130,7 @@ void TPlayerSettings::Load()
 {
     sound = true;
     ghost = false;
+    vibration = true;
     untouchable = false;
     warnedUnwritable = false;
     if (!file.Kept() || !QDir(file.Folder()).exists())
@@ -151,14 +153,15 @@ bool TPlayerSettings::Current(QByteArray& Ini, const QString& Then, const TFileL
         warn(Lock.LockPathTrouble() + "; the folder " + file.Folder() + " is locked instead");
     }
     const TReadFile read = file.Read(MaxBytes);
-    bool readSound = sound, readGhost = ghost;
+    bool readSound = sound, readGhost = ghost, readVibration = vibration;
     QString why = read.Why;
     if (read.Status == TReadFile::Missing)
         return true;
-    if (read.Status == TReadFile::Read && ParseSwitches(read.Data, readSound, readGhost, why)) {
+    if (read.Status == TReadFile::Read && ParseSwitches(read.Data, readSound, readGhost, readVibration, why)) {
         Ini = read.Data;
         sound = readSound;
         ghost = readGhost;
+        vibration = readVibration;
         return true;
     }
     if (read.Status == TReadFile::Read)
@@ -183,6 +186,12 @@ void TPlayerSettings::SetGhost(bool On)
 {
     Write(GhostKey, On);
     ghost = On;
+}
+
+void TPlayerSettings::SetVibration(bool On)
+{
+    Write(VibrationKey, On);
+    vibration = On;
 }
 
 void TPlayerSettings::Write(const char* Key, bool Value)

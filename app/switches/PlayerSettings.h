@@ -17,6 +17,8 @@ public:
     void SetSound(bool On);
     bool Ghost() const { return ghost; }       // race against the best lap's ghost; off by default
     void SetGhost(bool On);
+    bool Vibration() const { return vibration; }     // a controller's rumble on a contact; on by default
+    void SetVibration(bool On);
     QString Path() const;
 
     static QString DefaultFolder();     // the player's config folder; empty without a usable home
@@ -30,6 +32,7 @@ private:
     TWarning warn;
     bool sound = true;
     bool ghost = false;
+    bool vibration = true;
     bool untouchable = false;       // a broken file that could not be moved aside is never written over
     bool warnedUnwritable = false;
     bool warnedLock = false;

@@ -2,6 +2,7 @@
 #include <optional>
 #include "BestNotice.h"
 #include "GameMenu.h"
+#include "GamepadControl.h"
 #include "GameShortcuts.h"
 #include "GhostRace.h"
 #include "GhostPath.h"
@@ -12,7 +13,7 @@
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QScopeGuard>
 #include "Rounding.h"
@@ -143,6 +144,34 @@ TForm1::TForm1(TComponent* AOwner)
 
 TForm1::~TForm1() = default;
 
+void TForm1::UseGamepads(TGamepads& Pads)
+{
+    TPadWindow window;
+    window.Form = this;
+    window.Pause = racePause.get();
+    window.Speed = VBar;
+    window.Turn = AngleBar;
+    window.Starting = [this] { return guards.Starting(); };
+    window.KeyDown = [this](WORD Key) { FormKeyDown(this, Key, 0); };
+    window.KeyUp = [this](WORD Key) { FormKeyUp(this, Key, 0); };
+    window.Start = [this] { StartBtnClick(StartBtn); };
+    window.Reset = [this] { ResetBtnClick(ResetBtn); };
+    window.Menu = [this] { OpenMenu(); };
+    window.Focus = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == Handle()->window() ? focus : Handle();
+    };
+    window.Vibration = [this] { return !Settings || Settings->Vibration(); };
+    gamepad = std::make_unique<TGamepadControl>(std::move(window), Pads);
+    AfterFirstPaint([this] { gamepad->Start(); });
+}
+
+void TForm1::OpenMenu()
+{
+    bool handled = false;
+    FormContextPopup(this, {ClientWidth() / 2, ClientHeight() / 2}, handled);
+}
+
 const TGhost& TForm1::GhostView() const
 {
     return *ghostRace->Ghost();
@@ -181,7 +210,7 @@ void TForm1::FormCreate(TObject* Sender)
     RaceClock->setNosound(true);
     StaticText1->SetCaption(GameText("TForm1", CreditText));
     // What a screen reader says: the sliders by their captions, the clock as time, the message as the race's status
-    // with the time and the distance it ended with.
+    // with the time and the distance it ended with, announced wherever the focus is.
     SetAccessibleName(VBar, Label11->Caption());
     SetAccessibleName(AngleBar, Label1->Caption());
     SetAccessibleName(RaceClock, QCoreApplication::translate("TForm1", "Time"));
@@ -226,8 +255,13 @@ void TForm1::PlaceStartLabel(int DescribedLeft)
     }
     const int right = std::min(DescribedLeft + english, BodyDesign.Left - LabelClearance);    // Expert's body is the design's
     const int leftmost = Memo1->Left() + Memo1->Width() + LabelClearance;
-    if (right - StartLbl->Width() < leftmost)
+    if (right - StartLbl->Width() < leftmost) {
         caption(GameText("TForm1", "Start", "StartLbl, where there is no room"));
+        if (StartLbl->Width() <= english) {
+            StartLbl->SetLeft(DescribedLeft);
+            return;
+        }
+    }
     StartLbl->SetLeft(std::max(leftmost, right - StartLbl->Width()));
 }
 
@@ -287,12 +321,17 @@ void TForm1::RunRace()
     TDateTime LastTime = Now();
     SetTag(0);
     RaceClock->Start();
+    Announce(MsgLbl, GameText("TForm1", "Race started"));
     racePause->Begin(RaceClock, MsgLbl);
     const auto pauseEnds = qScopeGuard([this] { racePause->End(); });
+    if (gamepad)
+        gamepad->RaceBegins();
     ghostRace->Begin(Body->Width(), Head->Width());
     std::optional<TLap> lap;
     while (Tag() == 0 && thisRace.MayGoOn()) {
         SleepServingMessages(PassPauseMs);
+        if (gamepad)
+            gamepad->Pass();
         if (racePause->Holds(LastTime)) {
             Application->ProcessMessages();
             continue;
@@ -344,6 +383,8 @@ TPassResult TForm1::RunPass(TRaceState& Race, long double Seconds)
         AngleBar->SetPosition(0);
         TurnStep = 0;
         SpeedStep = 0;
+        if (gamepad)
+            gamepad->Contact();
     }
     return pass;
 }
@@ -367,6 +408,7 @@ std::optional<TLap> TForm1::FinishRace(const TPassResult& Pass, long double Dist
                                  Distance, !Pass.AllGatesPassed);
     if (Records && IsNewBest(Records->Laps(), lap))
         bestNotice->Show(RaceClock, *MsgLbl->Font());
+    Announce(MsgLbl);     // said with the time and the distance this pass ends with
     return lap;
 }
 
@@ -377,7 +419,8 @@ void TForm1::PlaceBug(const TRaceState& Race)
     Body->SetTop(Round(bug.BodyY - bug.BodyRadius));
     Head->SetLeft(Round(bug.HeadX - bug.HeadRadius));
     Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
-    DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled").arg(Format("%6.0f", {Race.Distance})));
+    const String distance = Format("%6.0f", {Race.Distance});
+    DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled", nullptr, distance.trimmed().toInt()).arg(distance));
 }
 
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
@@ -386,10 +429,10 @@ void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
     if (racePause->Pausable()) {
         Handled = true;
         racePause->Pause();     // before the menu's own loop: no pass runs while it is open
-        PopupRaceMenu(Handle(), at, *racePause, Settings);
+        PopupRaceMenu(Handle(), at, *racePause, Settings, gamepad && gamepad->CanRumble());
     } else if (!guards.Starting() && (Records || Settings)) {    // never during the start flash
         Handled = true;
-        PopupGameMenu(Handle(), at, Records, Ghosts, Settings);
+        PopupGameMenu(Handle(), at, Records, Ghosts, Settings, gamepad && gamepad->CanRumble());
         if (Records && Records->Laps().empty())
             ghostRace->Hide();     // the best laps forgotten: the last race's ghost has no lap left
     }

@@ -9,6 +9,8 @@
 #include "form.h"
 
 class TBestNotice;
+class TGamepadControl;
+class TGamepads;
 class TGhost;
 class TGhostFiles;
 class TGhostRace;
@@ -98,6 +100,12 @@ public:
     TPoint HeadDesignPlace{0, 0}, BodyDesignPlace{0, 0};    // Left, Top of HeadDesign and BodyDesign as loaded
 
     int RaceDepth() const { return guards.Depth(); }
+    bool Starting() const { return guards.Starting(); }     // a race is being set up or run
+
+    // The game controllers steer too, from the window's first picture on (tests: once Gamepad()->Start() is called).
+    void UseGamepads(TGamepads& Pads);
+    TGamepadControl* Gamepad() const { return gamepad.get(); }
+    void OpenMenu();     // the context menu, at the window's middle
 
 private:
     void RunRace();
@@ -117,6 +125,7 @@ private:
     std::unique_ptr<TRacePause> racePause;
     std::unique_ptr<TBestNotice> bestNotice;
     std::unique_ptr<TGhostRace> ghostRace;
+    std::unique_ptr<TGamepadControl> gamepad;
     TRaceGuards guards;
     int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area that the base size holds
 };

@@ -28,6 +28,9 @@ protected:
                 setWindowIcon(icon);
                 QApplication::setWindowIcon(icon);     // after the window's own, so the display gets that once
             });
+        form->paintedOnce = true;
+        for (std::function<void()>& work : std::exchange(form->afterFirstPaint, {}))
+            QTimer::singleShot(0, this, std::move(work));
     }
     void resizeEvent(QResizeEvent*) override { form->Resized(); }
     void moveEvent(QMoveEvent*) override { form->CentreFramed(); }
@@ -114,6 +117,14 @@ void TForm::Show()
         host->show();
     if (centre)
         WatchFrameExtents(top->windowHandle(), [this] { CentreFramed(); });
+}
+
+void TForm::AfterFirstPaint(std::function<void()> Work)
+{
+    if (paintedOnce)
+        QTimer::singleShot(0, Handle(), std::move(Work));
+    else
+        afterFirstPaint.push_back(std::move(Work));
 }
 
 QWidget* TForm::TopWidget() const

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <tuple>
 #include <variant>
+#include <vector>
 #include "controls.h"
 
 class FitHost;
@@ -40,6 +41,8 @@ public:
     // The window's icon, and the application's for its dialogs and message boxes: made and set just after the
     // window first painted itself, so start-up does not wait for it.
     void SetIconSource(std::function<QIcon()> Source) { iconSource = std::move(Source); }
+    // Work that waits for the window's first picture: run from the event loop just after it, or soon if it was shown.
+    void AfterFirstPaint(std::function<void()> Work);
     // What a granted close request also ends: the application's loop, for its main form.
     void SetCloseEnds(std::function<void()> Ending) { closeEnds = std::move(Ending); }
 
@@ -78,6 +81,8 @@ private:
     TPosition position = poDesigned;
     bool shownOnce = false;
     std::function<QIcon()> iconSource;
+    std::vector<std::function<void()>> afterFirstPaint;
+    bool paintedOnce = false;
     std::function<void()> closeEnds;
     int centreTries = 0;          // requests to centre the window with its frame, once that is known
     QObject* keyFilter = nullptr;

@@ -41,6 +41,10 @@ private:
 };
 }
 
+// The modifier's name beside a menu item, where the toolkit's own word is not the one the keyboard and the home page use
+// (its Spanish says Control).
+[[maybe_unused]] const char* const ControlKeyName = QT_TRANSLATE_NOOP("QShortcut", "Ctrl");
+
 void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store, TGhostFiles* Ghosts)
 {
     QAction* show = Menu.addAction(GameText("RecordsDialog", "Best laps…"));
