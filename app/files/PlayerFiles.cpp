@@ -87,6 +87,12 @@ QString TPlayerFile::Path() const
     return Kept() ? QDir(folder).filePath(name) : name;
 }
 
+bool TPlayerFile::Present() const
+{
+    const QFileInfo info(Path());
+    return Kept() && (info.exists() || info.isSymLink());
+}
+
 TReadFile TPlayerFile::Read(qint64 Limit) const
 {
     return Kept() ? ReadRegularFile(Path(), Limit) : TReadFile{};

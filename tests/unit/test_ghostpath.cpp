@@ -356,7 +356,7 @@ void GhostPathTest::forget()
 {
     QVERIFY(files().Save(Best, UpAndRight()));
     files().Forget();
-    QVERIFY(!QFile::exists(files().Path(0)));
+    QVERIFY(!QFile::exists(files().Path(Best)));
     QVERIFY(!files().Load(Best));
 }
 
@@ -373,7 +373,7 @@ void GhostPathTest::noHomeTouchesNothing()
     QFETCH(QByteArray, contents);
     if (contents.isEmpty()) {
         QVERIFY(files().Save(Best, UpAndRight()));
-        contents = Contents(files().Path(0));
+        contents = Contents(files().Path(Best));
     }
     const QString startedIn = dir.path() + "/started-here";
     QVERIFY(QDir().mkpath(startedIn));

@@ -169,12 +169,15 @@ void TRecordStore::Load(TBroken Broken)
     NoteLockPath(lock);
     if (locked)
         file.RemoveLeftovers();
-    Read(laps, folded, locked ? MoveIt : LeaveItForNow, "the game starts with no best laps");
+    const bool read = Read(laps, folded, locked ? MoveIt : LeaveItForNow, "the game starts with no best laps");
+    if (locked && read && !movedAside && kept)     // a file kept aside may come back: what it owned stays
+        kept->Tidy(laps);
 }
 
 bool TRecordStore::Read(std::vector<TLap>& Laps, TFolded& Folded, TOnBroken Broken, const QString& Then)
 {
     // A file that changes between the looks is read again: another copy moved it aside or wrote it meanwhile.
+    movedAside = false;
     for (int look = 0; look < 3; ++look) {
         const TReadFile read = file.Read(SizeLimit);
         QString why = read.Why;
@@ -198,7 +201,7 @@ bool TRecordStore::Read(std::vector<TLap>& Laps, TFolded& Folded, TOnBroken Brok
             return false;
         }
         switch (file.MoveAside(read.Id, why, Then, warn, trouble)) {
-        case TAside::Moved: return true;
+        case TAside::Moved: movedAside = true; return true;
         case TAside::AlreadyGone: continue;
         case TAside::Failed: Warn(trouble); return false;
         }
@@ -303,11 +306,15 @@ bool TRecordStore::Save(TSaved Saved, int WaitMs, QString& Error)
     }
     merged.insert(merged.end(), unsaved.begin(), unsaved.end());
     FoldOldLaps(merged, mergedFolded);
+    if (kept)
+        kept->BeforeWrite(merged);
     QString why;
     if (!file.Write(Serialize(merged, mergedFolded), why)) {
         Error = file.Named(why);
         return false;     // the previous file stays as it was
     }
+    if (kept && !movedAside)
+        kept->Tidy(merged);
     laps = std::move(merged);
     folded = mergedFolded;
     unsaved.clear();
