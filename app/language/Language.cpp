@@ -119,10 +119,15 @@ void InstallLanguage()
 
 QString GameText(const char* Context, const char* Source, const char* Disambiguation)
 {
+    return GameText(Context, Source, Disambiguation, -1);
+}
+
+QString GameText(const char* Context, const char* Source, const char* Disambiguation, int Count)
+{
     const LoadedLanguage& l = Loaded();
     for (const QTranslator* t : {l.Game.get(), l.Toolkit.get()})
         if (t)
-            if (QString text = t->translate(Context, Source, Disambiguation); !text.isNull())
+            if (QString text = t->translate(Context, Source, Disambiguation, Count); !text.isNull())
                 return text;
     return QString::fromUtf8(Source);
 }

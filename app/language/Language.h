@@ -26,3 +26,5 @@ void InstallLanguage();
 // One of the game's texts in the language in use, also before the application object exists. lupdate reads
 // it as QCoreApplication::translate.
 QString GameText(const char* Context, const char* Source, const char* Disambiguation = nullptr);
+// The same for a text with a count in it: the language's form for Count; English keeps its one source text.
+QString GameText(const char* Context, const char* Source, const char* Disambiguation, int Count);

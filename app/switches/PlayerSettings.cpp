@@ -8,6 +8,8 @@ namespace {
 constexpr const char* FileName = "settings.ini";
 constexpr const char* SoundKey = "sound";
 constexpr const char* GhostKey = "ghost";
+constexpr const char* PlayerNameKey = "playerName";
+constexpr const char* VibrationKey = "vibration";
 constexpr qint64 MaxBytes = 64 * 1024;     // a few switches; anything larger is no settings file of ours
 constexpr int LockWaitMs = 2000;           // another copy holds the lock only while it reads and writes
 
@@ -55,7 +57,7 @@ bool ReadSwitch(const QSettings& S, const char* Key, bool& Value, QString& Why)
     return true;
 }
 
-bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, QString& Why)
+bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, bool& Vibration, std::optional<QString>& Name, QString& Why)
 {
     if (!PlainText(Ini)) {
         Why = "not text";
@@ -71,11 +73,14 @@ bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, QString& Why
         Why = "not in the INI format";
         return false;
     }
-    return ReadSwitch(s, SoundKey, Sound, Why) && ReadSwitch(s, GhostKey, Ghost, Why);
+    if (s.contains(PlayerNameKey))
+        Name = s.value(PlayerNameKey).toString();
+    return ReadSwitch(s, SoundKey, Sound, Why) && ReadSwitch(s, GhostKey, Ghost, Why)
+           && ReadSwitch(s, VibrationKey, Vibration, Why);
 }
 
 // Only the key changes: what another copy wrote in the file stays, unknown keys of a newer version too.
-bool WithSwitch(const QByteArray& Ini, const char* Key, bool Value, QByteArray& Result)
+bool WithSwitch(const QByteArray& Ini, const char* Key, const QVariant& Value, QByteArray& Result)
 {
     const TIniCopy copy(Ini);
     if (!copy.Ok())
@@ -111,6 +116,8 @@ void TPlayerSettings::Load()
 {
     sound = true;
     ghost = false;
+    playerName.reset();
+    vibration = true;
     untouchable = false;
     warnedUnwritable = false;
     if (!file.Kept() || !QDir(file.Folder()).exists())
@@ -131,14 +138,17 @@ bool TPlayerSettings::Current(QByteArray& Ini, const QString& Then, const TFileL
         warn(Lock.LockPathTrouble() + "; the folder " + file.Folder() + " is locked instead");
     }
     const TReadFile read = file.Read(MaxBytes);
-    bool readSound = sound, readGhost = ghost;
+    bool readSound = sound, readGhost = ghost, readVibration = vibration;
+    std::optional<QString> readName = playerName;
     QString why = read.Why;
     if (read.Status == TReadFile::Missing)
         return true;
-    if (read.Status == TReadFile::Read && ParseSwitches(read.Data, readSound, readGhost, why)) {
+    if (read.Status == TReadFile::Read && ParseSwitches(read.Data, readSound, readGhost, readVibration, readName, why)) {
         Ini = read.Data;
         sound = readSound;
         ghost = readGhost;
+        vibration = readVibration;
+        playerName = readName;
         return true;
     }
     if (read.Status == TReadFile::Read)
@@ -165,7 +175,19 @@ void TPlayerSettings::SetGhost(bool On)
     ghost = On;
 }
 
-void TPlayerSettings::Write(const char* Key, bool Value)
+void TPlayerSettings::SetVibration(bool On)
+{
+    Write(VibrationKey, On);
+    vibration = On;
+}
+
+void TPlayerSettings::SetPlayerName(const QString& Name)
+{
+    Write(PlayerNameKey, Name);
+    playerName = Name;
+}
+
+void TPlayerSettings::Write(const char* Key, const QVariant& Value)
 {
     QString error;
     QByteArray ini, written;

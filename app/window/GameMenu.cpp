@@ -7,7 +7,7 @@
 #include "fithost.h"
 
 namespace {
-void AddSwitches(QMenu& Menu, TPlayerSettings* Settings)
+void AddSwitches(QMenu& Menu, TPlayerSettings* Settings, bool Vibration)
 {
     if (!Settings)
         return;
@@ -16,10 +16,17 @@ void AddSwitches(QMenu& Menu, TPlayerSettings* Settings)
     sound->setCheckable(true);
     sound->setChecked(Settings->Sound());
     QObject::connect(sound, &QAction::toggled, [Settings](bool On) { Settings->SetSound(On); });
+    if (!Vibration)
+        return;
+    QAction* vibration = Menu.addAction(GameText("GameMenu", "Vibration"));
+    vibration->setObjectName("vibration");
+    vibration->setCheckable(true);
+    vibration->setChecked(Settings->Vibration());
+    QObject::connect(vibration, &QAction::toggled, [Settings](bool On) { Settings->SetVibration(On); });
 }
 }
 
-void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, TPlayerSettings* Settings)
+void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, TPlayerSettings* Settings, bool Vibration)
 {
     QMenu menu(TopLevelParent(Parent));
     QAction* pause = menu.addAction(GameText("GameMenu", "Pause"));
@@ -29,17 +36,27 @@ void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, 
     pause->setShortcut(QKeySequence(Qt::Key_P));     // shown beside the item; the window's key handler serves P
     pause->setShortcutVisibleInContextMenu(true);
     QObject::connect(pause, &QAction::triggered, [&Pause] { Pause.Toggle(); });
-    AddSwitches(menu, Settings);
+    AddSwitches(menu, Settings, Vibration);
     menu.exec(GlobalPos);
 }
 
 void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TGhostFiles* Ghosts,
-                   TPlayerSettings* Settings)
+                   TPlayerSettings* Settings, bool Vibration, const TLapItems& Laps)
 {
     QMenu menu(TopLevelParent(Parent));
     if (Records)
-        AddRecordsItems(menu, Parent, *Records, Ghosts);
-    AddSwitches(menu, Settings);
+        AddRecordsItems(menu, Parent, *Records, Ghosts, Laps.BestLaps);
+    if (Laps.ExportBestLap) {
+        QAction* exportLap = menu.addAction(GameText("GameMenu", "Export best lap…"));
+        exportLap->setObjectName("exportBestLap");
+        QObject::connect(exportLap, &QAction::triggered, Laps.ExportBestLap);
+    }
+    if (Laps.RaceFriendLap) {
+        QAction* friendLap = menu.addAction(GameText("GameMenu", "Race a friend's lap…"));
+        friendLap->setObjectName("raceFriendLap");
+        QObject::connect(friendLap, &QAction::triggered, Laps.RaceFriendLap);
+    }
+    AddSwitches(menu, Settings, Vibration);
     if (Settings) {     // between races only: a race already under way keeps the ghost it started with
         QAction* ghost = menu.addAction(GameText("GameMenu", "Race against your best lap"));
         ghost->setObjectName("ghost");

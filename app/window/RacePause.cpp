@@ -1,5 +1,6 @@
 #include "RacePause.h"
 #include "Language.h"
+#include "accessible.h"
 #include "sysutils.h"
 
 namespace {
@@ -32,6 +33,7 @@ void TRacePause::Pause()
     clock->Pause();
     messageBefore = message->Caption();
     message->SetCaption(GameText("TForm1", "Paused"));
+    Announce(message);
 }
 
 void TRacePause::Resume()
@@ -42,6 +44,7 @@ void TRacePause::Resume()
     held += Now() - pausedAt;
     clock->Resume();
     message->SetCaption(messageBefore);
+    Announce(message, GameText("TForm1", "Race resumed"));
 }
 
 bool TRacePause::Holds(TDateTime& Since)

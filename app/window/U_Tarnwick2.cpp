@@ -1,17 +1,24 @@
 #include "U_Tarnwick2.h"
 #include <optional>
 #include "BestNotice.h"
+#include "FriendLap.h"
 #include "GameMenu.h"
+#include "GamepadControl.h"
 #include "GameShortcuts.h"
-#include "GhostRace.h"
 #include "GhostPath.h"
+#include "GhostRace.h"
 #include "Language.h"
+#include "LapDrop.h"
+#include "LapFile.h"
 #include "LapKeeper.h"
+#include "LapSharing.h"
 #include "PlayerSettings.h"
 #include "RacePause.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
+#include <utility>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QScopeGuard>
@@ -133,15 +140,107 @@ TForm1::TForm1(TComponent* AOwner)
     InstallShortcuts(Handle(), {[this] { StaticText1Click(StaticText1); }, [this] { Close(); },
                                 [this] {
                                     if (Records && !guards.Starting())
-                                        ShowBestLaps(Handle(), *Records);
+                                        ShowBestLaps(Handle(), *Records, BestLapsExtras());
                                 },
                                 [this](QPoint At) {
                                     bool handled = false;
                                     FormContextPopup(this, {At.x(), At.y()}, handled);
                                 }});
+    new TLapDrop(Handle(), [this](const QString& Path) { OpenFriendLap(Path); });
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::OpenFriendLap(const QString& Path)
+{
+    if (guards.Starting())
+        waitingLapPath = Path;     // the last one opened is raced
+    else
+        UseFriendLap(Path);
+}
+
+void TForm1::UseFriendLap(const QString& Path)
+{
+    QString message;
+    std::optional<TLapFile> lap = TLapFiles::Read(Path, message);
+    if (!lap) {
+        LapDialogs().Warn(Handle(), RaceFriendTitle(), message);
+        return;
+    }
+    friendLap = std::make_unique<TLapFile>(std::move(*lap));
+    if (BugSizeGrp->ItemIndex() != friendLap->Lap.BugSize) {
+        BugSizeGrp->SetItemIndex(friendLap->Lap.BugSize);
+        BugSizeGrpClick(BugSizeGrp);
+    }
+}
+
+void TForm1::RaceFriendLapChosen()
+{
+    const QString path = LapDialogs().OpenPath(Handle());
+    if (!path.isEmpty())
+        OpenFriendLap(path);
+}
+
+void TForm1::ExportBestLap(int BugSize)
+{
+    if (Records)
+        ::ExportBestLap(Handle(), *Records, Ghosts, Settings, BugSize);
+}
+
+TBestLapsExtras TForm1::BestLapsExtras()
+{
+    TBestLapsExtras extras;
+    extras.Friend = friendLap.get();
+    extras.Export = [this](QWidget* Dialog, int BugSize) {
+        if (Records)
+            ::ExportBestLap(Dialog, *Records, Ghosts, Settings, BugSize);
+    };
+    return extras;
+}
+
+// The lines above the clock at a finish: a new best, and how the lap compares with the friend's lap raced.
+QStringList TForm1::FinishNotice(const std::optional<TLap>& Lap) const
+{
+    QStringList lines;
+    if (Lap && Records && IsNewBest(Records->Laps(), *Lap))
+        lines << TBestNotice::Text();
+    if (Lap && friendLap && ghostRace->FriendRaced())
+        lines << FriendComparison(*Lap, *friendLap);
+    return lines;
+}
+
+const TGhost& TForm1::FriendGhostView() const
+{
+    return *ghostRace->FriendGhost();
+}
+
+void TForm1::UseGamepads(TGamepads& Pads)
+{
+    TPadWindow window;
+    window.Form = this;
+    window.Pause = racePause.get();
+    window.Speed = VBar;
+    window.Turn = AngleBar;
+    window.Starting = [this] { return guards.Starting(); };
+    window.KeyDown = [this](WORD Key) { FormKeyDown(this, Key, 0); };
+    window.KeyUp = [this](WORD Key) { FormKeyUp(this, Key, 0); };
+    window.Start = [this] { StartBtnClick(StartBtn); };
+    window.Reset = [this] { ResetBtnClick(ResetBtn); };
+    window.Menu = [this] { OpenMenu(); };
+    window.Focus = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == Handle()->window() ? focus : Handle();
+    };
+    window.Vibration = [this] { return !Settings || Settings->Vibration(); };
+    gamepad = std::make_unique<TGamepadControl>(std::move(window), Pads);
+    AfterFirstPaint([this] { gamepad->Start(); });
+}
+
+void TForm1::OpenMenu()
+{
+    bool handled = false;
+    FormContextPopup(this, {ClientWidth() / 2, ClientHeight() / 2}, handled);
+}
 
 const TGhost& TForm1::GhostView() const
 {
@@ -181,7 +280,7 @@ void TForm1::FormCreate(TObject* Sender)
     RaceClock->setNosound(true);
     StaticText1->SetCaption(GameText("TForm1", CreditText));
     // What a screen reader says: the sliders by their captions, the clock as time, the message as the race's status
-    // with the time and the distance it ended with.
+    // with the time and the distance it ended with, announced wherever the focus is.
     SetAccessibleName(VBar, Label11->Caption());
     SetAccessibleName(AngleBar, Label1->Caption());
     SetAccessibleName(RaceClock, QCoreApplication::translate("TForm1", "Time"));
@@ -191,7 +290,7 @@ void TForm1::FormCreate(TObject* Sender)
         if (MsgLbl->Caption().isEmpty())
             return String();
         const String result = RaceClock->Caption() + ", " + DistanceLbl->Caption().trimmed();
-        return bestNotice->Showing() ? result + ", " + TBestNotice::Text() : result;
+        return bestNotice->Showing() ? result + ", " + bestNotice->Lines().join(", ") : result;
     });
 }
 
@@ -226,8 +325,13 @@ void TForm1::PlaceStartLabel(int DescribedLeft)
     }
     const int right = std::min(DescribedLeft + english, BodyDesign.Left - LabelClearance);    // Expert's body is the design's
     const int leftmost = Memo1->Left() + Memo1->Width() + LabelClearance;
-    if (right - StartLbl->Width() < leftmost)
+    if (right - StartLbl->Width() < leftmost) {
         caption(GameText("TForm1", "Start", "StartLbl, where there is no room"));
+        if (StartLbl->Width() <= english) {
+            StartLbl->SetLeft(DescribedLeft);
+            return;
+        }
+    }
     StartLbl->SetLeft(std::max(leftmost, right - StartLbl->Width()));
 }
 
@@ -243,12 +347,16 @@ void TForm1::StartBtnClick(TObject* Sender)
         ResetBtnClick(Sender);
         return;
     }
-    TRaceGuards::TStart start(guards);
-    do {
-        ResetBtnClick(Sender);
-        if (!guards.StartWaiting() && guards.MayStart())
-            RunRace();
-    } while (start.TakeWaitingStart());
+    {
+        TRaceGuards::TStart start(guards);
+        do {
+            ResetBtnClick(Sender);
+            if (!guards.StartWaiting() && guards.MayStart())
+                RunRace();
+        } while (start.TakeWaitingStart());
+    }
+    if (!waitingLapPath.isEmpty() && guards.MayStart())     // a lap opened during the race, now it has ended
+        UseFriendLap(std::exchange(waitingLapPath, QString()));
 }
 
 void TForm1::ResetBtnClick(TObject*)
@@ -279,6 +387,7 @@ void TForm1::RunRace()
 {
     const TRaceGuards::TRace thisRace(guards);
     ghostRace->Prepare(Ghosts, Records ? &Records->Laps() : nullptr, BugSizeGrp->ItemIndex(), GhostWanted());
+    ghostRace->PrepareFriend(friendLap && friendLap->Lap.BugSize == BugSizeGrp->ItemIndex() ? &friendLap->Path : nullptr);
     FlashCourse();
     RaceClock->SetTimeHMS(0, 0, 0);
     if (!thisRace.MayGoOn())
@@ -287,12 +396,17 @@ void TForm1::RunRace()
     TDateTime LastTime = Now();
     SetTag(0);
     RaceClock->Start();
+    Announce(MsgLbl, GameText("TForm1", "Race started"));
     racePause->Begin(RaceClock, MsgLbl);
     const auto pauseEnds = qScopeGuard([this] { racePause->End(); });
+    if (gamepad)
+        gamepad->RaceBegins();
     ghostRace->Begin(Body->Width(), Head->Width());
     std::optional<TLap> lap;
     while (Tag() == 0 && thisRace.MayGoOn()) {
         SleepServingMessages(PassPauseMs);
+        if (gamepad)
+            gamepad->Pass();
         if (racePause->Holds(LastTime)) {
             Application->ProcessMessages();
             continue;
@@ -344,6 +458,8 @@ TPassResult TForm1::RunPass(TRaceState& Race, long double Seconds)
         AngleBar->SetPosition(0);
         TurnStep = 0;
         SpeedStep = 0;
+        if (gamepad)
+            gamepad->Contact();
     }
     return pass;
 }
@@ -365,8 +481,10 @@ std::optional<TLap> TForm1::FinishRace(const TPassResult& Pass, long double Dist
         return std::nullopt;
     const TLap lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
                                  Distance, !Pass.AllGatesPassed);
-    if (Records && IsNewBest(Records->Laps(), lap))
-        bestNotice->Show(RaceClock, *MsgLbl->Font());
+    const QStringList notice = FinishNotice(lap);
+    if (!notice.isEmpty())
+        bestNotice->Show(RaceClock, *MsgLbl->Font(), notice);
+    Announce(MsgLbl);     // said with the time and the distance this pass ends with
     return lap;
 }
 
@@ -377,7 +495,8 @@ void TForm1::PlaceBug(const TRaceState& Race)
     Body->SetTop(Round(bug.BodyY - bug.BodyRadius));
     Head->SetLeft(Round(bug.HeadX - bug.HeadRadius));
     Head->SetTop(Round(bug.HeadY - bug.HeadRadius));
-    DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled").arg(Format("%6.0f", {Race.Distance})));
+    const String distance = Format("%6.0f", {Race.Distance});
+    DistanceLbl->SetCaption(GameText("TForm1", "%1 pixels traveled", nullptr, distance.trimmed().toInt()).arg(distance));
 }
 
 void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
@@ -386,10 +505,15 @@ void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
     if (racePause->Pausable()) {
         Handled = true;
         racePause->Pause();     // before the menu's own loop: no pass runs while it is open
-        PopupRaceMenu(Handle(), at, *racePause, Settings);
+        PopupRaceMenu(Handle(), at, *racePause, Settings, gamepad && gamepad->CanRumble());
     } else if (!guards.Starting() && (Records || Settings)) {    // never during the start flash
         Handled = true;
-        PopupGameMenu(Handle(), at, Records, Ghosts, Settings);
+        TLapItems laps;
+        if (Records)
+            laps.ExportBestLap = [this] { ExportBestLap(BugSizeGrp->ItemIndex()); };
+        laps.RaceFriendLap = [this] { RaceFriendLapChosen(); };
+        laps.BestLaps = BestLapsExtras();
+        PopupGameMenu(Handle(), at, Records, Ghosts, Settings, gamepad && gamepad->CanRumble(), laps);
         if (Records && Records->Laps().empty())
             ghostRace->Hide();     // the best laps forgotten: the last race's ghost has no lap left
     }

@@ -8,7 +8,10 @@
 #include "UGeometry.h"
 #include "form.h"
 
+struct TBestLapsExtras;
 class TBestNotice;
+class TGamepadControl;
+class TGamepads;
 class TGhost;
 class TGhostFiles;
 class TGhostRace;
@@ -16,6 +19,7 @@ class TPlayerSettings;
 class TRacePause;
 class TRecordStore;
 struct TLap;
+struct TLapFile;
 
 extern const char* const CreditText;
 
@@ -77,6 +81,11 @@ public:
     TGhostFiles* Ghosts = nullptr;      // where the best laps' paths are kept; none: they are not
     bool RaceTheGhost = false;          // without settings: the best lap of the chosen Bug Size is replayed in a race
     const TGhost& GhostView() const;
+    const TGhost& FriendGhostView() const;
+    // A friend's lap file: read and raced from now on between races; during a race or its start flash, once it ends.
+    void OpenFriendLap(const QString& Path);
+    const TLapFile* FriendLap() const { return friendLap.get(); }     // none: no friend's lap opened
+    void ExportBestLap(int BugSize);     // asks where, and the player's name once
 
     // The course model, read by tests and benchmarks.
     TPoint HeadHome{0, 0};
@@ -98,6 +107,12 @@ public:
     TPoint HeadDesignPlace{0, 0}, BodyDesignPlace{0, 0};    // Left, Top of HeadDesign and BodyDesign as loaded
 
     int RaceDepth() const { return guards.Depth(); }
+    bool Starting() const { return guards.Starting(); }     // a race is being set up or run
+
+    // The game controllers steer too, from the window's first picture on (tests: once Gamepad()->Start() is called).
+    void UseGamepads(TGamepads& Pads);
+    TGamepadControl* Gamepad() const { return gamepad.get(); }
+    void OpenMenu();     // the context menu, at the window's middle
 
 private:
     void RunRace();
@@ -114,9 +129,16 @@ private:
     long double LayoutScale() const;
     void PlaceStartLabel(int DescribedLeft);
     bool GhostWanted() const;
+    void UseFriendLap(const QString& Path);
+    void RaceFriendLapChosen();
+    TBestLapsExtras BestLapsExtras();
+    QStringList FinishNotice(const std::optional<TLap>& Lap) const;
+    std::unique_ptr<TLapFile> friendLap;
+    QString waitingLapPath;       // opened during a race or its flash
     std::unique_ptr<TRacePause> racePause;
     std::unique_ptr<TBestNotice> bestNotice;
     std::unique_ptr<TGhostRace> ghostRace;
+    std::unique_ptr<TGamepadControl> gamepad;
     TRaceGuards guards;
     int baseFrameWidth = 0, baseFrameHeight = 0;   // frame around the client area that the base size holds
 };

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <QAbstractSlider>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -31,9 +32,12 @@ struct Accessibility {
     QAccessible::Role Role = QAccessible::NoRole;
     std::function<String()> Describe;
     QAccessible::Id Drawn = 0;     // a graphic control's interface, once asked for
+    QAccessible::Id Notice = 0;    // a form's last notification
     QTimer Pending;                // sends the last caption change
     QElapsedTimer Sent;
     QString SentText;
+    QAccessible::Id Announcement = 0;     // a form's news, once it has had some
+    QString Announced;
 };
 
 std::unordered_map<const TControl*, std::unique_ptr<Accessibility>>& Table()
@@ -139,12 +143,84 @@ private:
     TControl* control;
 };
 
+// What a form announces: a notification, no control of its own, outside the form's children, that is shown anew
+// with each announcement, so that a screen reader says it wherever its focus is.
+class NoticeAccessible : public QAccessibleInterface {
+public:
+    explicit NoticeAccessible(TForm* Form) : form(Form) {}
+    bool isValid() const override { return form->Handle(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return ShownWindowHandle(form->Handle()); }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(form->Handle()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (Kind == QAccessible::Name)
+            return Name;
+        return Kind == QAccessible::Description ? Description : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return At; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+    QString Name, Description;
+    QRect At;     // the announcing control's place
+private:
+    TForm* form;
+};
+
 QAccessibleInterface* DrawnInterface(TControl* Control)
 {
     Accessibility& a = Of(Control);
     if (!a.Drawn)
         a.Drawn = QAccessible::registerAccessibleInterface(new DrawnAccessible(Control));
     return QAccessible::accessibleInterface(a.Drawn);
+}
+
+// A form's last news: a status with no place on the screen, named by what it says.
+class AnnouncementAccessible : public QAccessibleInterface {
+public:
+    explicit AnnouncementAccessible(TForm* Form) : form(Form) {}
+    bool isValid() const override { return form->Handle() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return ShownWindowHandle(form->Handle()); }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(form->Handle()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text Kind) const override
+    {
+        const Accessibility* a = Find(form);
+        return Kind == QAccessible::Name && a ? a->Announced : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+private:
+    TForm* form;
+};
+
+QAccessibleInterface* AnnouncementOf(const TForm* Form)
+{
+    const Accessibility* a = Find(Form);
+    return a && a->Announcement ? QAccessible::accessibleInterface(a->Announcement) : nullptr;
 }
 
 std::vector<TControl*> DrawnLabels(const TForm* Form)
@@ -160,18 +236,25 @@ std::vector<TControl*> DrawnLabels(const TForm* Form)
 class FormAccessible : public QAccessibleWidget {
 public:
     FormAccessible(QWidget* Widget, TForm* Form) : QAccessibleWidget(Widget, QAccessible::Window), form(Form) {}
-    int childCount() const override { return QAccessibleWidget::childCount() + int(DrawnLabels(form).size()); }
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + int(DrawnLabels(form).size()) + (AnnouncementOf(form) ? 1 : 0);
+    }
     QAccessibleInterface* child(int Index) const override
     {
         const int widgets = QAccessibleWidget::childCount();
         if (Index < widgets)
             return QAccessibleWidget::child(Index);
         const std::vector<TControl*> labels = DrawnLabels(form);
-        return Index - widgets < int(labels.size()) ? DrawnInterface(labels[Index - widgets]) : nullptr;
+        if (Index - widgets < int(labels.size()))
+            return DrawnInterface(labels[Index - widgets]);
+        return Index - widgets == int(labels.size()) ? AnnouncementOf(form) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* Child) const override
     {
         const std::vector<TControl*> labels = DrawnLabels(form);
+        if (Child && Child == AnnouncementOf(form))
+            return QAccessibleWidget::childCount() + int(labels.size());
         for (std::size_t i = 0; i < labels.size(); ++i)
             if (const Accessibility* a = Find(labels[i]); a && a->Drawn && QAccessible::accessibleInterface(a->Drawn) == Child)
                 return QAccessibleWidget::childCount() + int(i);
@@ -277,13 +360,59 @@ void SendChange(TControl* Control)
     QAccessible::updateAccessibility(&text);
 }
 
+struct Waiting {
+    TControl* Control;
+    String Text;
+};
+std::vector<Waiting>& Announcements()
+{
+    static std::vector<Waiting> waiting;
+    return waiting;
+}
+
+TForm* FormOf(TControl* Control)
+{
+    for (TControl* c = Control; c; c = c->Parent())
+        if (auto* form = dynamic_cast<TForm*>(c))
+            return form;
+    return nullptr;
+}
+
+void SendAnnouncements()
+{
+    for (const Waiting& a : std::exchange(Announcements(), {})) {
+        TForm* form = FormOf(a.Control);
+        if (!form || !form->Handle() || !QAccessible::isActive())
+            continue;
+        // A new object each time: a reader that keeps an object's texts reads this one's afresh. The one before
+        // goes now, the last stays for the reader to read.
+        auto* notice = new NoticeAccessible(form);
+        notice->Name = a.Text.isEmpty() ? a.Control->Caption() : a.Text;
+        notice->Description = DescriptionOf(a.Control);
+        notice->At = a.Control == form ? QRect(form->Handle()->mapToGlobal(QPoint(0, 0)), form->Handle()->size())
+                                       : QRect(a.Control->Parent()->Handle()->mapToGlobal(QPoint(a.Control->Left(), a.Control->Top())),
+                                               QSize(a.Control->Width(), a.Control->Height()));
+        Accessibility& of = Of(form);
+        if (of.Notice)
+            QAccessible::deleteAccessibleInterface(of.Notice);
+        of.Notice = QAccessible::registerAccessibleInterface(notice);
+        QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+        PassOn(&shown);
+    }
+}
+
 void ForgetAccessible(TControl* Control)
 {
+    std::erase_if(Announcements(), [Control](const Waiting& a) { return a.Control == Control; });
     const auto found = Table().find(Control);
     if (found == Table().end())
         return;
     if (found->second->Drawn)
         QAccessible::deleteAccessibleInterface(found->second->Drawn);
+    if (found->second->Notice)
+        QAccessible::deleteAccessibleInterface(found->second->Notice);
+    if (found->second->Announcement)
+        QAccessible::deleteAccessibleInterface(found->second->Announcement);
     Table().erase(found);
 }
 
@@ -334,3 +463,24 @@ void SetAccessibleDescription(TControl* Control, std::function<String()> Describ
     Of(Control).Describe = std::move(Describe);
 }
 
+void Announce(TControl* Control, const String& Text)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (Announcements().empty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), SendAnnouncements, Qt::QueuedConnection);
+    Announcements().push_back({Control, Text});
+}
+
+void AnnounceAccessible(TForm* Form, const String& Text)
+{
+    Accessibility& a = Of(Form);
+    a.Announced = Text;
+    if (!a.Announcement)
+        a.Announcement = QAccessible::registerAccessibleInterface(new AnnouncementAccessible(Form));
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent named(QAccessible::accessibleInterface(a.Announcement), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    Announce(Form, Text);     // a reader that speaks only the focus's changes hears the notification
+}

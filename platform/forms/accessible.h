@@ -4,6 +4,7 @@
 #include "types.h"
 
 class TControl;
+class TForm;
 
 // What a screen reader learns of the forms (Qt's accessibility, built only when an assistive technology asks):
 // a form is a frame named by its title, with the labels it draws among its children as static text named by
@@ -21,3 +22,11 @@ void SetAccessibleDescription(TControl* Control, std::function<String()> Describ
 
 // Milliseconds between two caption or value changes a control sends at most.
 inline constexpr int AccessibleChangeGapMs = 250;
+
+// Said to a screen reader wherever its focus is, once, from the event loop: Text (none: Control's caption then)
+// with Control's description then, as a notification of the window that holds Control. Nothing without a listener.
+void Announce(TControl* Control, const String& Text = {});
+
+// News said once, wherever the focus is: a status of the form's own, with no place on the screen, named by Text,
+// and a notification as Announce sends.
+void AnnounceAccessible(TForm* Form, const String& Text);

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <tuple>
 #include <variant>
+#include <vector>
 #include "controls.h"
 
 class FitHost;
@@ -40,6 +41,8 @@ public:
     // The window's icon, and the application's for its dialogs and message boxes: made and set just after the
     // window first painted itself, so start-up does not wait for it.
     void SetIconSource(std::function<QIcon()> Source) { iconSource = std::move(Source); }
+    // Work that waits for the window's first picture: run from the event loop just after it, or soon if it was shown.
+    void AfterFirstPaint(std::function<void()> Work);
     // What a granted close request also ends: the application's loop, for its main form.
     void SetCloseEnds(std::function<void()> Ending) { closeEnds = std::move(Ending); }
 
@@ -70,6 +73,7 @@ private:
     bool CloseRequested();
     bool ContextPopup(TPoint MousePos);
     bool FilterKey(QObject* Receiver, QKeyEvent* Event);
+    void DialogHidden(QObject* Object);
     TWinControl* FocusedControl() const;   // the control of this form that has the focus, if any
     std::map<String, std::function<void(TComponent*)>> fields;
     std::map<String, TMethod> methods;
@@ -78,6 +82,8 @@ private:
     TPosition position = poDesigned;
     bool shownOnce = false;
     std::function<QIcon()> iconSource;
+    std::vector<std::function<void()>> afterFirstPaint;
+    bool paintedOnce = false;
     std::function<void()> closeEnds;
     int centreTries = 0;          // requests to centre the window with its frame, once that is known
     QObject* keyFilter = nullptr;

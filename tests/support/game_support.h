@@ -32,6 +32,17 @@
     return ShowGame(Form);
 }
 
+// Gives the window a new outer size and lets the toolkit deliver the resize; false when it never arrives.
+[[nodiscard]] inline bool ResizeOuter(TForm1* Form, int Width, int Height)
+{
+    const int frameWidth = Form->Width() - Form->ClientWidth(), frameHeight = Form->Height() - Form->ClientHeight();
+    Form->Handle()->resize(Width - frameWidth, Height - frameHeight);
+    if (!QTest::qWaitFor([&] { return Form->ClientWidth() == Width - frameWidth && Form->ClientHeight() == Height - frameHeight; }))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
 // A game window of its own with the fakes installed, created and not yet shown; freed at the end.
 struct GameWindow {
     ScopedFakes fakes;

@@ -60,6 +60,7 @@ void SettingsTest::defaultsWithoutAFile()
     s.Load();
     QVERIFY(s.Sound());
     QVERIFY(!s.Ghost());
+    QVERIFY(s.Vibration());
     QVERIFY(!QFileInfo::exists(path()));     // looking writes nothing
     QCOMPARE(warnings, QStringList());
 }
@@ -71,13 +72,16 @@ void SettingsTest::keptAcrossARestart()
         s.Load();
         s.SetSound(false);
         s.SetGhost(true);
+        s.SetVibration(false);
     }
     QVERIFY(Contents(path()).contains("sound=false"));
     QVERIFY(Contents(path()).contains("ghost=true"));
+    QVERIFY(Contents(path()).contains("vibration=false"));
     TPlayerSettings again = settings();
     again.Load();
     QVERIFY(!again.Sound());
     QVERIFY(again.Ghost());
+    QVERIFY(!again.Vibration());
     again.SetSound(true);
     TPlayerSettings third = settings();
     third.Load();
@@ -109,6 +113,7 @@ void SettingsTest::brokenFileIsKeptAside_data()
     QTest::newRow("not UTF-8") << "file" << QByteArray("sound=false\n\xff\xfe\n") << "cannot be understood";
     QTest::newRow("no INI") << "file" << QByteArray("[[[General\nsound=false\n") << "cannot be understood";
     QTest::newRow("a switch neither on nor off") << "file" << QByteArray("[General]\nsound=maybe\n") << "sound is neither";
+    QTest::newRow("vibration neither on nor off") << "file" << QByteArray("[General]\nvibration=2\n") << "vibration is neither";
     QTest::newRow("too large") << "file" << (QByteArray("[General]\nsound=false\n") + QByteArray(70000, '#'))
                                << "larger than";
     QTest::newRow("a FIFO") << "fifo" << QByteArray() << "named pipe";

@@ -7,6 +7,7 @@
 #include <private/qguiapplication_p.h>
 
 #include "U_Tarnwick2.h"
+#include "accessible.h"
 #include "game_support.h"
 
 namespace {
@@ -85,6 +86,8 @@ private slots:
     void everyControlNamed();
     void clockValueFollowsTheTime();
     void raceEndIsAnnounced();
+    void announcedWhereverTheFocusIs_data();
+    void announcedWhereverTheFocusIs();
     void readoutsSendAFewChangesASecond();
     void nothingWatchedWithoutAListener();
 };
@@ -202,6 +205,52 @@ void AccessibleTest::raceEndIsAnnounced()
     QCOMPARE(said->Type, QAccessible::DescriptionChanged);     // the description first, so it is there with the name
     QCOMPARE(said->Description, QString("10:00, 25 pixels traveled"));
     QCOMPARE(QApplication::focusWidget(), focus);     // heard where the player is
+}
+
+void AccessibleTest::announcedWhereverTheFocusIs_data()
+{
+    QTest::addColumn<bool>("penalty");     // tail first over the End line in the first pass, 25 pixels
+    QTest::addColumn<int>("pauses");       // P pressed in passes 1, 2, ...
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("the race's start") << false << 0 << "Race started" << "";
+    QTest::newRow("a pause, with the time and the distance") << false << 1 << "Paused" << "00:00, 0 pixels traveled";
+    QTest::newRow("the pause's end") << false << 2 << "Race resumed" << "";
+    QTest::newRow("a penalty lap's end") << true << 0 << "Missed a gate, 10 minute penalty" << "10:00, 25 pixels traveled";
+}
+
+void AccessibleTest::announcedWhereverTheFocusIs()
+{
+    QFETCH(bool, penalty);
+    QFETCH(int, pauses);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QWidget* const focus = QApplication::focusWidget();
+    RaceDriver driver(fakes.Clock, f);
+    driver.OnPass = [&](int n) {
+        if (n <= pauses) {
+            WORD p = 'P';
+            f->FormKeyDown(f, p, {});
+        } else if (penalty && n == 1) {
+            f->Heading = HalfPi;
+            f->VBar->SetPosition(-100);
+            fakes.Clock.Advance(0.24);
+        } else {
+            driver.Stop();
+        }
+    };
+    driver.Run();
+    const auto shown = [&] {
+        return std::count_if(heard.begin(), heard.end(), [&](const Heard& h) {
+            return h.Type == QAccessible::ObjectShow && h.Role == QAccessible::Notification && h.Name == name;
+        });
+    };
+    QTRY_COMPARE(shown(), 1);
+    QTest::qWait(AccessibleChangeGapMs);
+    QCOMPARE(shown(), 1);     // once
+    const auto said = std::find_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.Name == name && h.Role == QAccessible::Notification; });
+    QCOMPARE(said->Description, description);
+    QCOMPARE(QApplication::focusWidget(), focus);
 }
 
 void AccessibleTest::readoutsSendAFewChangesASecond()

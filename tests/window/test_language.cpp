@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -67,6 +68,21 @@ const QStringList EnglishMemo{
     "Click the \"Start\" button below to begin.",
 };
 
+// Where the Start label reaches beyond what the English one covers: over the largest bug at home (where the English
+// one is not over it too) or, grown to the left, into the instructions box. Empty where it is clear.
+QString StartLabelFault(TForm1* Form)
+{
+    TLabel* l = Form->StartLbl;
+    const int right = l->Left() + l->Width();
+    const int englishRight = Form->Shape1->Left() + QFontMetrics(l->Font()->ToQFont()).horizontalAdvance("Start");
+    const QString at = l->Caption() + " from " + QString::number(l->Left()) + " to " + QString::number(right);
+    if (right > std::max(Form->Body->Left(), englishRight))
+        return at + ", over the bug at " + QString::number(Form->Body->Left());
+    if (l->Left() < Form->Shape1->Left() && l->Left() < Form->Memo1->Left() + Form->Memo1->Width())
+        return at + ", over the instructions";
+    return {};
+}
+
 QString Plain(QString Text)
 {
     return Text.remove('&');     // a standard button's mnemonic
@@ -100,6 +116,12 @@ private slots:
     void window();
     void fits_data();
     void fits();
+    void grownLabels_data();
+    void grownLabels();
+    void shortcutNames_data();
+    void shortcutNames();
+    void plurals_data();
+    void plurals();
     void commandLine_data();
     void commandLine();
 };
@@ -190,7 +212,8 @@ void LanguageTest::window_data()
     const QStringList englishCaptions{"Speed", "Turn Angle", "Start", "End", "Reset", "Start", "Bug Size"};
     const QStringList englishItems{"Easy", "Harder", "Expert"};
     const QStringList englishRace{"Speed=-100", "Missed a gate, 10 minute penalty", " pixels traveled"};
-    const QStringList englishMenu{QString::fromUtf8("Best laps…"), QString::fromUtf8("Forget best laps…")};
+    const QStringList englishMenu{QString::fromUtf8("Best laps…"), QString::fromUtf8("Forget best laps…"),
+                                  QString::fromUtf8("Export best lap…"), QString::fromUtf8("Race a friend's lap…")};
     const QStringList englishDialog{"Best laps", "Bug Size", "Close", "Easy"};
     const QStringList englishQuestion{"Forget best laps", "Yes", "No"};
     for (const auto& [row, env] : std::vector<std::pair<const char*, Environment>>{
@@ -202,30 +225,36 @@ void LanguageTest::window_data()
                            << englishRace << englishMenu << englishDialog << englishQuestion;
     QTest::newRow("de_DE") << Environment{{"LANG", "de_DE.UTF-8"}} << "Tarnwick Version 2.0"
                            << QStringList{"Tempo", "Lenkwinkel", "Start", "Ziel", QString::fromUtf8("Zurücksetzen"), "Start", QString::fromUtf8("Käfergröße")}
-                           << QStringList{"Leicht", "Schwerer", "Experte"} << "Mit den Pfeiltasten oder den Reglern"
+                           << QStringList{"Leicht", "Mittel", "Experte"} << "Mit den Pfeiltasten oder den Reglern"
                            << "Tarnwick, ein Rennen gegen die Uhr. Hier klicken, um die Tarnwick-Startseite zu besuchen."
                            << QStringList{"Tempo=-100", "Tor verpasst, 10 Minuten Strafe", " Pixel gefahren"}
-                           << QStringList{QString::fromUtf8("Beste Runden…"), QString::fromUtf8("Beste Runden vergessen…")}
+                           << QStringList{QString::fromUtf8("Beste Runden…"), QString::fromUtf8("Beste Runden löschen…"),
+                                          QString::fromUtf8("Beste Runde exportieren…"),
+                                          QString::fromUtf8("Gegen die Runde eines Freundes fahren…")}
                            << QStringList{"Beste Runden", QString::fromUtf8("Käfergröße"), QString::fromUtf8("Schließen"), "Leicht"}
-                           << QStringList{"Beste Runden vergessen", "Ja", "Nein"};
+                           << QStringList{"Beste Runden löschen", "Ja", "Nein"};
     QTest::newRow("fr_FR") << Environment{{"LANG", "fr_FR.UTF-8"}} << "Tarnwick version 2.0"
                            << QStringList{"Vitesse", "Virage", QString::fromUtf8("Départ"), QString::fromUtf8("Arrivée"), QString::fromUtf8("Réinitialiser"),
                                           QString::fromUtf8("Démarrer"), QString::fromUtf8("Taille de l’insecte")}
                            << QStringList{"Facile", "Difficile", "Expert"} << QString::fromUtf8("Utilisez les flèches ou les curseurs")
                            << QString::fromUtf8("Tarnwick, une course contre la montre. Cliquez ici pour visiter la page d’accueil de Tarnwick.")
                            << QStringList{"Vitesse=-100", QString::fromUtf8("Porte manquée\u00a0: 10 minutes de pénalité"), " pixels parcourus"}
-                           << QStringList{QString::fromUtf8("Meilleurs tours…"), QString::fromUtf8("Oublier les meilleurs tours…")}
+                           << QStringList{QString::fromUtf8("Meilleurs tours…"), QString::fromUtf8("Effacer les meilleurs tours…"),
+                                          QString::fromUtf8("Exporter le meilleur tour…"),
+                                          QString::fromUtf8("Affronter le tour d’un ami…")}
                            << QStringList{"Meilleurs tours", QString::fromUtf8("Taille de l’insecte"), "Fermer", "Facile"}
-                           << QStringList{"Oublier les meilleurs tours", "Oui", "Non"};
+                           << QStringList{"Effacer les meilleurs tours", "Oui", "Non"};
     QTest::newRow("es_ES") << Environment{{"LANG", "es_ES.UTF-8"}} << QString::fromUtf8("Tarnwick versión 2.0")
                            << QStringList{"Velocidad", "Giro", "Salida", "Meta", "Reiniciar", "Iniciar", QString::fromUtf8("Tamaño del bicho")}
                            << QStringList{QString::fromUtf8("Fácil"), QString::fromUtf8("Difícil"), "Experto"}
                            << "Use las flechas o arrastre los controles"
                            << QString::fromUtf8("Tarnwick, una carrera contra el reloj. Haga clic aquí para visitar la página de Tarnwick.")
-                           << QStringList{"Velocidad=-100", QString::fromUtf8("Puerta saltada: 10 minutos de penalización"), QString::fromUtf8(" píxeles recorridos")}
-                           << QStringList{QString::fromUtf8("Mejores vueltas…"), QString::fromUtf8("Olvidar las mejores vueltas…")}
+                           << QStringList{"Velocidad=-100", QString::fromUtf8("Se ha saltado una puerta: 10 minutos de penalización"), QString::fromUtf8(" píxeles recorridos")}
+                           << QStringList{QString::fromUtf8("Mejores vueltas…"), QString::fromUtf8("Borrar las mejores vueltas…"),
+                                          QString::fromUtf8("Exportar la mejor vuelta…"),
+                                          QString::fromUtf8("Correr contra la vuelta de un amigo…")}
                            << QStringList{"Mejores vueltas", QString::fromUtf8("Tamaño del bicho"), "Cerrar", QString::fromUtf8("Fácil")}
-                           << QStringList{"Olvidar las mejores vueltas", QString::fromUtf8("Sí"), "No"};
+                           << QStringList{"Borrar las mejores vueltas", QString::fromUtf8("Sí"), "No"};
 }
 
 void LanguageTest::window()
@@ -333,11 +362,127 @@ void LanguageTest::fits()
     QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) < group->width() / 2, qPrintable(group->title()));
     QVERIFY2(form->Label11->Left() + form->Label11->Width() <= form->VBar->Left(), qPrintable(form->Label11->Caption()));
     QVERIFY2(form->Label1->Left() + form->Label1->Width() <= form->AngleBar->Left(), qPrintable(form->Label1->Caption()));
-    // The opaque Start label, drawn over the bug, leaves the largest bug at home in view.
+    // The opaque Start label, drawn over the bug, leaves the largest bug at home in view, at the design size and
+    // after resizes, and stays clear of the instructions box.
     form->BugSizeGrp->SetItemIndex(2);
     form->BugSizeGrpClick(form->BugSizeGrp);
-    QVERIFY2(form->StartLbl->Left() + form->StartLbl->Width() <= form->Body->Left(),
-             qPrintable(form->StartLbl->Caption() + " ends at " + QString::number(form->StartLbl->Left() + form->StartLbl->Width())));
+    const int width = form->Width(), height = form->Height();
+    for (double factor : {1.0, 1.5, 0.75}) {
+        QVERIFY(ResizeOuter(form, int(std::lround(width * factor)), int(std::lround(height * factor))));
+        const QString fault = StartLabelFault(form);
+        QVERIFY2(fault.isEmpty(), qPrintable("a = " + QString::number(factor) + ": " + fault));
+    }
+}
+
+void LanguageTest::grownLabels_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("speed");
+    QTest::newRow("English") << "" << 1.0 << "Start" << "Speed";
+    QTest::newRow("French") << "fr" << 1.0 << QString::fromUtf8("Départ") << "Vitesse";
+    QTest::newRow("French, a = 1.5") << "fr" << 1.5 << QString::fromUtf8("Départ") << "Vitesse";
+    QTest::newRow("French, a = 0.5: no room left of the post") << "fr" << 0.5 << QString::fromUtf8("Dép.") << "Vitesse";
+    QTest::newRow("Spanish") << "es" << 1.0 << "Salida" << "Velocidad";
+    QTest::newRow("Spanish, a = 0.75") << "es" << 0.75 << "Salida" << "Velocidad";
+    QTest::newRow("Italian") << "it" << 1.0 << "Partenza" << QString::fromUtf8("Velocità");
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << 1.0 << "Largada" << "Velocidade";
+    QTest::newRow("Polish") << "pl" << 1.0 << "Start" << QString::fromUtf8("Prędkość");
+    QTest::newRow("Dutch") << "nl" << 1.0 << "Start" << "Snelheid";
+}
+
+// A caption wider than its English box grows the label to the left: Start clear of the largest bug at home and of
+// the instructions box, Speed before its slider and inside the window.
+void LanguageTest::grownLabels()
+{
+    QFETCH(QString, language);
+    QFETCH(double, factor);
+    QFETCH(QString, start);
+    QFETCH(QString, speed);
+    QVERIFY(UseLanguage(language));
+    QVERIFY(OpenShownGame(form));
+    form->BugSizeGrp->SetItemIndex(2);
+    form->BugSizeGrpClick(form->BugSizeGrp);
+    QVERIFY(ResizeOuter(form, int(std::lround(form->Width() * factor)), int(std::lround(form->Height() * factor))));
+    QCOMPARE(form->StartLbl->Caption(), start);
+    const QString fault = StartLabelFault(form);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (factor == 1.0)
+        QVERIFY(form->StartLbl->Left() + form->StartLbl->Width() <= form->Body->Left());
+    QCOMPARE(form->Label11->Caption(), speed);
+    QVERIFY(form->Label11->Left() >= 0);
+    QVERIFY(form->Label11->Left() + form->Label11->Width() <= form->VBar->Left());
+    QCOMPARE(form->Label11->Top(), 20);     // moved along its row only
+}
+
+void LanguageTest::shortcutNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English") << "" << "Ctrl+H";
+    QTest::newRow("German") << "de" << "Strg+H";
+    QTest::newRow("French") << "fr" << "Ctrl+H";
+    QTest::newRow("Spanish, as its keyboards and the home page say") << "es" << "Ctrl+H";
+    for (const char* l : {"it", "pt_BR", "pl", "nl"})
+        QTest::newRow(l) << l << "Ctrl+H";
+}
+
+// The best laps' key as the menu shows it beside the item.
+void LanguageTest::shortcutNames()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    QVERIFY(UseLanguage(language));
+    QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_H).toString(QKeySequence::NativeText), shown);
+}
+
+void LanguageTest::plurals_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("distance");    // for 0, 1, 2, 5, 21 and 22 pixels
+    QTest::addColumn<QStringList>("penalty");     // for as many laps with penalty
+    auto u = [](const char* Text) { return QString::fromUtf8(Text); };
+    QTest::newRow("English, as described") << ""
+        << QStringList{"0 pixels traveled", "1 pixels traveled", "2 pixels traveled", "5 pixels traveled", "21 pixels traveled", "22 pixels traveled"}
+        << QStringList{"Laps with penalty: 0", "Laps with penalty: 1", "Laps with penalty: 2", "Laps with penalty: 5", "Laps with penalty: 21", "Laps with penalty: 22"};
+    QTest::newRow("German") << "de"
+        << QStringList{"0 Pixel gefahren", "1 Pixel gefahren", "2 Pixel gefahren", "5 Pixel gefahren", "21 Pixel gefahren", "22 Pixel gefahren"}
+        << QStringList{"0 Runden mit Strafe", "1 Runde mit Strafe", "2 Runden mit Strafe", "5 Runden mit Strafe", "21 Runden mit Strafe", "22 Runden mit Strafe"};
+    QTest::newRow("French: 0 and 1 are singular") << "fr"
+        << QStringList{"0 pixel parcouru", "1 pixel parcouru", "2 pixels parcourus", "5 pixels parcourus", "21 pixels parcourus", "22 pixels parcourus"}
+        << QStringList{u("0 tour avec pénalité"), u("1 tour avec pénalité"), u("2 tours avec pénalité"), u("5 tours avec pénalité"), u("21 tours avec pénalité"), u("22 tours avec pénalité")};
+    QTest::newRow("Spanish") << "es"
+        << QStringList{u("0 píxeles recorridos"), u("1 píxel recorrido"), u("2 píxeles recorridos"), u("5 píxeles recorridos"), u("21 píxeles recorridos"), u("22 píxeles recorridos")}
+        << QStringList{u("0 vueltas con penalización"), u("1 vuelta con penalización"), u("2 vueltas con penalización"), u("5 vueltas con penalización"), u("21 vueltas con penalización"), u("22 vueltas con penalización")};
+    QTest::newRow("Italian") << "it"
+        << QStringList{"0 pixel percorsi", "1 pixel percorso", "2 pixel percorsi", "5 pixel percorsi", "21 pixel percorsi", "22 pixel percorsi"}
+        << QStringList{u("0 giri con penalità"), u("1 giro con penalità"), u("2 giri con penalità"), u("5 giri con penalità"), u("21 giri con penalità"), u("22 giri con penalità")};
+    QTest::newRow("Brazilian Portuguese: 0 and 1 are singular") << "pt_BR"
+        << QStringList{"0 pixel percorrido", "1 pixel percorrido", "2 pixels percorridos", "5 pixels percorridos", "21 pixels percorridos", "22 pixels percorridos"}
+        << QStringList{"0 volta com penalidade", "1 volta com penalidade", "2 voltas com penalidade", "5 voltas com penalidade", "21 voltas com penalidade", "22 voltas com penalidade"};
+    QTest::newRow("Polish: 2 to 4 but 12 to 14, and the rest") << "pl"
+        << QStringList{u("0 przejechanych pikseli"), u("1 przejechany piksel"), u("2 przejechane piksele"), u("5 przejechanych pikseli"), u("21 przejechanych pikseli"), u("22 przejechane piksele")}
+        << QStringList{u("0 okrążeń z karą"), u("1 okrążenie z karą"), u("2 okrążenia z karą"), u("5 okrążeń z karą"), u("21 okrążeń z karą"), u("22 okrążenia z karą")};
+    QTest::newRow("Dutch") << "nl"
+        << QStringList{"0 pixels afgelegd", "1 pixel afgelegd", "2 pixels afgelegd", "5 pixels afgelegd", "21 pixels afgelegd", "22 pixels afgelegd"}
+        << QStringList{"0 rondes met straf", "1 ronde met straf", "2 rondes met straf", "5 rondes met straf", "21 rondes met straf", "22 rondes met straf"};
+}
+
+// A count is shown in the form its language gives it; English keeps its one described text.
+void LanguageTest::plurals()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, distance);
+    QFETCH(QStringList, penalty);
+    QVERIFY(UseLanguage(language));
+    QStringList distances, penalties;
+    for (int n : {0, 1, 2, 5, 21, 22}) {
+        distances << GameText("TForm1", "%1 pixels traveled", nullptr, n).arg(n);
+        penalties << GameText("RecordsDialog", "Laps with penalty: %1", nullptr, n).arg(n);
+    }
+    QCOMPARE(distances, distance);
+    QCOMPARE(penalties, penalty);
 }
 
 void LanguageTest::commandLine_data()
@@ -356,6 +501,12 @@ void LanguageTest::commandLine_data()
                                      << "";
     QTest::newRow("unknown option, Spanish") << "es" << QStringList{"--fast"} << QStringList{}
                                              << QString::fromUtf8("tarnwick: Opción desconocida «fast».\nPruebe «tarnwick --help» para más información.\n");
+    QTest::newRow("a value for an option without one, German") << "de" << QStringList{"--records=all"} << QStringList{}
+        << QString::fromUtf8("tarnwick: Unerwarteter Wert nach „--records“.\nMehr dazu mit „tarnwick --help“.\n");
+    QTest::newRow("a value missing, Polish") << "pl" << QStringList{"-platform"} << QStringList{}
+        << QString::fromUtf8("tarnwick: Brak wartości po „-platform”.\nWięcej informacji: „tarnwick --help”.\n");
+    QTest::newRow("a value for an option without one, English") << "" << QStringList{"--records=all"} << QStringList{}
+        << "tarnwick: Unexpected value after '--records'.\nTry 'tarnwick --help' for more information.\n";
     QTest::newRow("unknown option, English") << "" << QStringList{"--fast"} << QStringList{}
                                              << "tarnwick: Unknown option 'fast'.\nTry 'tarnwick --help' for more information.\n";
 }

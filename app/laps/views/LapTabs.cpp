@@ -84,7 +84,8 @@ QTabWidget* NewLapTabs(QWidget* Parent, const std::vector<TLap>& Laps, const TFo
         page->setObjectName(QString("laps") + BugSizeNames[size]);
         auto* layout = new QVBoxLayout(page);
         layout->addWidget(NewRankedTable(page, Laps, size));
-        auto* penalty = new QLabel(GameText("RecordsDialog", "Laps with penalty: %1").arg(best[size].PenaltyLaps), page);
+        const int penalties = best[size].PenaltyLaps;
+        auto* penalty = new QLabel(GameText("RecordsDialog", "Laps with penalty: %1", nullptr, penalties).arg(penalties), page);
         penalty->setObjectName("penaltyLaps");
         layout->addWidget(penalty);
         layout->addWidget(new TLapChart(ProgressOf(Laps, size), page));

@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+#include <QString>
+#include "Gamepads.h"
+
+// What a scripted virtual controller does, one step a line: "wait MS", "active" (until the game's window is
+// active), "race" (until a race runs), "press BUTTON", "release BUTTON", "axis AXIS VALUE" (-1..1), "detach";
+// "#" begins a comment. Names as in TPadButton and TPadAxis, in lower case ("a", "start", "up", "leftx").
+struct TPadStep {
+    enum TKind { Wait, Active, Race, Press, Release, SetAxis, Detach };
+    TKind Kind;
+    int Ms = 0;
+    TPadButton Button = TPadButton::Other;
+    TPadAxis Axis = TPadAxis::LeftX;
+    double Value = 0;
+};
+
+struct TPadScript {
+    std::vector<TPadStep> Steps;
+    QString Why;     // empty when the script was read; else why it was refused, after its path
+};
+
+// The script file, read whole or refused: only a regular file of at most MaxScriptBytes, every line understood.
+TPadScript ReadPadScript(const QString& Path);
+TPadScript ParsePadScript(const QByteArray& Text);
+
+inline constexpr qint64 MaxScriptBytes = 16 * 1024;
+inline constexpr int MaxWaitMs = 60000;

@@ -1,0 +1,4 @@
+#include "low.h"
+#include "high.h"
+
+int Low() { return High() - 1; }
