@@ -7,6 +7,7 @@ namespace {
 constexpr const char* FileName = "settings.ini";
 constexpr const char* SoundKey = "sound";
 constexpr const char* GhostKey = "ghost";
+constexpr const char* PlayerNameKey = "playerName";
 constexpr const char* VibrationKey = "vibration";
 constexpr qint64 MaxBytes = 64 * 1024;     // a few switches; anything larger is no settings file of ours
 constexpr int LockWaitMs = 2000;           // another copy holds the lock only while it reads and writes
@@ -16,7 +17,8 @@ constexpr int LockWaitMs = 2000;           // another copy holds the lock only w
 struct TIniLine {
     QString Section;     // "General" for the keys before any section too
     QString Key;         // empty: a comment, a blank or a section line
-    QString Value;
+    QString Value;       // quotes taken off
+    QString Raw;         // as written
 };
 
 // The lines of an INI text as QSettings writes it; false where a section line is not closed.
@@ -39,13 +41,74 @@ bool IniLines(const QString& Text, std::vector<TIniLine>& Lines, QStringList& Ra
             section = parsed.Section = line.mid(1, line.size() - 2).trimmed();
         } else if (!line.isEmpty() && !line.startsWith(';') && !line.startsWith('#') && line.contains('=')) {
             parsed.Key = line.left(line.indexOf('=')).trimmed();
-            parsed.Value = line.mid(line.indexOf('=') + 1).trimmed();
+            parsed.Value = parsed.Raw = line.mid(line.indexOf('=') + 1).trimmed();
             if (parsed.Value.size() >= 2 && parsed.Value.startsWith('"') && parsed.Value.endsWith('"'))
                 parsed.Value = parsed.Value.mid(1, parsed.Value.size() - 2);
         }
         Lines.push_back(parsed);
     }
     return true;
+}
+
+// A string as QSettings writes it in INI, and read back: escapes for control characters, quotes and backslashes,
+// and quotes around one with a separator or a blank at either end.
+QString IniEscaped(const QString& Text)
+{
+    QString out = Text.startsWith('@') ? "@" : "";
+    bool quoted = Text.startsWith(' ') || Text.endsWith(' ');
+    bool hexNext = false;     // a hex digit right after a \\x escape is escaped too, or it would join it
+    for (const QChar c : Text) {
+        const char16_t u = c.unicode();
+        quoted = quoted || u == ';' || u == ',' || u == '=';
+        const bool hex = hexNext && QString("0123456789abcdefABCDEF").contains(c);
+        hexNext = false;
+        if (hex || (u < 0x20 && !QString("\a\b\f\n\r\t\v").contains(c))) {
+            out += QString("\\x%1").arg(unsigned(u), 0, 16);
+            hexNext = true;
+            continue;
+        }
+        switch (u) {
+        case '\a': out += "\\a"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\v': out += "\\v"; break;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c;
+        }
+    }
+    return quoted ? '"' + out + '"' : out;
+}
+
+QString IniUnescaped(const QString& Raw)
+{
+    QString out;
+    for (qsizetype i = 0; i < Raw.size(); ++i) {
+        const QChar c = Raw[i];
+        if (c == '"')
+            continue;
+        if (c != '\\' || i + 1 == Raw.size()) {
+            out += c;
+            continue;
+        }
+        const QChar e = Raw[++i];
+        static const QString plain = "abfnrtv", real = "\a\b\f\n\r\t\v";
+        if (plain.contains(e)) {
+            out += real[plain.indexOf(e)];
+        } else if (e == 'x') {
+            qsizetype end = i + 1;
+            while (end < Raw.size() && end < i + 5 && QString("0123456789abcdefABCDEF").contains(Raw[end]))
+                ++end;
+            out += QChar(char16_t(Raw.mid(i + 1, end - i - 1).toUInt(nullptr, 16)));
+            i = end - 1;
+        } else {
+            out += e;     // \\, \", \', \?
+        }
+    }
+    return out.startsWith("@@") ? out.mid(1) : out;
 }
 
 bool PlainText(const QByteArray& Data)
@@ -72,7 +135,7 @@ bool ReadSwitch(const std::vector<TIniLine>& Lines, const char* Key, bool& Value
     return true;
 }
 
-bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, bool& Vibration, QString& Why)
+bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, bool& Vibration, std::optional<QString>& Name, QString& Why)
 {
     if (!PlainText(Ini)) {
         Why = "not text";
@@ -80,18 +143,23 @@ bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, bool& Vibrat
     }
     std::vector<TIniLine> lines;
     QStringList raw;
-    return IniLines(QString::fromUtf8(Ini), lines, raw, Why) && ReadSwitch(lines, SoundKey, Sound, Why)
-           && ReadSwitch(lines, GhostKey, Ghost, Why) && ReadSwitch(lines, VibrationKey, Vibration, Why);
+    if (!IniLines(QString::fromUtf8(Ini), lines, raw, Why))
+        return false;
+    for (const TIniLine& line : lines)
+        if (line.Section == "General" && line.Key == PlayerNameKey)
+            Name = IniUnescaped(line.Raw);
+    return ReadSwitch(lines, SoundKey, Sound, Why) && ReadSwitch(lines, GhostKey, Ghost, Why)
+           && ReadSwitch(lines, VibrationKey, Vibration, Why);
 }
 
 // Only the key's line changes: what another copy wrote in the file stays, unknown keys of a newer version too.
-QByteArray WithSwitch(const QByteArray& Ini, const char* Key, bool Value)
+QByteArray WithSwitch(const QByteArray& Ini, const char* Key, const QString& Value)
 {
     std::vector<TIniLine> lines;
     QStringList raw;
     QString why;
     IniLines(QString::fromUtf8(Ini), lines, raw, why);     // the file was read as INI under the same lock
-    const QString line = QString("%1=%2").arg(Key, Value ? "true" : "false");
+    const QString line = QString(Key) + "=" + Value;
     qsizetype lastOfGeneral = -1;     // its header or its last key
     for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
         if (lines[i].Section != "General")
@@ -130,6 +198,7 @@ void TPlayerSettings::Load()
 {
     sound = true;
     ghost = false;
+    playerName.reset();
     vibration = true;
     untouchable = false;
     warnedUnwritable = false;
@@ -154,14 +223,16 @@ bool TPlayerSettings::Current(QByteArray& Ini, const QString& Then, const TFileL
     }
     const TReadFile read = file.Read(MaxBytes);
     bool readSound = sound, readGhost = ghost, readVibration = vibration;
+    std::optional<QString> readName = playerName;
     QString why = read.Why;
     if (read.Status == TReadFile::Missing)
         return true;
-    if (read.Status == TReadFile::Read && ParseSwitches(read.Data, readSound, readGhost, readVibration, why)) {
+    if (read.Status == TReadFile::Read && ParseSwitches(read.Data, readSound, readGhost, readVibration, readName, why)) {
         Ini = read.Data;
         sound = readSound;
         ghost = readGhost;
         vibration = readVibration;
+        playerName = readName;
         return true;
     }
     if (read.Status == TReadFile::Read)
@@ -178,23 +249,29 @@ bool TPlayerSettings::Current(QByteArray& Ini, const QString& Then, const TFileL
 
 void TPlayerSettings::SetSound(bool On)
 {
-    Write(SoundKey, On);
+    Write(SoundKey, On ? "true" : "false");
     sound = On;
 }
 
 void TPlayerSettings::SetGhost(bool On)
 {
-    Write(GhostKey, On);
+    Write(GhostKey, On ? "true" : "false");
     ghost = On;
 }
 
 void TPlayerSettings::SetVibration(bool On)
 {
-    Write(VibrationKey, On);
+    Write(VibrationKey, On ? "true" : "false");
     vibration = On;
 }
 
-void TPlayerSettings::Write(const char* Key, bool Value)
+void TPlayerSettings::SetPlayerName(const QString& Name)
+{
+    Write(PlayerNameKey, IniEscaped(Name));
+    playerName = Name;
+}
+
+void TPlayerSettings::Write(const char* Key, const QString& Value)
 {
     QString error;
     QByteArray ini;

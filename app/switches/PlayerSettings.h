@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <QByteArray>
 #include <QString>
 #include "PlayerFiles.h"
@@ -19,12 +20,15 @@ public:
     void SetGhost(bool On);
     bool Vibration() const { return vibration; }     // a controller's rumble on a contact; on by default
     void SetVibration(bool On);
+    // The name the player typed for the laps they export, maybe empty; none until asked. Taken from nowhere else.
+    std::optional<QString> PlayerName() const { return playerName; }
+    void SetPlayerName(const QString& Name);
     QString Path() const;
 
     static QString DefaultFolder();     // the player's config folder; empty without a usable home
 
 private:
-    void Write(const char* Key, bool Value);
+    void Write(const char* Key, const QString& Value);     // Value as INI text
     // Under the lock: the file's INI text as it is now, its switches taken; a broken file is moved aside (Then follows
     // that in the message). False: a broken file stays in the way.
     bool Current(QByteArray& Ini, const QString& Then, const TFileLock& Lock, bool Locked);
@@ -33,6 +37,7 @@ private:
     bool sound = true;
     bool ghost = false;
     bool vibration = true;
+    std::optional<QString> playerName;
     bool untouchable = false;       // a broken file that could not be moved aside is never written over
     bool warnedUnwritable = false;
     bool warnedLock = false;
