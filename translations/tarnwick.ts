@@ -153,6 +153,10 @@
         <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -154,6 +154,10 @@
             <numerusform>%1 Runden mit Strafe</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation>Runde</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

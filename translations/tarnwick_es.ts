@@ -154,6 +154,10 @@
             <numerusform>%1 vueltas con penalización</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation>Vuelta</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -154,6 +154,10 @@
             <numerusform>%1 tours avec pénalité</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation>Tour</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -154,6 +154,10 @@
             <numerusform>%1 giri con penalità</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation>Giro</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

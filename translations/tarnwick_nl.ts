@@ -154,6 +154,10 @@
             <numerusform>%1 rondes met straf</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation>Ronde</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -155,6 +155,10 @@
             <numerusform>%1 okrążeń z karą</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation>Okrążenie</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -154,6 +154,10 @@
             <numerusform>%1 voltas com penalidade</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation>Volta</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -19,11 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBlock>
 
 #include "CommandLine.h"
 #include "Language.h"
+#include "LocalTimes.h"
 #include "LayoutTexts.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
@@ -122,6 +124,8 @@ private slots:
     void shortcutNames();
     void plurals_data();
     void plurals();
+    void localTimes_data();
+    void localTimes();
     void commandLine_data();
     void commandLine();
 };
@@ -476,6 +480,46 @@ void LanguageTest::plurals()
     }
     QCOMPARE(distances, distance);
     QCOMPARE(penalties, penalty);
+}
+
+void LanguageTest::localTimes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("time");     // a lap of 26.001 s
+    QTest::addColumn<QString>("date");     // run at 2027-01-01T18:04:50
+    QTest::addColumn<QString>("tick");     // the chart's time axis at 25.5 s
+    QTest::newRow("English, as stored") << "" << "00:26.001" << "2027-01-01 18:04:50" << "00:25.5";
+    QTest::newRow("German") << "de" << "00:26,001" << "01.01.27 18:04:50" << "00:25,5";
+    QTest::newRow("French") << "fr" << "00:26,001" << "01/01/2027 18:04:50" << "00:25,5";
+    QTest::newRow("Spanish") << "es" << "00:26,001" << "1/1/27 18:04:50" << "00:25,5";
+    QTest::newRow("Italian") << "it" << "00:26,001" << "01/01/27 18:04:50" << "00:25,5";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "00:26,001" << "01/01/2027 18:04:50" << "00:25,5";
+    QTest::newRow("Polish") << "pl" << "00:26,001" << "1.01.2027 18:04:50" << "00:25,5";
+    QTest::newRow("Dutch") << "nl" << "00:26,001" << "01-01-2027 18:04:50" << "00:25,5";
+}
+
+// The best laps' times and dates as the player's language writes them; the race's own clock stays as described.
+void LanguageTest::localTimes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, time);
+    QFETCH(QString, date);
+    QFETCH(QString, tick);
+    QVERIFY(UseLanguage(language));
+    QVERIFY(OpenShownGame(form));
+    TRecordStore store(dir.path());
+    store.Load();
+    store.Add({"2027-01-01T18:04:50", 0, 26001, 1370, false});
+    std::unique_ptr<QDialog> laps(NewBestLapsDialog(form->Handle(), store));
+    const auto* tabs = laps->findChild<QTabWidget*>("lapTabs");
+    QVERIFY(tabs);
+    const auto* table = tabs->widget(0)->findChild<QTableWidget*>("rankedLaps");     // Easy's
+    QVERIFY(table && table->item(0, 1) && table->item(0, 3));
+    QCOMPARE(table->item(0, 1)->text(), time);
+    QCOMPARE(table->item(0, 3)->text(), date);
+    QCOMPARE(LocalAxisTime(25500), tick);
+    QCOMPARE(LocalAxisTime(26000), QString("00:26"));
+    QVERIFY(store.Forget());
 }
 
 void LanguageTest::commandLine_data()
