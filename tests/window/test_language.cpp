@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -126,6 +127,8 @@ private slots:
     void plurals();
     void localTimes_data();
     void localTimes();
+    void faces_data();
+    void faces();
     void commandLine_data();
     void commandLine();
 };
@@ -520,6 +523,39 @@ void LanguageTest::localTimes()
     QCOMPARE(LocalAxisTime(25500), tick);
     QCOMPARE(LocalAxisTime(26000), QString("00:26"));
     QVERIFY(store.Forget());
+}
+
+void LanguageTest::faces_data()
+{
+    fits_data();
+}
+
+// The faces the window draws its texts in, the twins of the stored ones, hold every letter of each language
+// (Polish ą ę ł ń ó ś ź ż among them): no text falls back to another face.
+void LanguageTest::faces()
+{
+    QFETCH(QString, language);
+    QVERIFY(UseLanguage(language));
+    QVERIFY(OpenShownGame(form));
+    std::vector<std::pair<QFont, QString>> drawn;
+    for (TLabel* l : {form->Label11, form->Label1, form->VLabel, form->ALabel, form->StartLbl, form->EndLbl, form->DistanceLbl})
+        drawn.push_back({l->Font()->ToQFont(), l->Caption()});
+    const QFont message = form->MsgLbl->Font()->ToQFont();
+    for (const char* text : {"Missed a gate, 10 minute penalty", "Finished!", "Paused", "New best!"})
+        drawn.push_back({message, GameText("TForm1", text)});
+    drawn.push_back({form->DistanceLbl->Font()->ToQFont(), GameText("TForm1", "%1 pixels traveled", nullptr, 22)});
+    drawn.push_back({form->StartLbl->Font()->ToQFont(), GameText("TForm1", "Start", "StartLbl, where there is no room")});
+    for (TWinControl* c : std::initializer_list<TWinControl*>{form->StartBtn, form->ResetBtn, form->StaticText1})
+        drawn.push_back({c->Handle()->font(), c->Caption()});
+    drawn.push_back({form->Memo1->Handle()->font(), form->Memo1->Lines().join("")});
+    drawn.push_back({form->BugSizeGrp->Widget()->font(), form->BugSizeGrp->Caption() + form->BugSizeGrp->Items().join("")});
+    for (const auto& [font, text] : drawn) {
+        const QString family = QFontInfo(font).family();
+        QVERIFY2(family == "Liberation Sans" || family == "Comic Neue", qPrintable(text + " in " + family));
+        const QRawFont face = QRawFont::fromFont(font);     // the face itself, without its fallbacks
+        for (const QChar c : text)
+            QVERIFY2(c.isSpace() || face.supportsCharacter(c), qPrintable(QString(c) + " of " + text + " missing in " + family));
+    }
 }
 
 void LanguageTest::commandLine_data()
