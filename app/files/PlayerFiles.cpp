@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include "AppInfo.h"
+#include "Language.h"
 
 TPlayerFolders TPlayerFolders::OfHome()
 {
@@ -19,6 +20,11 @@ TPlayerFolders TPlayerFolders::OfHome()
 TPlayerFile::TPlayerFile(const QString& Folder, const QString& Name, const QString& What)
     : folder(Folder), name(Name), what(What)
 {
+}
+
+QString TPlayerFile::Named(const QString& Why) const
+{
+    return GameText("PlayerFiles", "%1 %2 %3").arg(GameText("PlayerFiles", what.toUtf8().constData()), Path(), Why);
 }
 
 QString TPlayerFile::Path() const
@@ -39,7 +45,7 @@ TAside TPlayerFile::MoveAside(const TFileId& Seen, const QString& Why, const QSt
     QString aside, reason;
     const TAside moved = ::MoveAside(Path(), Seen, AsideStem(Path()), aside, reason);
     if (moved == TAside::Moved)
-        Warn(Named(Why) + "; it was kept as " + aside + " and " + Then);
+        Warn(GameText("PlayerFiles", "%1; it was kept as %2 and %3").arg(Named(Why), aside, Then));
     else if (moved == TAside::Failed)
         Trouble = LeftInTheWay(Why, reason);
     return moved;
@@ -47,7 +53,7 @@ TAside TPlayerFile::MoveAside(const TFileId& Seen, const QString& Why, const QSt
 
 QString TPlayerFile::LeftInTheWay(const QString& Why, const QString& Reason) const
 {
-    return Named(Why) + " and cannot be moved aside (" + Reason + "); it is left as it is";
+    return GameText("PlayerFiles", "%1 and cannot be moved aside (%2); it is left as it is").arg(Named(Why), Reason);
 }
 
 bool TPlayerFile::MakeFolder(QString& Why) const

@@ -27,7 +27,7 @@ public:
     const QString& Folder() const { return folder; }
     QString Path() const;
     QString LockPath() const { return Path() + ".lock"; }
-    QString Named(const QString& Why) const { return what + " " + Path() + " " + Why; }    // a clause of a message
+    QString Named(const QString& Why) const;    // "<what> <path> <why>", a clause of a message in the player's language
     TReadFile Read(qint64 Limit) const;      // Missing where it is kept nowhere
     // A file that cannot be used is moved aside and said once: "<what> <path> <why>; it was kept as <aside> and
     // <then>". Failed: Trouble is "<what> <path> <why> and cannot be moved aside (<reason>); it is left as it is".

@@ -98,7 +98,7 @@ bool WithSwitch(const QByteArray& Ini, const char* Key, const QVariant& Value, Q
 }
 
 TPlayerSettings::TPlayerSettings(const QString& Folder, TWarning Warn)
-    : file(Folder, FileName, "the settings file"), warn(std::move(Warn))
+    : file(Folder, FileName, QT_TRANSLATE_NOOP("PlayerFiles", "the settings file")), warn(std::move(Warn))
 {
 }
 
