@@ -270,6 +270,14 @@
         <source>the settings file</source>
         <translation>die Einstellungsdatei</translation>
     </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is repeated at byte %2</source>
+        <translation>der Schlüssel „%1“ kommt bei Byte %2 doppelt vor</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -307,10 +315,6 @@
 </context>
 <context>
     <name>RecordStore</name>
-    <message>
-        <source>%1 at byte %2</source>
-        <translation>%1 bei Byte %2</translation>
-    </message>
     <message>
         <source>no version number</source>
         <translation>keine Versionsnummer</translation>

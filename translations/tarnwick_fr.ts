@@ -244,11 +244,11 @@
     </message>
     <message>
         <source>%1; it was kept as %2 and %3</source>
-        <translation>%1 ; il a été gardé sous le nom %2 et %3</translation>
+        <translation>%1&#xa0;; il a été gardé sous le nom %2 et %3</translation>
     </message>
     <message>
         <source>%1 and cannot be moved aside (%2); it is left as it is</source>
-        <translation>%1 et ne peut pas être mis de côté (%2) ; il est laissé tel quel</translation>
+        <translation>%1 et ne peut pas être mis de côté (%2)&#xa0;; il est laissé tel quel</translation>
     </message>
     <message>
         <source>the best lap&apos;s path</source>
@@ -264,11 +264,19 @@
     </message>
     <message>
         <source>%1; it is left as it is</source>
-        <translation>%1 ; il est laissé tel quel</translation>
+        <translation>%1&#xa0;; il est laissé tel quel</translation>
     </message>
     <message>
         <source>the settings file</source>
         <translation>le fichier des réglages</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 à l’octet %2</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is repeated at byte %2</source>
+        <translation>la clé « %1 » est répétée à l’octet %2</translation>
     </message>
 </context>
 <context>
@@ -308,10 +316,6 @@
 <context>
     <name>RecordStore</name>
     <message>
-        <source>%1 at byte %2</source>
-        <translation>%1 à l’octet %2</translation>
-    </message>
-    <message>
         <source>no version number</source>
         <translation>aucun numéro de version</translation>
     </message>
@@ -333,7 +337,7 @@
     </message>
     <message>
         <source>there is no home folder to keep the best laps in (%1), so the game keeps them in memory only, as long as it runs; they would be kept in %2</source>
-        <translation>il n’y a pas de dossier personnel où garder les meilleurs tours (%1) : le jeu ne les garde qu’en mémoire, tant qu’il tourne ; ils seraient gardés dans %2</translation>
+        <translation>il n’y a pas de dossier personnel où garder les meilleurs tours (%1)&#xa0;: le jeu ne les garde qu’en mémoire, tant qu’il tourne&#xa0;; ils seraient gardés dans %2</translation>
     </message>
     <message>
         <source>none is given</source>

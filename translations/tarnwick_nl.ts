@@ -270,6 +270,14 @@
         <source>the settings file</source>
         <translation>het instellingenbestand</translation>
     </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 bij byte %2</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is repeated at byte %2</source>
+        <translation>de sleutel ‘%1’ komt bij byte %2 opnieuw voor</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -307,10 +315,6 @@
 </context>
 <context>
     <name>RecordStore</name>
-    <message>
-        <source>%1 at byte %2</source>
-        <translation>%1 bij byte %2</translation>
-    </message>
     <message>
         <source>no version number</source>
         <translation>geen versienummer</translation>

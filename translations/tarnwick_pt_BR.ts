@@ -270,6 +270,14 @@
         <source>the settings file</source>
         <translation>o arquivo de configurações</translation>
     </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 no byte %2</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is repeated at byte %2</source>
+        <translation>a chave “%1” se repete no byte %2</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -307,10 +315,6 @@
 </context>
 <context>
     <name>RecordStore</name>
-    <message>
-        <source>%1 at byte %2</source>
-        <translation>%1 no byte %2</translation>
-    </message>
     <message>
         <source>no version number</source>
         <translation>não há número de versão</translation>
