@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>the key &quot;%1&quot; is repeated at byte %2</source>
-        <translation>la clé « %1 » est répétée à l’octet %2</translation>
+        <translation>la clé «&#xa0;%1&#xa0;» est répétée à l’octet %2</translation>
     </message>
 </context>
 <context>
