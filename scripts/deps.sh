@@ -9,10 +9,10 @@ set -euo pipefail
 # libharfbuzz-dev: the text cache asks the font's shaping library whether shaping only kerns.
 # libsdl2-dev: the game controllers, SDL 2's headers at build time; its library (libsdl2-2.0-0) is opened at run time.
 # qt6-tools-dev, qt6-l10n-tools: lupdate and lrelease for the translations; qt6-translations-l10n: Qt's own.
-# gettext, itstool: the desktop entry's and the metainfo's translations.
+# gettext, itstool: the desktop entry's and the metainfo's translations; po4a: the manual's.
 run_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev libwayland-dev libxcb1-dev qt6-wayland
   libasound2-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue librsvg2-bin libharfbuzz-dev libsdl2-dev
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext itstool)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext itstool po4a)
 # dpkg-dev, debhelper and file: the Debian source package is built with dpkg-buildpackage and dh.
 package_packages=(dpkg-dev debhelper file fakeroot)
 # openbox, weston and xwayland: the desktops the real-window tests run on besides a bare X server.

@@ -19,10 +19,11 @@ HOME_PAGE = "share/tarnwick/index.html"
 HOME_PAGES = [os.path.join(os.path.dirname(HOME_PAGE), page) for page in PAGES.values()]
 LANGUAGES = tuple(shipped_languages())
 MAN_PAGE = "share/man/man6/tarnwick.6.gz"
+MAN_PAGES = {language: f"share/man/{language}/man6/tarnwick.6.gz" for language in LANGUAGES}
 COPYRIGHT = "share/doc/tarnwick/copyright"
 CHANGELOG = "share/doc/tarnwick/changelog.gz"
 ICONS = {size: f"share/icons/hicolor/{size}x{size}/apps/tarnwick.png" for size in ICON_SIZES}
-FILES = sorted([PROGRAM, DESKTOP, METAINFO, SCALABLE_ICON, *HOME_PAGES, MAN_PAGE, COPYRIGHT, CHANGELOG,
+FILES = sorted([PROGRAM, DESKTOP, METAINFO, SCALABLE_ICON, *HOME_PAGES, MAN_PAGE, *MAN_PAGES.values(), COPYRIGHT, CHANGELOG,
                 *ICONS.values()])
 # Debian's games live in /usr/games, which is on a user's PATH (not root's): the home page is still ../share.
 GAMES_PROGRAM = "games/tarnwick"
@@ -126,6 +127,24 @@ class InstalledTreeChecks(HomePageChecks):
                          "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "LANGUAGE, LC_ALL, LC_MESSAGES, LANG"):
             self.assertRegex(sections.get("ENVIRONMENT", ""), rf"(?m)^ {{7}}{variable}$")
         self.assertIn("/usr/games/tarnwick", sections.get("FILES", ""))
+
+    def test_translated_man_pages_read_and_man_finds_them(self):
+        english = subprocess.run(["man", "-P", "cat", "-l", self.path(MAN_PAGE)], capture_output=True, text=True,
+                                 env={**os.environ, "MANWIDTH": "80"}).stdout
+        for language, page in MAN_PAGES.items():
+            with self.subTest(language=language):
+                done = subprocess.run(["man", "--warnings", "-P", "cat", "-l", self.path(page)], capture_output=True,
+                                      text=True, env={**os.environ, "MANWIDTH": "80"})
+                self.assertEqual((done.returncode, done.stderr), (0, ""), "man -l")
+                self.assertIn("--records", done.stdout)
+                self.assertIn("XDG_DATA_HOME", done.stdout)
+                self.assertNotEqual(done.stdout.splitlines()[2:4], english.splitlines()[2:4], "the page's first section translated")
+        found = subprocess.run(["man", "-L", "de", "-w", "tarnwick"], capture_output=True, text=True,
+                               env={**os.environ, "MANPATH": self.path("share/man"), "LANG": "de_DE.UTF-8"})
+        self.assertEqual(found.stdout.strip(), self.path(MAN_PAGES["de"]), found.stderr)
+        shown = subprocess.run(["man", "-L", "de", "-P", "cat", "tarnwick"], capture_output=True, text=True,
+                               env={**os.environ, "MANPATH": self.path("share/man"), "MANWIDTH": "80"})
+        self.assertRegex(shown.stdout, r"(?m)^BESCHREIBUNG$")
 
     def test_home_page_and_copyright_name_the_game(self):
         with open(self.path(HOME_PAGE), encoding="utf-8") as f:
