@@ -21,14 +21,14 @@ def main():
             name = os.path.basename(po)
             copy = os.path.join(tmp, name)
             shutil.copyfile(po, copy)
-            subprocess.run(["po4a-updatepo", "-f", "man", "-M", "UTF-8", "-m", manual, "-p", copy],
+            subprocess.run(["po4a-updatepo", "-f", "man", "-o", "untranslated=fchar", "-M", "UTF-8", "-m", manual, "-p", copy],
                            capture_output=True, text=True, check=True)
             stats = subprocess.run(["msgfmt", "--check", "--statistics", "-o", os.devnull, copy],
                                    capture_output=True, text=True)
             if stats.returncode != 0 or re.search(r"fuzzy|untranslated", stats.stderr):
                 problems.append(f"{name}: {stats.stderr.strip()}")
             page = os.path.join(tmp, name + ".6")
-            subprocess.run(["po4a-translate", "-f", "man", "-M", "UTF-8", "-L", "UTF-8", "-k", "0", "-m", manual,
+            subprocess.run(["po4a-translate", "-f", "man", "-o", "untranslated=fchar", "-M", "UTF-8", "-L", "UTF-8", "-k", "0", "-m", manual,
                             "-p", po, "-l", page], capture_output=True, text=True, check=True)
             read = subprocess.run(["man", "--warnings", "-l", page], capture_output=True, text=True,
                                   env={**os.environ, "MANWIDTH": "80", "MANPAGER": "cat", "PAGER": "cat"})

@@ -23,6 +23,8 @@ namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
 const QString ShowText = QString::fromUtf8("Best laps…");
 const QString ForgetText = QString::fromUtf8("Forget best laps…");
+const QString ExportText = QString::fromUtf8("Export best lap…");
+const QString FriendText = QString::fromUtf8("Race a friend's lap…");
 
 
 }
@@ -186,7 +188,7 @@ void BestLapsTest::menuWhere()
     const QStringList menu = rightClick(at);
     QCOMPARE(menu.contains(ShowText), offered);
     if (offered)
-        QCOMPARE(menu, (QStringList{ShowText, ForgetText}));
+        QCOMPARE(menu, (QStringList{ShowText, ForgetText, ExportText, FriendText}));
 }
 
 void BestLapsTest::menuNotDuringARace()
@@ -207,7 +209,7 @@ void BestLapsTest::menuNotDuringARace()
     driver.OnFlash = nullptr;
     QCOMPARE(flashing, QStringList());
     QCOMPARE(during, QStringList{"Pause (checked)"});     // the open menu has paused the race
-    QCOMPARE(rightClick(QPoint(700, 200)), (QStringList{ShowText, ForgetText}));
+    QCOMPARE(rightClick(QPoint(700, 200)), (QStringList{ShowText, ForgetText, ExportText, FriendText}));
 }
 
 void BestLapsTest::dialogShowsTheBest()
