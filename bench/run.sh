@@ -55,7 +55,7 @@ start_xvfb 3840x2160; export BENCH_HIDPI_DISPLAY=$started_display
 start_xvfb 3000x1700; export BENCH_LARGE_DISPLAY=$started_display
 start_xvfb 1366x768; export BENCH_SMALL_DISPLAY=$started_display BENCH_SMALL_PID=$started_pid
 export XDG_RUNTIME_DIR=$runtime_dir
-weston --backend=headless-backend.so --width=1920 --height=1080 --socket=bench-wayland --no-config \
+weston --backend=headless-backend.so --width=1920 --height=1080 --socket=bench-wayland --no-config --idle-time=0 \
   >"$runtime_dir/weston.log" 2>&1 &
 pids+=("$!")
 for _ in $(seq 100); do
