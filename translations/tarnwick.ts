@@ -338,6 +338,10 @@
         <source>Export best lap…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -339,6 +339,10 @@
         <source>Export best lap…</source>
         <translation>Beste Runde exportieren…</translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation>Runde</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

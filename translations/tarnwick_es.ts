@@ -339,6 +339,10 @@
         <source>Export best lap…</source>
         <translation>Exportar la mejor vuelta…</translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation>Vuelta</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -339,6 +339,10 @@
         <source>Export best lap…</source>
         <translation>Exporter le meilleur tour…</translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation>Tour</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

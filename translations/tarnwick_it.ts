@@ -339,6 +339,10 @@
         <source>Export best lap…</source>
         <translation>Esporta il giro migliore…</translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation>Giro</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

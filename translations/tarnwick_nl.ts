@@ -339,6 +339,10 @@
         <source>Export best lap…</source>
         <translation>Beste ronde exporteren…</translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation>Ronde</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

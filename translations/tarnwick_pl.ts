@@ -340,6 +340,10 @@
         <source>Export best lap…</source>
         <translation>Eksportuj najlepsze okrążenie…</translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation>Okrążenie</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -339,6 +339,10 @@
         <source>Export best lap…</source>
         <translation>Exportar a melhor volta…</translation>
     </message>
+    <message>
+        <source>Lap</source>
+        <translation>Volta</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

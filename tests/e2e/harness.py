@@ -2,6 +2,7 @@
 screen): start it, find its window, read its pixels, click and type through XTEST, and close it the way the
 desktop does."""
 
+import faulthandler
 import os
 import re
 import resource
@@ -91,6 +92,12 @@ def dark_mask(picture, left, top, width, height):
     """The set of dark pixels of a client rectangle, in coordinates relative to its corner: drawn text."""
     return frozenset((x - left, y - top) for (x, y), rgb in picture.pixels(left, top, left + width, top + height)
                      if dark(rgb))
+
+
+def project_version():
+    """The version the build gives the program, from the one place it is kept."""
+    with open(os.path.join(REPO, "CMakeLists.txt"), encoding="utf-8") as f:
+        return re.search(r"project\(\w+ VERSION ([\d.]+)", f.read()).group(1)
 
 
 def shots_dir():
@@ -674,6 +681,14 @@ class GameTestCase(unittest.TestCase):
     SCREEN = SCREEN_SIZE
     DESKTOP = XServer
     GAME_ENV = {}
+    HANG_TIMEOUT = 150.0  # seconds: a test that waits on something that never comes ends with its stack by then
+
+    def run(self, result=None):
+        faulthandler.dump_traceback_later(self.HANG_TIMEOUT, exit=True)
+        try:
+            return super().run(result)
+        finally:
+            faulthandler.cancel_dump_traceback_later()
 
     @classmethod
     def setUpClass(cls):

@@ -104,7 +104,11 @@ void BestLapsTest::penaltyLap()
     QCOMPARE(lap.Distance, 25);
     QCOMPARE(QString::fromStdString(ClockText(lap.TimeMs)), f->RaceClock->Caption());
     QCOMPARE(lap.TimeMs, std::llrint(f->RaceClock->currenttime() * 86400000.0));
-    QCOMPARE(QString::fromStdString(lap.When), LapMoment(fakes.Clock.Time));
+    // The moment it ended, in the released format's local time to the second, as tests/data/records-v1.json has it.
+    const QDateTime ended = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(std::llround(fakes.Clock.Time * 86400000.0));
+    QCOMPARE(ended.date(), QDate(2026, 12, 22));
+    QCOMPARE(QString::fromStdString(lap.When), ended.toString("yyyy-MM-ddTHH:mm:ss"));
+    QVERIFY(QRegularExpression("^2026-12-22T12:00:\\d\\d$").match(QString::fromStdString(lap.When)).hasMatch());
 }
 
 void BestLapsTest::cleanLap()
@@ -336,7 +340,8 @@ void BestLapsTest::forget()
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(int, key);
     QFETCH(size_t, left);
-    store->Add({"2026-12-22T16:35:00", 2, 19500, 1370, false});
+    const TLap best{"2026-12-22T16:35:00", 2, 19500, 1370, false};
+    store->Add(best);
     TGhostPath path;
     path.Add({0, 499, 346, 516, 327});
     QVERIFY(TGhostFiles(dir.path(), [](const QString&) {}).Save(store->Laps()[0], path));
@@ -356,7 +361,7 @@ void BestLapsTest::forget()
     QCOMPARE(store->Laps().size(), left);
     reload();
     QCOMPARE(store->Laps().size(), left);
-    QCOMPARE(QFile::exists(dir.filePath("ghost-Expert.json")), left > 0);     // the best lap's path goes with it
+    QCOMPARE(QFile::exists(ghosts->Path(best)), left > 0);     // the best lap's path goes with it
 }
 
 QTEST_MAIN(BestLapsTest)
