@@ -1,4 +1,7 @@
 #include "PadScript.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include "safefile.h"
 
@@ -6,6 +9,7 @@ namespace {
 const QStringList ButtonNames = {"a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
                                  "leftshoulder", "rightshoulder", "up", "down", "left", "right"};
 const QStringList AxisNames = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+const QRegularExpression AwaitedName("^[A-Za-z0-9_-]{1,32}$");
 
 bool ParseLine(const QStringList& Words, TPadStep& Step)
 {
@@ -17,6 +21,11 @@ bool ParseLine(const QStringList& Words, TPadStep& Step)
     }
     if ((verb == "race" || verb == "active" || verb == "detach") && Words.size() == 1) {
         Step = {verb == "race" ? TPadStep::Race : verb == "active" ? TPadStep::Active : TPadStep::Detach};
+        return true;
+    }
+    if (verb == "await" && Words.size() == 2 && AwaitedName.match(Words[1]).hasMatch()) {
+        Step = {TPadStep::Await};
+        Step.Name = Words[1];
         return true;
     }
     if ((verb == "press" || verb == "release") && Words.size() == 2 && ButtonNames.contains(Words[1])) {
@@ -61,5 +70,12 @@ TPadScript ReadPadScript(const QString& Path)
         refused.Why = file.Status == TReadFile::Missing ? QString("does not exist") : file.Why;
         return refused;
     }
-    return ParsePadScript(file.Data);
+    TPadScript script = ParsePadScript(file.Data);
+    script.Folder = QFileInfo(Path).absolutePath();
+    return script;
+}
+
+bool Arrived(const TPadScript& Script, const TPadStep& Step)
+{
+    return Step.Kind != TPadStep::Await || QFileInfo::exists(QDir(Script.Folder).filePath(Step.Name));
 }

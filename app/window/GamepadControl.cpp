@@ -310,6 +310,8 @@ void TGamepadControl::RunScript()
             return;
         if (s.Kind == TPadStep::Active && QGuiApplication::applicationState() != Qt::ApplicationActive)
             return;
+        if (!Arrived(script, s))
+            return;
         switch (s.Kind) {
         case TPadStep::Press: pads.SetVirtualButton(scripted, s.Button, true); break;
         case TPadStep::Release: pads.SetVirtualButton(scripted, s.Button, false); break;
