@@ -176,6 +176,17 @@ void Build(Window& W, const QJsonObject& Layout)
     }
 }
 
+double ResidentMiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
 double CpuSeconds()
 {
     rusage u{};
@@ -183,7 +194,8 @@ double CpuSeconds()
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// A race's visible work: the bug circles at 45 degrees a second, the captions as the game writes them.
+// A race's visible work: the bug circles at 45 degrees a second, the captions as the game writes them. With
+// BENCH_NO_WAIT the passes follow each other without the 10 ms sleep (the memory of a long race, in seconds).
 int Race(Window& W, int Passes)
 {
     while (!W.windowHandle() || !W.windowHandle()->isExposed())
@@ -192,9 +204,15 @@ int Race(Window& W, int Passes)
     std::vector<double> work;
     const double cpu0 = CpuSeconds();
     const auto wall0 = SteadyClock::now();
-    double distance = 0;
+    double distance = 0, residentAtFirst = 0, residentAtSecond = 0;
+    const bool wait = std::getenv("BENCH_NO_WAIT") == nullptr;
     for (int i = 0; i < Passes; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (i == 0)
+            residentAtFirst = ResidentMiB();
+        if (i == 100)
+            residentAtSecond = ResidentMiB();
         const auto start = SteadyClock::now();
         const double angle = i * 0.0078539816, speed = 40 + i % 60;
         const QPoint shift(int(std::lround(60 * std::cos(angle) - 60)), int(std::lround(60 * std::sin(angle))));
@@ -207,13 +225,18 @@ int Race(Window& W, int Passes)
         if (i % 100 == 99)
             W.Clock->setText(QString::asprintf("00:%02d", (i + 1) / 100));
         QCoreApplication::processEvents();
-        work.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+        if (wait || work.empty())     // a time a pass would be most of the memory measured
+            work.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
     }
     const double wall = std::chrono::duration<double>(SteadyClock::now() - wall0).count();
     std::sort(work.begin(), work.end());
     std::printf("work per pass (no sleep)   median %.3f ms  p99 %.3f ms\n", work[work.size() / 2],
                 work[std::min(work.size() - 1, size_t(std::ceil(0.99 * work.size())) - 1)]);
     std::printf("CPU during the race        %.2f %% of one core over %.1f s\n", 100 * (CpuSeconds() - cpu0) / wall, wall);
+    const double residentAtLast = ResidentMiB();
+    std::printf("resident memory (VmRSS)    %.2f MiB at the first pass, %.2f MiB at the last: %+.2f MiB\n",
+                residentAtFirst, residentAtLast, residentAtLast - residentAtFirst);
+    std::printf("  after the first second   %+.2f MiB\n", residentAtLast - residentAtSecond);
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <QApplication>
@@ -81,13 +82,38 @@ double ProcessCpuSeconds(long Pid)
     return (std::stod(fields[11]) + std::stod(fields[12])) / double(sysconf(_SC_CLK_TCK));
 }
 
+// A line of this process's /proc status (VmRSS, RssAnon, RssFile), in MiB.
+double StatusMiB(const std::string& Key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        double kib = 0;
+        if (key == Key + ":" && status >> kib)
+            return kib / 1024;
+        status.ignore(1 << 20, '\n');
+    }
+    return 0;
+}
+
+struct Resident {
+    double All = 0, Anonymous = 0, Files = 0, Allocated = 0;     // Allocated: what malloc has handed out
+    static Resident Now()
+    {
+        const struct mallinfo2 heap = mallinfo2();
+        return {StatusMiB("VmRSS"), StatusMiB("RssAnon"), StatusMiB("RssFile"), double(heap.uordblks + heap.hblkhd) / 1048576};
+    }
+};
+
 // Forwards to the real clock and timestamps each pass's sleep: entry, return, and the end of the script step.
 // With Steady, Now() advances by exactly the time asked to sleep, so the race takes the same course however slowly
-// it runs (under valgrind: the same instructions in every run).
+// it runs (under valgrind: the same instructions in every run); with NoWait too, a sleep returns at once, so ten
+// minutes of race time pass in seconds.
 class TimingClock : public IClock {
 public:
     struct Mark { SteadyClock::time_point Enter, Leave, Scripted; int Race; };
-    TimingClock(IClock* Real, bool Steady) : real(Real), steady(Steady), start(Real->Now()) {}
+    TimingClock(IClock* Real, bool Steady, bool NoWait)
+        : real(Real), steady(Steady), noWait(Steady && NoWait), start(Real->Now()) {}
     std::vector<Mark> Marks;
     int Race = 0;
     std::function<void()> OnPass;
@@ -98,17 +124,22 @@ private:
     void Timed(DWORD Milliseconds, const std::function<void()>& Wait)
     {
         const auto enter = SteadyClock::now();
-        Wait();
+        if (!noWait)
+            Wait();
         slept += Milliseconds;
         const auto leave = SteadyClock::now();
         if (Milliseconds != PassMs)
             return;
         if (OnPass)
             OnPass();
-        Marks.push_back({enter, leave, SteadyClock::now(), Race});
+        // Without the wait, only the first and the last of a race: a mark a pass would be most of the memory measured.
+        if (noWait && Marks.size() >= 2 && Marks.back().Race == Race)
+            Marks.back() = {enter, leave, SteadyClock::now(), Race};
+        else
+            Marks.push_back({enter, leave, SteadyClock::now(), Race});
     }
     IClock* real;
-    bool steady;
+    bool steady, noWait;
     TDateTime start;
     double slept = 0;     // ms
 };
@@ -217,7 +248,8 @@ int main(int argc, char* argv[])
     TApplication::ConfigureToolkit();
     TimedApplication app(argc, argv);
     Application->Initialize(argc, argv);
-    TimingClock clock(CurrentServices().Clock, std::getenv("BENCH_STEADY_CLOCK") != nullptr);
+    TimingClock clock(CurrentServices().Clock, std::getenv("BENCH_STEADY_CLOCK") != nullptr,
+                      std::getenv("BENCH_NO_WAIT") != nullptr);
     CurrentServices().Clock = &clock;
 
     auto* f = new TForm1(nullptr);
@@ -278,6 +310,7 @@ int main(int argc, char* argv[])
     int pass = 0;
     bool circling = false;
     double cpuAtFirst = 0, cpuAtLast = 0, xAtFirst = 0, xAtLast = 0, sentAtFirst = 0, sentAtLast = 0;
+    Resident residentAtFirst, residentAtSecond, residentAtLast;     // at the first pass, a second of race in, the last
     SteadyClock::time_point wallAtFirst, wallAtLast;
     clock.OnPass = [&] {
         if (f->Tag() != 0)
@@ -285,10 +318,13 @@ int main(int argc, char* argv[])
         if (++pass == 1) {
             app.Counting = true;
             cpuAtFirst = CpuSeconds();
+            residentAtFirst = Resident::Now();
             sentAtFirst = BytesWritten();
             xAtFirst = ProcessCpuSeconds(xserverPid);
             wallAtFirst = SteadyClock::now();
         }
+        if (pass == 101)
+            residentAtSecond = Resident::Now();
         if (steer == "keys")
             QCoreApplication::postEvent(f->Handle(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true));
         f->VBar->SetPosition(100);
@@ -296,6 +332,7 @@ int main(int argc, char* argv[])
         f->AngleBar->SetPosition(circling ? 45 : 0);
         if (pass == passes + 1) {
             cpuAtLast = CpuSeconds();
+            residentAtLast = Resident::Now();
             sentAtLast = BytesWritten();
             xAtLast = ProcessCpuSeconds(xserverPid);
             wallAtLast = SteadyClock::now();
@@ -335,11 +372,12 @@ int main(int argc, char* argv[])
     for (const auto& [type, count] : app.IdleEvents)
         idleEvents << QString("type %1 x%2").arg(type).arg(count);
 
-    const FloorRun floorRun = FloorWork(passes / 2);
+    const bool noWait = std::getenv("BENCH_STEADY_CLOCK") && std::getenv("BENCH_NO_WAIT");
+    const FloorRun floorRun = noWait ? FloorRun{{0}, 0} : FloorWork(passes / 2);     // its passes sleep
     const Stats floor = Summarise(floorRun.Work);
 
     const Stats bare = Summarise(barePeriod), race = Summarise(racePeriod), work = Summarise(raceWork);
-    std::printf("passes measured            %zu in %d race(s)%s%s\n", racePeriod.size(), races,
+    std::printf("passes measured            %zu in %d race(s)%s%s\n", noWait ? size_t(pass - 1) : racePeriod.size(), races,
                 f->RaceTheGhost ? ", against the ghost of a best lap" : "",
                 steer == "keys" ? ", Up held" : steer == "pad" ? ", a controller's stick held fully up" : "");
     std::printf("bare 10 ms sleep period    median %.3f ms  p99 %.3f ms  max %.3f ms (%zu, before and after the race)\n",
@@ -357,6 +395,14 @@ int main(int argc, char* argv[])
     std::printf("race window                %.6f %.6f s of CLOCK_MONOTONIC, first to last pass\n", raceFrom, raceTo);
     std::printf("CPU during the race        %.2f %% of one core over %.1f s (goal 2)\n",
                 raceWall > 0 ? 100 * (cpuAtLast - cpuAtFirst) / raceWall : 0.0, raceWall);
+    std::printf("resident memory (VmRSS)    %.2f MiB at the first pass, %.2f MiB at the last: %+.2f MiB "
+                "(anonymous %+.2f MiB, file pages %+.2f MiB; allocated by malloc %+.2f MiB)\n", residentAtFirst.All,
+                residentAtLast.All, residentAtLast.All - residentAtFirst.All,
+                residentAtLast.Anonymous - residentAtFirst.Anonymous, residentAtLast.Files - residentAtFirst.Files,
+                residentAtLast.Allocated - residentAtFirst.Allocated);
+    std::printf("  after the first second   %+.2f MiB (anonymous %+.2f MiB, file pages %+.2f MiB)\n",
+                residentAtLast.All - residentAtSecond.All, residentAtLast.Anonymous - residentAtSecond.Anonymous,
+                residentAtLast.Files - residentAtSecond.Files);
     std::printf("CPU between races          %.2f %% of one core over %.1f s\n", 100 * idleCpu / idleWall,
                 idleWall);
     std::printf("  events delivered idle    %s\n", idleEvents.isEmpty() ? "none" : qPrintable(idleEvents.join(", ")));

@@ -102,6 +102,13 @@ race_rss = number(r"ru_maxrss (\d+) KiB", raced) / 1024
 outside_cpu = number(r"CPU during the race\s+([\d.]+)", raced)
 floor_rss = number(r"ru_maxrss (\d+) KiB", run(f"{bin_dir}/bench/bench_launch", "-r", "5000", "--", floor, "window")) / 1024
 
+# Ten minutes of race time (60 000 passes on the steady clock, none waiting), the game recording the path of a
+# possible best lap, and the same visible work in plain Qt: what resident memory grows by after the first second.
+long_race = run("env", "BENCH_STEADY_CLOCK=1", "BENCH_NO_WAIT=1", f"{bin_dir}/bench/bench_race", "60000")
+long_floor = run("env", "BENCH_NO_WAIT=1", floor, "race", "60000")
+long_growth = number(r"after the first second\s+\+?(-?[\d.]+) MiB", long_race)
+long_floor_growth = number(r"after the first second\s+\+?(-?[\d.]+) MiB", long_floor)
+
 startup_ratio = statistics.median(shown[game]) / statistics.median(shown[reference])
 memory_ratio = race_rss / statistics.median(idle_rss[reference])
 rows = [
@@ -129,6 +136,9 @@ rows += [
      f"{race_rss:.1f} MiB", race_rss / floor_rss, None),
 ]
 print("\n| figure | floor | measured | ratio | goal |\n|---|---|---|---|---|")
+mark = "" if long_growth <= 0.5 else " (missed)"
+print(f"| resident memory grown over a ten-minute race, after its first second | the same window in plain Qt "
+      f"{long_floor_growth:+.2f} MiB | {long_growth:+.2f} MiB{mark} | | <= +0.50 MiB |")
 for name, against, measured, ratio, goal in rows:
     if goal is None:     # a fair floor: the ratio is the figure
         print(f"| {name} | {against} | {measured} | {ratio:.3f} x | |")

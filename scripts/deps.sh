@@ -9,18 +9,21 @@ set -euo pipefail
 # libharfbuzz-dev: the text cache asks the font's shaping library whether shaping only kerns.
 # libsdl2-dev: the game controllers, SDL 2's headers at build time; its library (libsdl2-2.0-0) is opened at run time.
 # qt6-tools-dev, qt6-l10n-tools: lupdate and lrelease for the translations; qt6-translations-l10n: Qt's own.
-# gettext, itstool: the desktop entry's and the metainfo's translations.
+# gettext, appstream: the desktop entry's and the metainfo's translations (appstream's rules name its keywords and
+# release notes); po4a: the manual's.
 run_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev libwayland-dev libxcb1-dev qt6-wayland
   libasound2-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue librsvg2-bin libharfbuzz-dev libsdl2-dev
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext itstool)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream po4a)
 # dpkg-dev, debhelper and file: the Debian source package is built with dpkg-buildpackage and dh.
 package_packages=(dpkg-dev debhelper file fakeroot)
 # openbox, weston and xwayland: the desktops the real-window tests run on besides a bare X server.
 # python3-fonttools: the font fixtures; dbus, at-spi2-core, python3-pyatspi: the accessible tree as a screen
-# reader reads it; chromium: the home pages in a real browser; orca: the screen reader itself.
+# reader reads it; chromium: the home pages in a real browser; orca: the screen reader itself; autopkgtest: the
+# package's own tests of the installed game; debootstrap: a clean Debian in which the package is built with only its
+# Build-Depends.
 test_packages=(xvfb xdotool imagemagick x11-utils libx11-dev python3 desktop-file-utils
   libbenchmark-dev openbox weston xwayland appstream lintian man-db python3-fonttools dbus at-spi2-core
-  python3-pyatspi chromium orca)
+  python3-pyatspi chromium orca autopkgtest debootstrap)
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;

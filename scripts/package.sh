@@ -26,7 +26,10 @@ epoch=$(dpkg-parsechangelog -S Timestamp)
 tar -c -C "$out/src" --exclude="tarnwick-${version%-*}/debian" --sort=name --mtime="@$epoch" --owner=0 --group=0 \
   --numeric-owner "tarnwick-${version%-*}" | xz -9 > "$out/src/tarnwick_${version%-*}.orig.tar.xz"
 
-(cd "$src" && dpkg-buildpackage -us -uc -J"$(nproc)")
+# DEB_BUILD_OPTIONS=parallel=N sets the build's jobs, as everywhere in Debian; otherwise one per processor.
+jobs=(-J"$(nproc)")
+[[ " ${DEB_BUILD_OPTIONS:-} " =~ [[:space:]]parallel=[0-9]+[[:space:]] ]] && jobs=()
+(cd "$src" && dpkg-buildpackage -us -uc "${jobs[@]}")
 mv "$out"/src/tarnwick*_"${version%-*}"[-.]* "$out"/
 rm -rf "$out/src"
 ls "$out"/tarnwick*_"$version"_*.deb

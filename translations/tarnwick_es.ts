@@ -73,6 +73,14 @@
         <source>Unknown options: %1.</source>
         <translation>Opciones desconocidas: %1.</translation>
     </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado tras «%1».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta el valor tras «%1».</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>

@@ -73,6 +73,14 @@
         <source>Unknown options: %1.</source>
         <translation>Options inconnues&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>

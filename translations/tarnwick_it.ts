@@ -73,6 +73,14 @@
         <source>Unknown options: %1.</source>
         <translation>Opzioni sconosciute: %1.</translation>
     </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valore inatteso dopo «%1».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Manca il valore dopo «%1».</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>

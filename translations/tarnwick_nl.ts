@@ -73,6 +73,14 @@
         <source>Unknown options: %1.</source>
         <translation>Onbekende opties: %1.</translation>
     </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Onverwachte waarde na ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Ontbrekende waarde na ‘%1’.</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>

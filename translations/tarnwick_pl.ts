@@ -73,6 +73,14 @@
         <source>Unknown options: %1.</source>
         <translation>Nieznane opcje: %1.</translation>
     </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Nieoczekiwana wartość po „%1”.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Brak wartości po „%1”.</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>

@@ -79,7 +79,16 @@ QString ParseError(const QCommandLineParser& Parser)
         return GameText("QCommandLineParser", "Unknown option '%1'.").arg(unknown.first());
     if (unknown.size() > 1)
         return GameText("QCommandLineParser", "Unknown options: %1.").arg(unknown.join(", "));
-    return Parser.errorText();
+    // Its other messages, worded in English as the toolkit words them, read back for the option they name.
+    const QString text = Parser.errorText();
+    for (const char* source : {QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+                               QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'.")}) {
+        const QString english = QString::fromUtf8(source);
+        const qsizetype at = english.indexOf("%1");
+        if (text.startsWith(english.left(at)) && text.endsWith(english.mid(at + 2)) && text.size() > english.size() - 2)
+            return GameText("QCommandLineParser", source).arg(text.mid(at, text.size() - (english.size() - 2)));
+    }
+    return text;
 }
 
 } // namespace

@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     Form1->Settings = &settings;
     TGamepads pads;
     Form1->UseGamepads(pads);
+    Application->SetEndingWork([&records] { records.SaveUnsaved(); });     // a lap kept from the file gets its last try
     Application->Run();
-    records.SaveUnsaved();     // a lap another copy kept from the file gets its last try
-    return 0;
+    return Application->End();
 }

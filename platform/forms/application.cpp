@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <utility>
 #include <thread>
 #include <fontconfig/fontconfig.h>
 #include <langinfo.h>
@@ -14,6 +15,7 @@
 #include <vector>
 #include "dispatch.h"
 #include "displayprobe.h"
+#include "endsignals.h"
 #include "form.h"
 #include "services.h"
 #include "sound.h"
@@ -64,13 +66,22 @@ std::thread LoadConfigurationsAside()
 }
 
 bool ownToolkitUp = false;     // from our toolkit object's creation to its deletion at the end of Run
+std::function<void()> endingWork;
+
+void DoEndingWork()
+{
+    if (const std::function<void()> work = std::exchange(endingWork, nullptr))
+        work();
+}
 
 // The toolkit calls exit() when its connection to the display breaks (X11 or Wayland). Static destruction
-// would then free the forms over a toolkit without a display: end at once instead, failing as it asked.
+// would then free the forms over a toolkit without a display: end at once instead, failing as it asked, after
+// the ending work, which touches no widget.
 void EndAtOnceIfTheToolkitIsUp()
 {
     if (!ownToolkitUp)
         return;
+    DoEndingWork();
     std::fflush(nullptr);
     std::_Exit(EXIT_FAILURE);
 }
@@ -240,6 +251,11 @@ void TApplication::Initialize(int& argc, char** argv)
         ToolkitConfigured();
         ownToolkitUp = true;
         std::atexit(EndAtOnceIfTheToolkitIsUp);
+        EndSignals::Install([this](int) {
+            if (mainForm)
+                mainForm->Close();
+            Terminate();
+        });
     }
     static QuitWatcher watcher;
     qApp->installEventFilter(&watcher);
@@ -259,6 +275,19 @@ void TApplication::Run()
     delete ownQt;
     ownQt = nullptr;
     ownToolkitUp = false;
+}
+
+void TApplication::SetEndingWork(std::function<void()> Work)
+{
+    endingWork = std::move(Work);
+}
+
+int TApplication::End()
+{
+    DoEndingWork();
+    std::fflush(nullptr);
+    EndSignals::RaiseAgain();
+    return 0;
 }
 
 void TApplication::ProcessMessages()

@@ -1,5 +1,6 @@
 #pragma once
 #include <exception>
+#include <functional>
 #include "component.h"
 
 class QApplication;
@@ -22,6 +23,10 @@ public:
         }
     }
     void Run();
+    // Work done once however the program ends: by End after Run, or from the toolkit's own exit when its
+    // display went away, where it touches no widget.
+    void SetEndingWork(std::function<void()> Work);
+    int End();     // the ending work, then the exit status; a signal that ended the loop is raised again here
     void ProcessMessages();
     void Terminate();
     bool Terminated() const { return terminated; }

@@ -94,6 +94,11 @@ void FitHost::FollowWindowSize()
 
 bool FitHost::event(QEvent* Event)
 {
+    if (Event->type() == QEvent::WindowActivate && window && !scene()->focusItem()) {
+        const bool served = QGraphicsView::event(Event);
+        FocusFirstControl();
+        return served;
+    }
     const auto* key = Event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(Event) : nullptr;
     const bool tab = key && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
@@ -102,6 +107,18 @@ bool FitHost::event(QEvent* Event)
     if (before && window->focusWidget() == before)
         WrapTabFocus(before, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
     return served;
+}
+
+// The proxy gives the window no focus when the host becomes active: give it where a window of its own has it then,
+// to the control that had it last, else the first in tab order.
+void FitHost::FocusFirstControl()
+{
+    QWidget* target = window->focusWidget();
+    for (QWidget* w = window->nextInFocusChain(); !target && w && w != window; w = w->nextInFocusChain())
+        if (w->isEnabled() && w->isVisibleTo(window) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            target = w;
+    if (target)
+        target->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // The proxy moves the focus along the window's chain but not round its end, where it stays put: wrap there, as

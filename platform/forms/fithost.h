@@ -33,6 +33,7 @@ protected:
 private:
     void FollowWindowSize();
     void WrapTabFocus(QWidget* From, bool Forward);
+    void FocusFirstControl();
     QPointer<QWidget> window;
     double factor;
     Hooks hooks;

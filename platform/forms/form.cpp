@@ -65,12 +65,16 @@ private:
 };
 
 // Sees every key of the form's widgets first: arrows navigate unless a slider or memo has the focus,
-// and with KeyPreview the form's key handlers may consume the key.
+// and with KeyPreview the form's key handlers may consume the key. Sees the form's dialogs close, too.
 class FormKeyFilter : public QObject {
 public:
     explicit FormKeyFilter(TForm* Owner) : form(Owner) {}
     bool eventFilter(QObject* Receiver, QEvent* Event) override
     {
+        if (Event->type() == QEvent::Hide) {
+            form->DialogHidden(Receiver);
+            return false;
+        }
         if (Event->type() != QEvent::KeyPress && Event->type() != QEvent::KeyRelease)
             return false;
         return form->FilterKey(Receiver, static_cast<QKeyEvent*>(Event));
@@ -161,6 +165,21 @@ void TForm::CentreFramed()
     }
     ++centreTries;
     top->setGeometry(centred);
+}
+
+// A display without a window manager gives the keyboard to no window when a dialog goes: the form takes it back,
+// as a window manager gives it. The compositor does so on Wayland, where a window cannot ask for it.
+void TForm::DialogHidden(QObject* Object)
+{
+    const auto* dialog = qobject_cast<QWidget*>(Object);
+    QWidget* top = TopWidget();
+    if (!dialog || !dialog->isWindow() || dialog->windowType() != Qt::Dialog || !dialog->parentWidget()
+        || dialog->parentWidget()->window() != top || CompositorPlacesWindows())
+        return;
+    QTimer::singleShot(0, top, [top] {
+        if (top->isVisible() && !QApplication::activeModalWidget() && QApplication::activeWindow() != top)
+            top->activateWindow();
+    });
 }
 
 void TForm::Close()

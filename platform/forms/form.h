@@ -73,6 +73,7 @@ private:
     bool CloseRequested();
     bool ContextPopup(TPoint MousePos);
     bool FilterKey(QObject* Receiver, QKeyEvent* Event);
+    void DialogHidden(QObject* Object);
     TWinControl* FocusedControl() const;   // the control of this form that has the focus, if any
     std::map<String, std::function<void(TComponent*)>> fields;
     std::map<String, TMethod> methods;

@@ -6,8 +6,12 @@ import os
 import re
 import struct
 import subprocess
+import time
 
+from course import GREEN, watch_flash
+from harness import Game, XServer, centre, layout, near
 from homepages import PAGES, HomePageChecks, shipped_languages
+from opener import Opener
 
 APP_ID = "io.github.tarnwick.Tarnwick"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -19,10 +23,11 @@ HOME_PAGE = "share/tarnwick/index.html"
 HOME_PAGES = [os.path.join(os.path.dirname(HOME_PAGE), page) for page in PAGES.values()]
 LANGUAGES = tuple(shipped_languages())
 MAN_PAGE = "share/man/man6/tarnwick.6.gz"
+MAN_PAGES = {language: f"share/man/{language}/man6/tarnwick.6.gz" for language in LANGUAGES}
 COPYRIGHT = "share/doc/tarnwick/copyright"
 CHANGELOG = "share/doc/tarnwick/changelog.gz"
 ICONS = {size: f"share/icons/hicolor/{size}x{size}/apps/tarnwick.png" for size in ICON_SIZES}
-FILES = sorted([PROGRAM, DESKTOP, METAINFO, SCALABLE_ICON, *HOME_PAGES, MAN_PAGE, COPYRIGHT, CHANGELOG,
+FILES = sorted([PROGRAM, DESKTOP, METAINFO, SCALABLE_ICON, *HOME_PAGES, MAN_PAGE, *MAN_PAGES.values(), COPYRIGHT, CHANGELOG,
                 *ICONS.values()])
 # Debian's games live in /usr/games, which is on a user's PATH (not root's): the home page is still ../share.
 GAMES_PROGRAM = "games/tarnwick"
@@ -126,6 +131,30 @@ class InstalledTreeChecks(HomePageChecks):
                          "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "LANGUAGE, LC_ALL, LC_MESSAGES, LANG"):
             self.assertRegex(sections.get("ENVIRONMENT", ""), rf"(?m)^ {{7}}{variable}$")
         self.assertIn("/usr/games/tarnwick", sections.get("FILES", ""))
+        # The menu's items keep their ellipsis, as three dots where the terminal's locale has no such character.
+        for locale, ellipsis in (("C.UTF-8", "\u2026"), ("C", "...")):
+            done = subprocess.run(["man", "--warnings", "-P", "cat", "-l", self.path(MAN_PAGE)], capture_output=True,
+                                  text=True, env={**os.environ, "MANWIDTH": "80", "LC_ALL": locale})
+            self.assertEqual((done.returncode, done.stderr), (0, ""), f"man -l under LC_ALL={locale}")
+            self.assertRegex(done.stdout, rf"Best\s+laps{re.escape(ellipsis)}", f"the ellipsis under LC_ALL={locale}")
+
+    def test_translated_man_pages_read_and_man_finds_them(self):
+        english = subprocess.run(["man", "-P", "cat", "-l", self.path(MAN_PAGE)], capture_output=True, text=True,
+                                 env={**os.environ, "MANWIDTH": "80"}).stdout
+        for language, page in MAN_PAGES.items():
+            with self.subTest(language=language):
+                done = subprocess.run(["man", "--warnings", "-P", "cat", "-l", self.path(page)], capture_output=True,
+                                      text=True, env={**os.environ, "MANWIDTH": "80"})
+                self.assertEqual((done.returncode, done.stderr), (0, ""), "man -l")
+                self.assertIn("--records", done.stdout)
+                self.assertIn("XDG_DATA_HOME", done.stdout)
+                self.assertNotEqual(done.stdout.splitlines()[2:4], english.splitlines()[2:4], "the page's first section translated")
+        found = subprocess.run(["man", "-L", "de", "-w", "tarnwick"], capture_output=True, text=True,
+                               env={**os.environ, "MANPATH": self.path("share/man"), "LANG": "de_DE.UTF-8"})
+        self.assertEqual(found.stdout.strip(), self.path(MAN_PAGES["de"]), found.stderr)
+        shown = subprocess.run(["man", "-L", "de", "-P", "cat", "tarnwick"], capture_output=True, text=True,
+                               env={**os.environ, "MANPATH": self.path("share/man"), "MANWIDTH": "80"})
+        self.assertRegex(shown.stdout, r"(?m)^BESCHREIBUNG$")
 
     def test_home_page_and_copyright_name_the_game(self):
         with open(self.path(HOME_PAGE), encoding="utf-8") as f:
@@ -139,3 +168,37 @@ class InstalledTreeChecks(HomePageChecks):
             self.assertRegex(f.read(), r"^Format: https://www\.debian\.org/doc/packaging-manuals/copyright-format/")
         with gzip.open(self.path(CHANGELOG), "rt", encoding="utf-8") as f:
             self.assertRegex(f.readline(), r"^tarnwick \(2\.0\) ")
+
+
+def race_a_lap(test, binary, player_data, prefix):
+    """The installed program in a private X server: the course shown, the credit line opening the installed home page,
+    and a lap (backwards from home over the End line, with the penalty) kept in player_data."""
+    xserver = XServer().start()
+    test.addCleanup(xserver.stop)
+    game = Game(xserver, binary=binary, env={"XDG_DATA_HOME": player_data})
+    test.addCleanup(game.stop)
+    opener = Opener()
+    test.addCleanup(opener.remove)
+    opener.install(game)
+    game.start()
+    controls = layout()["controls"]
+    posts = [centre(controls[f"Shape{n}"]) for n in range(1, 11)]
+    game.wait_for(lambda p: all(near(p.pixel(*post), GREEN) for post in posts), "the ten green posts")
+    test.assertEqual(opener.click_credit(game), "file://" + os.path.join(prefix, HOME_PAGE))
+    records = os.path.join(player_data, "tarnwick", "records.json")
+    game.click(*centre(controls["StartBtn"]))
+    _, after = watch_flash(game)
+    # The speed slider's thumb, its lightest pixels: clicked, the slider takes the arrows.
+    bar = controls["VBar"]
+    light = [xy for xy, rgb in after.pixels(bar["left"], bar["top"], bar["left"] + bar["width"],
+                                             bar["top"] + bar["height"]) if min(rgb) >= 245]
+    test.assertTrue(light, "no thumb found on the speed slider")
+    game.click(sum(x for x, _ in light) // len(light), sum(y for _, y in light) // len(light))
+    game.keydown("Down")
+    deadline = time.monotonic() + 10
+    while not os.path.exists(records) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    game.keyup("Down")
+    test.assertTrue(os.path.exists(records), "no lap written 10 s after holding Down from the start")
+    test.assertEqual(game.close(), 0)
+    test.assertEqual(game.unexpected_output(), [])

@@ -13,14 +13,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from course import GREEN, watch_flash  # noqa: E402
-from harness import REPO, Game, XServer, centre, layout, near  # noqa: E402
-from installed import FILES, GAMES_PROGRAM, HOME_PAGE, PROGRAM, InstalledTreeChecks, hardening_faults  # noqa: E402
-from opener import Opener  # noqa: E402
+from harness import REPO  # noqa: E402
+from installed import FILES, GAMES_PROGRAM, METAINFO, PROGRAM, InstalledTreeChecks, hardening_faults, race_a_lap  # noqa: E402
 
 PACKAGE = "tarnwick"
 PREFIX = "/usr"
@@ -39,6 +36,15 @@ def run(args, timeout=600, **kwargs):
     if done.returncode != 0:
         raise RuntimeError(f"{' '.join(args)} failed ({done.returncode}):\n{done.stdout}{done.stderr}")
     return done.stdout
+
+
+def archive():
+    """The Debian archive this machine installs from, for a new chroot."""
+    for path in glob.glob("/etc/apt/sources.list.d/*.sources"):
+        found = re.search(r"(?m)^URIs:\s*(\S+)", open(path, encoding="utf-8").read())
+        if found:
+            return found.group(1)
+    return "http://deb.debian.org/debian"
 
 
 def status():
@@ -115,9 +121,10 @@ class PackageTest(InstalledTreeChecks, unittest.TestCase):
                   for name in ("Section", "Homepage", "Depends", "Recommends")}
         self.assertEqual(fields["Section"], "games")
         self.assertRegex(fields["Homepage"], r"^https://")
-        for package in ("libqt6widgets6", "libasound2", "libc6", "fonts-liberation2", "fonts-comic-neue",
-                        "qt6-base-abi"):
+        for package in ("libqt6widgets6", "libasound2", "libc6", "fonts-liberation2", "fonts-comic-neue"):
             self.assertRegex(fields["Depends"], rf"(^|, ){package}( |,|$)")
+        # The private Qt API the display code uses holds for one Qt release: bookworm's name for it, or newer ones'.
+        self.assertRegex(fields["Depends"], r"(^|, )qt6-base-(private-)?abi \(= [0-9][^)]*\)")
         for package in ("qt6-wayland", "qt6-translations-l10n"):
             self.assertRegex(fields["Recommends"], rf"(^|, ){package}( |,|$)")
 
@@ -138,36 +145,42 @@ class PackageTest(InstalledTreeChecks, unittest.TestCase):
         self.assertEqual(self.listed, [os.path.join(PREFIX, f) for f in PACKAGE_FILES])
 
     def test_installed_program_shows_the_course_opens_its_home_page_and_keeps_a_lap(self):
-        xserver = XServer().start()
-        self.addCleanup(xserver.stop)
-        game = Game(xserver, binary=os.path.join(PREFIX, GAMES_PROGRAM), env={"XDG_DATA_HOME": self.player_data})
-        self.addCleanup(game.stop)
-        opener = Opener()
-        self.addCleanup(opener.remove)
-        opener.install(game)
-        game.start()
-        controls = layout()["controls"]
-        posts = [centre(controls[f"Shape{n}"]) for n in range(1, 11)]
-        game.wait_for(lambda p: all(near(p.pixel(*post), GREEN) for post in posts), "the ten green posts")
-        self.assertEqual(opener.click_credit(game), "file://" + os.path.join(PREFIX, HOME_PAGE))
-        # Backwards from home over the End line: a lap with the penalty, kept in the player's data.
-        records = os.path.join(self.player_data, "tarnwick", "records.json")
-        game.click(*centre(controls["StartBtn"]))
-        _, after = watch_flash(game)
-        # The speed slider's thumb, its lightest pixels: clicked, the slider takes the arrows.
-        bar = controls["VBar"]
-        light = [xy for xy, rgb in after.pixels(bar["left"], bar["top"], bar["left"] + bar["width"],
-                                                 bar["top"] + bar["height"]) if min(rgb) >= 245]
-        self.assertTrue(light, "no thumb found on the speed slider")
-        game.click(sum(x for x, _ in light) // len(light), sum(y for _, y in light) // len(light))
-        game.keydown("Down")
-        deadline = time.monotonic() + 10
-        while not os.path.exists(records) and time.monotonic() < deadline:
-            time.sleep(0.05)
-        game.keyup("Down")
-        self.assertTrue(os.path.exists(records), "no lap written 10 s after holding Down from the start")
-        self.assertEqual(game.close(), 0)
-        self.assertEqual(game.unexpected_output(), [])
+        race_a_lap(self, os.path.join(PREFIX, GAMES_PROGRAM), self.player_data, PREFIX)
+
+    def test_builds_in_a_clean_chroot_with_only_its_build_depends_and_passes_its_tests(self):
+        # A new Debian of this machine's release from its own archive, the source package unpacked in it, apt given
+        # only the Build-Depends to install, then the build with its tests, as a build daemon makes it.
+        if not shutil.which("debootstrap"):
+            self.skipTest("debootstrap is not installed")
+        release = re.search(r"(?m)^VERSION_CODENAME=(\w+)", open("/etc/os-release", encoding="utf-8").read()).group(1)
+        chroot = os.path.join(self.workdir, "chroot")
+        run(["debootstrap", "--variant=buildd", release, chroot, archive()], timeout=900)
+        build = os.path.join(chroot, "build")
+        os.makedirs(build)
+        (dsc,) = glob.glob(os.path.join(self.workdir, "first", "*.dsc"))
+        for f in glob.glob(os.path.join(self.workdir, "first", "tarnwick_*.tar.xz")) + [dsc]:
+            shutil.copy(f, build)
+        script = (f"cd /build && dpkg-source -x {os.path.basename(dsc)} src && "
+                  "apt-get -o DPkg::Lock::Timeout=600 build-dep -y -q ./src && cd src && dpkg-buildpackage -us -uc -b")
+        # The build's tests read /proc; the mount goes with the private mount namespace.
+        log = run(["unshare", "--mount", "--fork", "sh", "-c",
+                   f'mount -t proc proc "{chroot}/proc" && exec chroot "{chroot}" sh -c "$0" 2>&1', script], timeout=1500)
+        self.assertRegex(log, r"100% tests passed, 0 tests failed out of \d+", "the package's own tests in its build")
+        (built,) = glob.glob(os.path.join(build, "src", "obj-*", "share", "metainfo", "*.metainfo.xml"))
+        with open(built, encoding="utf-8") as f, open(glob.glob(os.path.join(self.unpacked, "usr", METAINFO))[0],
+                                                       encoding="utf-8") as g:
+            self.assertEqual(f.read().count("xml:lang="), g.read().count("xml:lang="),
+                             "the clean build's metainfo has every translation the host's has")
+        (deb,) = glob.glob(os.path.join(build, f"{PACKAGE}_*.deb"))
+        self.assertRegex(run(["dpkg-deb", "-f", deb, "Depends"]), r"(^|, )qt6-base-(private-)?abi \(= ")
+
+    def test_autopkgtest_of_the_installed_package(self):
+        # debian/tests as the archive's test runner runs them, on this machine (the null runner): the package and the
+        # tests' Depends installed by apt, then the installed game raced.
+        done = subprocess.run(["autopkgtest", self.deb, REPO, "--", "null"], capture_output=True, text=True,
+                              timeout=900, env={**os.environ, "DEBIAN_FRONTEND": "noninteractive"})
+        self.assertEqual(done.returncode, 0, done.stdout[-4000:] + done.stderr[-4000:])
+        self.assertRegex(done.stdout + done.stderr, r"(?m)^installed-game\s+PASS")
 
     def test_purge_leaves_nothing_but_the_players_data(self):
         kept = {p: digest(p) for p in glob.glob(os.path.join(self.player_data, "**"), recursive=True)
@@ -185,7 +198,7 @@ def load_tests(loader, tests, pattern):
     # The purge must come after every check of the installation, whatever the names sort to.
     suite = unittest.TestSuite()
     last = ("test_installed_program_shows_the_course_opens_its_home_page_and_keeps_a_lap",
-            "test_purge_leaves_nothing_but_the_players_data")
+            "test_autopkgtest_of_the_installed_package", "test_purge_leaves_nothing_but_the_players_data")
     for name in sorted(loader.getTestCaseNames(PackageTest), key=lambda n: last.index(n) + 1 if n in last else 0):
         suite.addTest(PackageTest(name))
     return suite

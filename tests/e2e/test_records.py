@@ -93,12 +93,29 @@ class RecordsTest(GameTestCase):
             time.sleep(0.05)
         self.assertClosesCleanly()
 
+    def test_keys_reach_the_window_when_the_best_laps_close(self):
+        # No window manager gives the keyboard back when the dialog goes: the window takes it, and Ctrl+Q closes.
+        self.game.key("ctrl+h")
+        dialog = self.wait_for_window("^Best laps$")
+        self.game.xdotool("windowfocus", "--sync", dialog)
+        self.game.xdotool("key", "Escape")
+        deadline = time.monotonic() + 5
+        while self.game.xdotool("search", "--onlyvisible", "--name", "^Best laps$", check=False).stdout.split():
+            self.assertLess(time.monotonic(), deadline, "the dialog did not close on Escape")
+            time.sleep(0.05)
+        time.sleep(0.3)
+        sent = time.monotonic()
+        self.game.xdotool("key", "ctrl+q")
+        code = self.game.wait(3.0)
+        self.assertEqual(code, 0, f"Ctrl+Q after the dialog closed: still running {time.monotonic() - sent:.1f} s on")
+
 
 class OddRecordFilesTest(RecordsTest):
     """FIFOs where the records file and its lock belong: the window opens all the same, the FIFO is kept aside
     unopened, and the lap is kept under a lock on the data folder."""
 
     test_a_lap_reversed_through_the_end_line_is_kept_across_a_restart = None
+    test_keys_reach_the_window_when_the_best_laps_close = None
 
     def setUp(self):
         self.xserver = self.DESKTOP(self.SCREEN).start()

@@ -61,21 +61,31 @@ class SmallScreen(GameTestCase):
         blue = sum(1 for _, rgb in picture.pixels(x0, y0, x1, min(y1, self.client[1])) if credit_blue(rgb))
         self.assertGreater(blue, 100, f"no credit line's blue text in the client rows {y0}..{y1}")
 
+    def flashed(self, timeout=5.0):
+        """Whether the flash's oval crosses the right gate's middle, where nothing else is drawn, within timeout:
+        painted while the game sleeps between its phases, so seen only if the scaled picture reaches the screen
+        at once."""
+        gate = self.at(TRACK_RECT[2], MIDDLE_ROW)
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            picture = self.shot()
+            if any(max(picture.pixel(gate[0] + i, gate[1])) <= 80 for i in range(-4, 5)):
+                return True
+        return False
+
+    def test_reset_has_the_focus_at_start(self):
+        # Reset first: four Tabs reach Start (the sliders and the instructions between), and Space presses it.
+        self.game.key("Tab", "Tab", "Tab", "Tab", "space")
+        self.assertTrue(self.flashed(), "Tab four times and Space from the first focus started no race")
+        self.assertClosesCleanly()
+
     def test_race_started_and_steered(self):
         area = (*self.at(*COURSE_AREA[:2]), *self.at(*COURSE_AREA[2:]))
         home = red_centroid(self.shot(), *area)
         self.assertIsNotNone(home, "no bug on the course")
         start = self.controls["StartBtn"]
         self.game.click(*self.at(start["left"] + start["width"] // 2, start["top"] + start["height"] // 2))
-        # The flash's oval crosses the right gate's middle, where nothing else is drawn: painted while the game
-        # sleeps between its phases, so seen only if the scaled picture reaches the screen at once.
-        gate = self.at(TRACK_RECT[2], MIDDLE_ROW)
-        flash_deadline = time.monotonic() + 5.0
-        flashed = False
-        while not flashed and time.monotonic() < flash_deadline:
-            picture = self.shot()
-            flashed = any(max(picture.pixel(gate[0] + i, gate[1])) <= 80 for i in range(-4, 5))
-        self.assertTrue(flashed, f"no start flash's oval through the scaled right gate at {gate}")
+        self.assertTrue(self.flashed(), "no start flash's oval through the scaled right gate")
         bar = self.controls["VBar"]
         thumb = self.at(bar["left"] + bar["width"] // 2, bar["top"] + 11)
         deadline = time.monotonic() + 10.0

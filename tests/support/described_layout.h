@@ -25,7 +25,7 @@ inline const DescribedWindow& Described()
 {
     static const DescribedWindow window = [] {
         DescribedWindow w;
-        QFile file(QFINDTESTDATA("../data/described_layout.tsv"));
+        QFile file(QStringLiteral(TEST_DATA_DIR "/described_layout.tsv"));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             qFatal("the described layout is missing");
         bool header = true;

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <cmath>
 #include <QImage>
 #include <QPainter>
 #include "Ghost.h"
@@ -29,6 +30,24 @@ TGhostPath UpAndRight()
 
 const TLap Best{"2026-12-22T16:30:00", 0, 2000, 200, false};
 
+// A lap at full speed (100 px/s) round the course oval, a place every PassMs, the head ahead of the body.
+std::vector<TGhostPlace> RoundTheOval(double PassMs, double UntilMs)
+{
+    std::vector<TGhostPlace> lap;
+    for (double t = 0; t <= UntilMs; t += PassMs) {
+        const double angle = t / 1000 * 100 / 250;
+        const double x = 780 + 246 * std::cos(angle) - 28, y = 342 - 255 * std::sin(angle) - 28;
+        lap.push_back({t, x, y, x + 21 - 17 * std::sin(angle), y + 21 - 17 * std::cos(angle)});
+    }
+    return lap;
+}
+
+double Furthest(const TGhostPlace& A, const TGhostPlace& B)
+{
+    return std::max({std::abs(A.BodyLeft - B.BodyLeft), std::abs(A.BodyTop - B.BodyTop),
+                     std::abs(A.HeadLeft - B.HeadLeft), std::abs(A.HeadTop - B.HeadTop)});
+}
+
 }
 
 class GhostPathTest : public QObject {
@@ -48,6 +67,10 @@ private slots:
     void placeAtARaceTime_data();
     void placeAtARaceTime();
     void keptPlacesAreBounded();
+    void keptToASixteenthOfAPixel_data();
+    void keptToASixteenthOfAPixel();
+    void tenMinutesInHalfAMebibyte_data();
+    void tenMinutesInHalfAMebibyte();
     void resizeMovesPlacesAsPosts_data();
     void resizeMovesPlacesAsPosts();
     void designPlacesComeBackFromTheWindow();
@@ -114,6 +137,79 @@ void GhostPathTest::keptPlacesAreBounded()
         long_.Add({pass * 10.0, 0, 0, 0, 0});
     QCOMPARE(long_.Places().size(), size_t(60001));       // ten minutes
     QCOMPARE(long_.Places().back().TimeMs, 600000.0);
+}
+
+void GhostPathTest::keptToASixteenthOfAPixel_data()
+{
+    QTest::addColumn<double>("passMs");
+    QTest::addColumn<long double>("scale");     // a resize after the lap was kept, 1: none
+    QTest::newRow("passes of 10 ms") << 10.0 << 1.0L;
+    QTest::newRow("passes of 10.4 ms") << 10.4 << 1.0L;
+    QTest::newRow("a slow machine's passes of 37 ms") << 37.0 << 1.0L;
+    QTest::newRow("passes a second apart") << 1000.0 << 1.0L;
+    QTest::newRow("grown to 2.6") << 10.4 << 2.6L;
+    QTest::newRow("shrunk to 0.45") << 10.4 << 0.45L;
+}
+
+void GhostPathTest::keptToASixteenthOfAPixel()
+{
+    QFETCH(double, passMs);
+    QFETCH(long double, scale);
+    const std::vector<TGhostPlace> lap = RoundTheOval(passMs, 120000);
+    TGhostPath path;
+    for (const TGhostPlace& p : lap)
+        path.Add(p);
+    const std::vector<TGhostPlace> kept = path.Places();
+    QCOMPARE(kept.size(), lap.size());
+    for (size_t i = 0; i < lap.size(); ++i) {
+        QVERIFY2(Furthest(kept[i], lap[i]) <= 1.0 / 32, qPrintable(QString("place %1").arg(i)));
+        QVERIFY(std::abs(kept[i].TimeMs - lap[i].TimeMs) <= 1.0 / 16);
+    }
+    // Between two kept passes in proportion, as the given places are, to 1/32 px and what 1/16 ms moves at 100 px/s.
+    for (size_t i = 0; i + 1 < lap.size(); i += 7) {
+        const double t = lap[i].TimeMs + 0.3 * passMs;
+        const TGhostPlace& a = lap[i];
+        const TGhostPlace& b = lap[i + 1];
+        const double part = (t - a.TimeMs) / (b.TimeMs - a.TimeMs);
+        const TGhostPlace between{t, a.BodyLeft + (b.BodyLeft - a.BodyLeft) * part, a.BodyTop + (b.BodyTop - a.BodyTop) * part,
+                                  a.HeadLeft + (b.HeadLeft - a.HeadLeft) * part, a.HeadTop + (b.HeadTop - a.HeadTop) * part};
+        QVERIFY2(Furthest(path.At(t), between) <= 1.0 / 32 + 0.1 / 16, qPrintable(QString("at %1 ms").arg(t)));
+    }
+    // A resize moves each kept place by whole pixels: it adds nothing to the error of keeping it.
+    path.Rescale(scale);
+    const std::vector<TGhostPlace> moved = path.Places();
+    QCOMPARE(moved.size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const TGhostPlace posts{kept[i].TimeMs, ScaledPlace(kept[i].BodyLeft, scale), ScaledPlace(kept[i].BodyTop, scale),
+                                ScaledPlace(kept[i].HeadLeft, scale), ScaledPlace(kept[i].HeadTop, scale)};
+        QCOMPARE(moved[i], posts);
+    }
+}
+
+void GhostPathTest::tenMinutesInHalfAMebibyte_data()
+{
+    QTest::addColumn<double>("passMs");
+    QTest::newRow("100 places a second") << 10.0;
+    QTest::newRow("passes of 10.4 ms") << 10.4;
+    QTest::newRow("passes of 26 ms") << 26.0;
+    QTest::newRow("a slow machine's passes of 37 ms") << 37.0;
+}
+
+void GhostPathTest::tenMinutesInHalfAMebibyte()
+{
+    QFETCH(double, passMs);
+    const std::vector<TGhostPlace> lap = RoundTheOval(passMs, 700000);
+    TGhostPath path;
+    for (const TGhostPlace& p : lap)
+        path.Add(p);
+    const size_t tenMinutes = size_t(std::floor(600000 / passMs)) + 1;
+    QCOMPARE(path.Size(), tenMinutes);
+    QVERIFY(path.Back().TimeMs <= 600000);
+    QVERIFY(path.Back().TimeMs > 600000 - passMs);
+    QCOMPARE(path.At(650000), path.Back());
+    path.AddLast(lap.back());
+    QCOMPARE(path.Size(), tenMinutes);
+    QVERIFY2(path.KeptBytes() <= 512 * 1024, qPrintable(QString::number(path.KeptBytes())));
 }
 
 void GhostPathTest::resizeMovesPlacesAsPosts_data()

@@ -263,7 +263,7 @@ void RecordsTest::roundTrip()
 void RecordsTest::fileOfTodaysFormatLosesNoLap()
 {
     QVERIFY(QDir().mkpath(folder()));
-    QVERIFY(QFile::copy(QFINDTESTDATA("../data/records-v1.json"), folder() + "/records.json"));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/records-v1.json"), folder() + "/records.json"));
     QFile::setPermissions(folder() + "/records.json", QFile::ReadOwner | QFile::WriteOwner);
     const std::vector<TLap> laps{{"2026-12-20T18:02:11", 0, 48213, 1712, false},
                                  {"2026-12-20T18:04:40", 0, 641377, 612, true},

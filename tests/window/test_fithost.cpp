@@ -16,6 +16,7 @@ private slots:
     void factor_data();
     void factor();
     void windowShownToFit();
+    void firstFocusIsResetBtn();
     void tabThroughTheHost_data();
     void tabThroughTheHost();
     void dialogsAndMenusAreWindowsOfTheirOwn();
@@ -82,6 +83,19 @@ void FitHostTest::windowShownToFit()
     // Unscaled, that place lies between posts on the window's background: the picture is scaled, not cropped.
     const QColor unscaled = shown.pixelColor(475, 344);
     QVERIFY2(!(unscaled.green() >= 231 && unscaled.blue() <= 24), qPrintable(unscaled.name()));
+}
+
+// As in a window of its own: when the window first becomes active, the first control in tab order has the focus.
+void FitHostTest::firstFocusIsResetBtn()
+{
+    GameWindow g;
+    g.f->Show();
+    QWidget* top = FitHost::Of(g.f->Handle()) ? static_cast<QWidget*>(FitHost::Of(g.f->Handle())) : g.f->Handle();
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    QCoreApplication::processEvents();
+    QWidget* focus = FocusedWidget();
+    QVERIFY2(focus == g.f->ResetBtn->Handle(), focus ? focus->metaObject()->className() : "no focus");
+    QVERIFY(g.f->ResetBtn->Handle()->hasFocus());
 }
 
 void FitHostTest::tabThroughTheHost_data()

@@ -494,6 +494,12 @@ void LanguageTest::commandLine_data()
                                      << "";
     QTest::newRow("unknown option, Spanish") << "es" << QStringList{"--fast"} << QStringList{}
                                              << QString::fromUtf8("tarnwick: Opción desconocida «fast».\nPruebe «tarnwick --help» para más información.\n");
+    QTest::newRow("a value for an option without one, German") << "de" << QStringList{"--records=all"} << QStringList{}
+        << QString::fromUtf8("tarnwick: Unerwarteter Wert nach „--records“.\nMehr dazu mit „tarnwick --help“.\n");
+    QTest::newRow("a value missing, Polish") << "pl" << QStringList{"-platform"} << QStringList{}
+        << QString::fromUtf8("tarnwick: Brak wartości po „-platform”.\nWięcej informacji: „tarnwick --help”.\n");
+    QTest::newRow("a value for an option without one, English") << "" << QStringList{"--records=all"} << QStringList{}
+        << "tarnwick: Unexpected value after '--records'.\nTry 'tarnwick --help' for more information.\n";
     QTest::newRow("unknown option, English") << "" << QStringList{"--fast"} << QStringList{}
                                              << "tarnwick: Unknown option 'fast'.\nTry 'tarnwick --help' for more information.\n";
 }

@@ -565,7 +565,7 @@ void TestTimerPanel::resourceFoundRegardlessOfCase()
     QVERIFY(quint8(*low) >= 54 && quint8(*low) <= 74);
     QVERIFY(quint8(*high) >= 178 && quint8(*high) <= 198);
 
-    const QString file = QFINDTESTDATA("../../resources/ClickSound.wav");
+    const QString file = QStringLiteral(TARNWICK_SOURCE_DIR "/resources/ClickSound.wav");
     QFile wav(file);
     QVERIFY2(wav.open(QIODevice::ReadOnly), qPrintable(file));
     QCOMPARE(b, wav.readAll());

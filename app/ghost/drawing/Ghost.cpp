@@ -69,9 +69,9 @@ void TGhost::Pass(double TimeMs, const TBugState& Bug, bool Last)
 {
     const TGhostPlace now = PlaceOf(TimeMs, Bug);
     if (Last)
-        recorded.AddLast(now);
+        recorded.AddLast(scale.ToDesign(now));
     else
-        recorded.Add(now);
+        recorded.Add(scale.ToDesign(now));
     if (replay)
         Show(replay->At(TimeMs), TimeMs, Last);
 }
@@ -87,10 +87,7 @@ void TGhost::Hide()
 
 TGhostPath TGhost::RecordedDesignPath() const
 {
-    TGhostPath design;
-    for (const TGhostPlace& p : recorded.Places())
-        design.Add(scale.ToDesign(p));
-    return design;
+    return recorded;
 }
 
 void TGhost::Show(const TGhostPlace& Place, double TimeMs, bool Exactly)

@@ -39,7 +39,7 @@ private:
     TCourseScale scale;
     std::optional<TGhostPath> designReplay;
     std::optional<TGhostPath> replay;     // in the window's pixels
-    TGhostPath recorded;                  // in the window's pixels
+    TGhostPath recorded;                  // in the design's pixels
     int bodyWidth = 0, headWidth = 0;
     QImage bodyPicture, headPicture;      // the outlines
     std::optional<QRect> body, head;     // drawn

@@ -44,7 +44,7 @@ std::optional<TGhostPath> Parse(const QByteArray& Data, int BugSize, QJsonObject
             }
             v[k] = numbers.at(i + k).toDouble();
         }
-        if ((!path.Empty() && v[0] < path.Places().back().TimeMs) || v[0] < 0) {
+        if ((!path.Empty() && v[0] < path.Back().TimeMs) || v[0] < 0) {
             Why = QString("place %1 goes back in time").arg(i / PlaceFields + 1);
             return std::nullopt;
         }
