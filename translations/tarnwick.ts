@@ -153,6 +153,10 @@
         <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

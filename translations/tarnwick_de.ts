@@ -154,6 +154,10 @@
             <numerusform>%1 Runden mit Strafe</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Bisher am besten: %1; Runden ohne Strafe: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

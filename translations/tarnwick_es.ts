@@ -154,6 +154,10 @@
             <numerusform>%1 vueltas con penalización</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Mejor hasta ahora: %1; vueltas sin penalización: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

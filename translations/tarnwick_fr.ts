@@ -154,6 +154,10 @@
             <numerusform>%1 tours avec pénalité</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Meilleur jusqu’ici : %1 ; tours sans pénalité : %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

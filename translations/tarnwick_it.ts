@@ -154,6 +154,10 @@
             <numerusform>%1 giri con penalità</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Migliore finora: %1; giri senza penalità: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

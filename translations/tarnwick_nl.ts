@@ -154,6 +154,10 @@
             <numerusform>%1 rondes met straf</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Beste tot nu toe: %1; ronden zonder straf: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

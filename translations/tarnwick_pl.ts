@@ -155,6 +155,10 @@
             <numerusform>%1 okrążeń z karą</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Najlepszy dotąd: %1; okrążenia bez kary: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -154,6 +154,10 @@
             <numerusform>%1 voltas com penalidade</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Melhor até agora: %1; voltas sem penalidade: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

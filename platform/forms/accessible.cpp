@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <QAbstractSlider>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -511,4 +512,13 @@ void AnnounceAccessible(TForm* Form, const String& Text)
     QAccessibleEvent named(QAccessible::accessibleInterface(a.Announcement), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     Announce(Form, Text);     // a reader that speaks only the focus's changes hears the notification
+}
+
+void AnnounceFocus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }

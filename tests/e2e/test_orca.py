@@ -207,6 +207,10 @@ class OrcaTest(unittest.TestCase):
         self.assertRegex(self.orca.wait_for(r"pixels traveled", paused, "the pause's time")[1],
                          r"^00:0\d, \d+ pixels traveled\.?$")
         self.key("p", "^notification Race resumed", "the pause's end")
+        # The window's menu pauses the race; Escape closes it, and where the focus is again is said.
+        self.key("shift+F10", "^Pause", "the race's menu")
+        self.key("Escape", "^Start push button", "the focus back from the menu")
+        self.key("p", "^notification Race resumed", "the pause's end after the menu")
         going_on = self.orca.mark()
 
         end = self.orca.wait_for("^notification (Finished!|Missed a gate)", going_on, "the race's end", timeout=40)[1]
