@@ -284,6 +284,7 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     RunEventLoopFor(300);
     if (steer == "pad") {
+        pads.Start();
         f->Gamepad()->Start();
         const int stick = pads.AttachVirtual("Bench Pad", true);
         if (stick < 0) {

@@ -20,10 +20,11 @@ package_packages=(dpkg-dev debhelper file fakeroot)
 # python3-fonttools: the font fixtures; dbus, at-spi2-core, python3-pyatspi: the accessible tree as a screen
 # reader reads it; chromium: the home pages in a real browser; orca: the screen reader itself; autopkgtest: the
 # package's own tests of the installed game; debootstrap: a clean Debian in which the package is built with only its
-# Build-Depends.
+# Build-Depends; xdg-utils and shared-mime-info: the desktop's view of the lap file's type.
 test_packages=(xvfb xdotool imagemagick x11-utils libx11-dev python3 desktop-file-utils
   libbenchmark-dev openbox weston xwayland appstream lintian man-db python3-fonttools dbus at-spi2-core
-  python3-pyatspi chromium orca autopkgtest debootstrap)
+  python3-pyatspi chromium orca autopkgtest debootstrap xdg-utils
+  shared-mime-info)
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;

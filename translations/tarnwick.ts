@@ -39,6 +39,49 @@
         <source>no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A friend&apos;s lap to race (a .tarnwick-lap file).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FriendLap</name>
+    <message>
+        <source>As fast as the friend&apos;s lap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s faster than the friend&apos;s lap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s slower than the friend&apos;s lap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As fast as %1&apos;s lap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s faster than %2&apos;s lap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s slower than %2&apos;s lap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A friend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 pixels, run %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The friend&apos;s lap raced</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameMenu</name>
@@ -56,6 +99,140 @@
     </message>
     <message>
         <source>Race against your best lap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LapFile</name>
+    <message>
+        <source>the field “%1” is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the field “%1” does not hold a valid value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the path has more than %1 places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not in time order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the path lasts longer than ten minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>place %1 of the path lies outside the course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a FIFO (named pipe), not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a device, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a symbolic link that leads nowhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, more than any lap file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a lap file (its text is not JSON)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a lap file of Tarnwick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Tarnwick (lap file version %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the player&apos;s name is longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lap file %1 cannot be raced: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lap could not be saved as %1: it %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LapSharing</name>
+    <message>
+        <source>Export best lap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnwick laps (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your name, shown to the friends who race your laps (it may stay empty):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no best lap of %1 to export yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The best lap of %1 has no ghost&apos;s path to export: it was run before paths were kept, or its path was lost. Your next best lap of %1 will have one.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -79,6 +256,10 @@
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -151,6 +332,10 @@
     </message>
     <message>
         <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -39,6 +39,49 @@
         <source>no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
         <translation>kein Bildschirm für das Fenster: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
     </message>
+    <message>
+        <source>A friend&apos;s lap to race (a .tarnwick-lap file).</source>
+        <translation>Die Runde eines Freundes, gegen die gefahren wird (eine .tarnwick-lap-Datei).</translation>
+    </message>
+</context>
+<context>
+    <name>FriendLap</name>
+    <message>
+        <source>As fast as the friend&apos;s lap</source>
+        <translation>So schnell wie die Runde des Freundes</translation>
+    </message>
+    <message>
+        <source>%1 s faster than the friend&apos;s lap</source>
+        <translation>%1 s schneller als die Runde des Freundes</translation>
+    </message>
+    <message>
+        <source>%1 s slower than the friend&apos;s lap</source>
+        <translation>%1 s langsamer als die Runde des Freundes</translation>
+    </message>
+    <message>
+        <source>As fast as %1&apos;s lap</source>
+        <translation>So schnell wie die Runde von %1</translation>
+    </message>
+    <message>
+        <source>%1 s faster than %2&apos;s lap</source>
+        <translation>%1 s schneller als die Runde von %2</translation>
+    </message>
+    <message>
+        <source>%1 s slower than %2&apos;s lap</source>
+        <translation>%1 s langsamer als die Runde von %2</translation>
+    </message>
+    <message>
+        <source>A friend</source>
+        <translation>Ein Freund</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 pixels, run %5</source>
+        <translation>%1: %2, %3, %4 Pixel, gefahren am %5</translation>
+    </message>
+    <message>
+        <source>The friend&apos;s lap raced</source>
+        <translation>Die Runde des Freundes, gegen die Sie fahren</translation>
+    </message>
 </context>
 <context>
     <name>GameMenu</name>
@@ -57,6 +100,140 @@
     <message>
         <source>Vibration</source>
         <translation>Vibration</translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
+        <translation>Beste Runde exportieren…</translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap…</source>
+        <translation>Gegen die Runde eines Freundes fahren…</translation>
+    </message>
+</context>
+<context>
+    <name>LapFile</name>
+    <message>
+        <source>the field “%1” is missing</source>
+        <translation>das Feld „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>the field “%1” does not hold a valid value</source>
+        <translation>das Feld „%1“ hat keinen gültigen Wert</translation>
+    </message>
+    <message>
+        <source>the path has more than %1 places</source>
+        <translation>die Bahn hat mehr als %1 Punkte</translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not a number</source>
+        <translation>Punkt %1 der Bahn ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not in time order</source>
+        <translation>Punkt %1 der Bahn ist nicht in zeitlicher Folge</translation>
+    </message>
+    <message>
+        <source>the path lasts longer than ten minutes</source>
+        <translation>die Bahn dauert länger als zehn Minuten</translation>
+    </message>
+    <message>
+        <source>place %1 of the path lies outside the course</source>
+        <translation>Punkt %1 der Bahn liegt außerhalb des Kurses</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>is a FIFO (named pipe), not a regular file</source>
+        <translation>ist ein FIFO (benannte Pipe), keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>is a device, not a regular file</source>
+        <translation>ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>is a symbolic link that leads nowhere</source>
+        <translation>ist ein symbolischer Link, der ins Leere führt</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <source>it %1</source>
+        <translation>sie %1</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, more than any lap file</source>
+        <translation>sie ist größer als %1 Bytes, mehr als jede Rundendatei</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is not a lap file (its text is not JSON)</source>
+        <translation>sie ist keine Rundendatei (ihr Text ist kein JSON)</translation>
+    </message>
+    <message>
+        <source>it is not a lap file of Tarnwick</source>
+        <translation>sie ist keine Rundendatei von Tarnwick</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Tarnwick (lap file version %1)</source>
+        <translation>sie stammt von einer neueren Version von Tarnwick (Rundendatei-Version %1)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s name is longer than %1 characters</source>
+        <translation>der Name des Spielers ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>The lap file %1 cannot be raced: %2.</source>
+        <translation>Gegen die Rundendatei %1 kann nicht gefahren werden: %2.</translation>
+    </message>
+    <message>
+        <source>The lap could not be saved as %1: it %2.</source>
+        <translation>Die Runde konnte nicht als %1 gespeichert werden: sie %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LapSharing</name>
+    <message>
+        <source>Export best lap</source>
+        <translation>Beste Runde exportieren</translation>
+    </message>
+    <message>
+        <source>Tarnwick laps (*.%1)</source>
+        <translation>Tarnwick-Runden (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Your name, shown to the friends who race your laps (it may stay empty):</source>
+        <translation>Ihr Name, den die Freunde sehen, die gegen Ihre Runden fahren (er darf leer bleiben):</translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap</source>
+        <translation>Gegen die Runde eines Freundes fahren</translation>
+    </message>
+    <message>
+        <source>There is no best lap of %1 to export yet.</source>
+        <translation>Es gibt noch keine beste Runde in %1 zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>The best lap of %1 has no ghost&apos;s path to export: it was run before paths were kept, or its path was lost. Your next best lap of %1 will have one.</source>
+        <translation>Die beste Runde in %1 hat keine Geisterbahn zum Exportieren: Sie wurde gefahren, bevor Bahnen gespeichert wurden, oder ihre Bahn ging verloren. Ihre nächste beste Runde in %1 wird eine haben.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +257,10 @@
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <translation>Nach „%1“ fehlt der Wert.</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
     </message>
 </context>
 <context>
@@ -153,6 +334,10 @@
             <numerusform>%1 Runde mit Strafe</numerusform>
             <numerusform>%1 Runden mit Strafe</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
+        <translation>Beste Runde exportieren…</translation>
     </message>
     <message>
         <source>Best so far: %1; laps without penalty: %2</source>

@@ -39,6 +39,49 @@
         <source>no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
         <translation>no hay pantalla donde mostrar la ventana: no están definidas ni DISPLAY ni WAYLAND_DISPLAY.</translation>
     </message>
+    <message>
+        <source>A friend&apos;s lap to race (a .tarnwick-lap file).</source>
+        <translation>La vuelta de un amigo contra la que correr (un archivo .tarnwick-lap).</translation>
+    </message>
+</context>
+<context>
+    <name>FriendLap</name>
+    <message>
+        <source>As fast as the friend&apos;s lap</source>
+        <translation>Tan rápida como la vuelta del amigo</translation>
+    </message>
+    <message>
+        <source>%1 s faster than the friend&apos;s lap</source>
+        <translation>%1 s más rápida que la vuelta del amigo</translation>
+    </message>
+    <message>
+        <source>%1 s slower than the friend&apos;s lap</source>
+        <translation>%1 s más lenta que la vuelta del amigo</translation>
+    </message>
+    <message>
+        <source>As fast as %1&apos;s lap</source>
+        <translation>Tan rápida como la vuelta de %1</translation>
+    </message>
+    <message>
+        <source>%1 s faster than %2&apos;s lap</source>
+        <translation>%1 s más rápida que la vuelta de %2</translation>
+    </message>
+    <message>
+        <source>%1 s slower than %2&apos;s lap</source>
+        <translation>%1 s más lenta que la vuelta de %2</translation>
+    </message>
+    <message>
+        <source>A friend</source>
+        <translation>Un amigo</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 pixels, run %5</source>
+        <translation>%1: %2, %3, %4 píxeles, corrida el %5</translation>
+    </message>
+    <message>
+        <source>The friend&apos;s lap raced</source>
+        <translation>La vuelta del amigo contra la que corre</translation>
+    </message>
 </context>
 <context>
     <name>GameMenu</name>
@@ -57,6 +100,140 @@
     <message>
         <source>Vibration</source>
         <translation>Vibración</translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
+        <translation>Exportar la mejor vuelta…</translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap…</source>
+        <translation>Correr contra la vuelta de un amigo…</translation>
+    </message>
+</context>
+<context>
+    <name>LapFile</name>
+    <message>
+        <source>the field “%1” is missing</source>
+        <translation>falta el campo «%1»</translation>
+    </message>
+    <message>
+        <source>the field “%1” does not hold a valid value</source>
+        <translation>el campo «%1» no tiene un valor válido</translation>
+    </message>
+    <message>
+        <source>the path has more than %1 places</source>
+        <translation>el recorrido tiene más de %1 posiciones</translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not a number</source>
+        <translation>la posición %1 del recorrido no es un número</translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not in time order</source>
+        <translation>la posición %1 del recorrido no sigue el orden del tiempo</translation>
+    </message>
+    <message>
+        <source>the path lasts longer than ten minutes</source>
+        <translation>el recorrido dura más de diez minutos</translation>
+    </message>
+    <message>
+        <source>place %1 of the path lies outside the course</source>
+        <translation>la posición %1 del recorrido está fuera del circuito</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>is a FIFO (named pipe), not a regular file</source>
+        <translation>es un FIFO (tubería con nombre), no un archivo normal</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>is a device, not a regular file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>is a symbolic link that leads nowhere</source>
+        <translation>es un enlace simbólico que no lleva a ninguna parte</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>it %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, more than any lap file</source>
+        <translation>ocupa más de %1 bytes, más que cualquier archivo de vuelta</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>it is not a lap file (its text is not JSON)</source>
+        <translation>no es un archivo de vuelta (su texto no es JSON)</translation>
+    </message>
+    <message>
+        <source>it is not a lap file of Tarnwick</source>
+        <translation>no es un archivo de vuelta de Tarnwick</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Tarnwick (lap file version %1)</source>
+        <translation>la escribió una versión más reciente de Tarnwick (versión de archivo de vuelta %1)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s name is longer than %1 characters</source>
+        <translation>el nombre del jugador tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>The lap file %1 cannot be raced: %2.</source>
+        <translation>No se puede correr contra el archivo de vuelta %1: %2.</translation>
+    </message>
+    <message>
+        <source>The lap could not be saved as %1: it %2.</source>
+        <translation>No se pudo guardar la vuelta como %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LapSharing</name>
+    <message>
+        <source>Export best lap</source>
+        <translation>Exportar la mejor vuelta</translation>
+    </message>
+    <message>
+        <source>Tarnwick laps (*.%1)</source>
+        <translation>Vueltas de Tarnwick (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Your name, shown to the friends who race your laps (it may stay empty):</source>
+        <translation>Su nombre, que verán los amigos que corran contra sus vueltas (puede quedar vacío):</translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap</source>
+        <translation>Correr contra la vuelta de un amigo</translation>
+    </message>
+    <message>
+        <source>There is no best lap of %1 to export yet.</source>
+        <translation>Todavía no hay una mejor vuelta en %1 que exportar.</translation>
+    </message>
+    <message>
+        <source>The best lap of %1 has no ghost&apos;s path to export: it was run before paths were kept, or its path was lost. Your next best lap of %1 will have one.</source>
+        <translation>La mejor vuelta en %1 no tiene recorrido de fantasma que exportar: se corrió antes de que se guardaran los recorridos, o su recorrido se perdió. Su próxima mejor vuelta en %1 lo tendrá.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +257,10 @@
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <translation>Falta el valor tras «%1».</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
     </message>
 </context>
 <context>
@@ -153,6 +334,10 @@
             <numerusform>%1 vuelta con penalización</numerusform>
             <numerusform>%1 vueltas con penalización</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
+        <translation>Exportar la mejor vuelta…</translation>
     </message>
     <message>
         <source>Best so far: %1; laps without penalty: %2</source>

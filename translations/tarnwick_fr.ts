@@ -39,6 +39,49 @@
         <source>no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
         <translation>aucun écran où afficher la fenêtre&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
     </message>
+    <message>
+        <source>A friend&apos;s lap to race (a .tarnwick-lap file).</source>
+        <translation>Le tour d’un ami à affronter (un fichier .tarnwick-lap).</translation>
+    </message>
+</context>
+<context>
+    <name>FriendLap</name>
+    <message>
+        <source>As fast as the friend&apos;s lap</source>
+        <translation>Aussi rapide que le tour de l’ami</translation>
+    </message>
+    <message>
+        <source>%1 s faster than the friend&apos;s lap</source>
+        <translation>%1 s plus rapide que le tour de l’ami</translation>
+    </message>
+    <message>
+        <source>%1 s slower than the friend&apos;s lap</source>
+        <translation>%1 s plus lent que le tour de l’ami</translation>
+    </message>
+    <message>
+        <source>As fast as %1&apos;s lap</source>
+        <translation>Aussi rapide que le tour de %1</translation>
+    </message>
+    <message>
+        <source>%1 s faster than %2&apos;s lap</source>
+        <translation>%1 s plus rapide que le tour de %2</translation>
+    </message>
+    <message>
+        <source>%1 s slower than %2&apos;s lap</source>
+        <translation>%1 s plus lent que le tour de %2</translation>
+    </message>
+    <message>
+        <source>A friend</source>
+        <translation>Un ami</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 pixels, run %5</source>
+        <translation>%1 : %2, %3, %4 pixels, couru le %5</translation>
+    </message>
+    <message>
+        <source>The friend&apos;s lap raced</source>
+        <translation>Le tour de l’ami affronté</translation>
+    </message>
 </context>
 <context>
     <name>GameMenu</name>
@@ -57,6 +100,140 @@
     <message>
         <source>Vibration</source>
         <translation>Vibration</translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
+        <translation>Exporter le meilleur tour…</translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap…</source>
+        <translation>Affronter le tour d’un ami…</translation>
+    </message>
+</context>
+<context>
+    <name>LapFile</name>
+    <message>
+        <source>the field “%1” is missing</source>
+        <translation>le champ « %1 » manque</translation>
+    </message>
+    <message>
+        <source>the field “%1” does not hold a valid value</source>
+        <translation>le champ « %1 » n’a pas de valeur valide</translation>
+    </message>
+    <message>
+        <source>the path has more than %1 places</source>
+        <translation>le trajet a plus de %1 positions</translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not a number</source>
+        <translation>la position %1 du trajet n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not in time order</source>
+        <translation>la position %1 du trajet n’est pas dans l’ordre du temps</translation>
+    </message>
+    <message>
+        <source>the path lasts longer than ten minutes</source>
+        <translation>le trajet dure plus de dix minutes</translation>
+    </message>
+    <message>
+        <source>place %1 of the path lies outside the course</source>
+        <translation>la position %1 du trajet est hors du parcours</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>is a FIFO (named pipe), not a regular file</source>
+        <translation>est une FIFO (tube nommé), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>est une socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a device, not a regular file</source>
+        <translation>est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a symbolic link that leads nowhere</source>
+        <translation>est un lien symbolique qui ne mène nulle part</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n’existe pas</translation>
+    </message>
+    <message>
+        <source>it %1</source>
+        <translation>il %1</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, more than any lap file</source>
+        <translation>il dépasse %1 octets, plus que tout fichier de tour</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it is not a lap file (its text is not JSON)</source>
+        <translation>ce n’est pas un fichier de tour (son texte n’est pas du JSON)</translation>
+    </message>
+    <message>
+        <source>it is not a lap file of Tarnwick</source>
+        <translation>ce n’est pas un fichier de tour de Tarnwick</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Tarnwick (lap file version %1)</source>
+        <translation>il a été écrit par une version plus récente de Tarnwick (version de fichier de tour %1)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s name is longer than %1 characters</source>
+        <translation>le nom du joueur dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>The lap file %1 cannot be raced: %2.</source>
+        <translation>Le fichier de tour %1 ne peut pas être affronté : %2.</translation>
+    </message>
+    <message>
+        <source>The lap could not be saved as %1: it %2.</source>
+        <translation>Le tour n’a pas pu être enregistré sous %1 : il %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LapSharing</name>
+    <message>
+        <source>Export best lap</source>
+        <translation>Exporter le meilleur tour</translation>
+    </message>
+    <message>
+        <source>Tarnwick laps (*.%1)</source>
+        <translation>Tours de Tarnwick (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Your name, shown to the friends who race your laps (it may stay empty):</source>
+        <translation>Votre nom, montré aux amis qui affrontent vos tours (il peut rester vide) :</translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap</source>
+        <translation>Affronter le tour d’un ami</translation>
+    </message>
+    <message>
+        <source>There is no best lap of %1 to export yet.</source>
+        <translation>Il n’y a pas encore de meilleur tour en %1 à exporter.</translation>
+    </message>
+    <message>
+        <source>The best lap of %1 has no ghost&apos;s path to export: it was run before paths were kept, or its path was lost. Your next best lap of %1 will have one.</source>
+        <translation>Le meilleur tour en %1 n’a pas de trajet de fantôme à exporter : il a été couru avant que les trajets soient gardés, ou son trajet a été perdu. Votre prochain meilleur tour en %1 en aura un.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +257,10 @@
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments :</translation>
     </message>
 </context>
 <context>
@@ -153,6 +334,10 @@
             <numerusform>%1 tour avec pénalité</numerusform>
             <numerusform>%1 tours avec pénalité</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
+        <translation>Exporter le meilleur tour…</translation>
     </message>
     <message>
         <source>Best so far: %1; laps without penalty: %2</source>

@@ -39,6 +39,49 @@
         <source>no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
         <translation>nessuno schermo su cui mostrare la finestra: non è impostata né DISPLAY né WAYLAND_DISPLAY.</translation>
     </message>
+    <message>
+        <source>A friend&apos;s lap to race (a .tarnwick-lap file).</source>
+        <translation>Il giro di un amico da sfidare (un file .tarnwick-lap).</translation>
+    </message>
+</context>
+<context>
+    <name>FriendLap</name>
+    <message>
+        <source>As fast as the friend&apos;s lap</source>
+        <translation>Veloce quanto il giro dell’amico</translation>
+    </message>
+    <message>
+        <source>%1 s faster than the friend&apos;s lap</source>
+        <translation>%1 s più veloce del giro dell’amico</translation>
+    </message>
+    <message>
+        <source>%1 s slower than the friend&apos;s lap</source>
+        <translation>%1 s più lento del giro dell’amico</translation>
+    </message>
+    <message>
+        <source>As fast as %1&apos;s lap</source>
+        <translation>Veloce quanto il giro di %1</translation>
+    </message>
+    <message>
+        <source>%1 s faster than %2&apos;s lap</source>
+        <translation>%1 s più veloce del giro di %2</translation>
+    </message>
+    <message>
+        <source>%1 s slower than %2&apos;s lap</source>
+        <translation>%1 s più lento del giro di %2</translation>
+    </message>
+    <message>
+        <source>A friend</source>
+        <translation>Un amico</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 pixels, run %5</source>
+        <translation>%1: %2, %3, %4 pixel, corso il %5</translation>
+    </message>
+    <message>
+        <source>The friend&apos;s lap raced</source>
+        <translation>Il giro dell’amico sfidato</translation>
+    </message>
 </context>
 <context>
     <name>GameMenu</name>
@@ -57,6 +100,140 @@
     <message>
         <source>Vibration</source>
         <translation>Vibrazione</translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
+        <translation>Esporta il giro migliore…</translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap…</source>
+        <translation>Sfida il giro di un amico…</translation>
+    </message>
+</context>
+<context>
+    <name>LapFile</name>
+    <message>
+        <source>the field “%1” is missing</source>
+        <translation>manca il campo «%1»</translation>
+    </message>
+    <message>
+        <source>the field “%1” does not hold a valid value</source>
+        <translation>il campo «%1» non ha un valore valido</translation>
+    </message>
+    <message>
+        <source>the path has more than %1 places</source>
+        <translation>il percorso ha più di %1 posizioni</translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not a number</source>
+        <translation>la posizione %1 del percorso non è un numero</translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not in time order</source>
+        <translation>la posizione %1 del percorso non è in ordine di tempo</translation>
+    </message>
+    <message>
+        <source>the path lasts longer than ten minutes</source>
+        <translation>il percorso dura più di dieci minuti</translation>
+    </message>
+    <message>
+        <source>place %1 of the path lies outside the course</source>
+        <translation>la posizione %1 del percorso è fuori dal circuito</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>is a FIFO (named pipe), not a regular file</source>
+        <translation>è una FIFO (pipe con nome), non un file normale</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>è un socket, non un file normale</translation>
+    </message>
+    <message>
+        <source>is a device, not a regular file</source>
+        <translation>è un dispositivo, non un file normale</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>is a symbolic link that leads nowhere</source>
+        <translation>è un collegamento simbolico che non porta da nessuna parte</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>non esiste</translation>
+    </message>
+    <message>
+        <source>it %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, more than any lap file</source>
+        <translation>supera i %1 byte, più di qualsiasi file di giro</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>non si può leggere</translation>
+    </message>
+    <message>
+        <source>it is not a lap file (its text is not JSON)</source>
+        <translation>non è un file di giro (il suo testo non è JSON)</translation>
+    </message>
+    <message>
+        <source>it is not a lap file of Tarnwick</source>
+        <translation>non è un file di giro di Tarnwick</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Tarnwick (lap file version %1)</source>
+        <translation>è stato scritto da una versione più recente di Tarnwick (versione del file di giro %1)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s name is longer than %1 characters</source>
+        <translation>il nome del giocatore supera i %1 caratteri</translation>
+    </message>
+    <message>
+        <source>The lap file %1 cannot be raced: %2.</source>
+        <translation>Non si può sfidare il file di giro %1: %2.</translation>
+    </message>
+    <message>
+        <source>The lap could not be saved as %1: it %2.</source>
+        <translation>Non è stato possibile salvare il giro come %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LapSharing</name>
+    <message>
+        <source>Export best lap</source>
+        <translation>Esporta il giro migliore</translation>
+    </message>
+    <message>
+        <source>Tarnwick laps (*.%1)</source>
+        <translation>Giri di Tarnwick (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Your name, shown to the friends who race your laps (it may stay empty):</source>
+        <translation>Il tuo nome, mostrato agli amici che sfidano i tuoi giri (può restare vuoto):</translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap</source>
+        <translation>Sfida il giro di un amico</translation>
+    </message>
+    <message>
+        <source>There is no best lap of %1 to export yet.</source>
+        <translation>Non c’è ancora un giro migliore di %1 da esportare.</translation>
+    </message>
+    <message>
+        <source>The best lap of %1 has no ghost&apos;s path to export: it was run before paths were kept, or its path was lost. Your next best lap of %1 will have one.</source>
+        <translation>Il giro migliore di %1 non ha un percorso del fantasma da esportare: è stato corso prima che i percorsi venissero salvati, oppure il suo percorso è andato perso. Il tuo prossimo giro migliore di %1 ne avrà uno.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +257,10 @@
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <translation>Manca il valore dopo «%1».</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argomenti:</translation>
     </message>
 </context>
 <context>
@@ -153,6 +334,10 @@
             <numerusform>%1 giro con penalità</numerusform>
             <numerusform>%1 giri con penalità</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
+        <translation>Esporta il giro migliore…</translation>
     </message>
     <message>
         <source>Best so far: %1; laps without penalty: %2</source>

@@ -39,6 +39,49 @@
         <source>no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
         <translation>geen scherm om het venster op te tonen: DISPLAY en WAYLAND_DISPLAY zijn allebei niet ingesteld.</translation>
     </message>
+    <message>
+        <source>A friend&apos;s lap to race (a .tarnwick-lap file).</source>
+        <translation>De ronde van een vriend om tegen te racen (een .tarnwick-lap-bestand).</translation>
+    </message>
+</context>
+<context>
+    <name>FriendLap</name>
+    <message>
+        <source>As fast as the friend&apos;s lap</source>
+        <translation>Even snel als de ronde van de vriend</translation>
+    </message>
+    <message>
+        <source>%1 s faster than the friend&apos;s lap</source>
+        <translation>%1 s sneller dan de ronde van de vriend</translation>
+    </message>
+    <message>
+        <source>%1 s slower than the friend&apos;s lap</source>
+        <translation>%1 s langzamer dan de ronde van de vriend</translation>
+    </message>
+    <message>
+        <source>As fast as %1&apos;s lap</source>
+        <translation>Even snel als de ronde van %1</translation>
+    </message>
+    <message>
+        <source>%1 s faster than %2&apos;s lap</source>
+        <translation>%1 s sneller dan de ronde van %2</translation>
+    </message>
+    <message>
+        <source>%1 s slower than %2&apos;s lap</source>
+        <translation>%1 s langzamer dan de ronde van %2</translation>
+    </message>
+    <message>
+        <source>A friend</source>
+        <translation>Een vriend</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 pixels, run %5</source>
+        <translation>%1: %2, %3, %4 pixels, gereden op %5</translation>
+    </message>
+    <message>
+        <source>The friend&apos;s lap raced</source>
+        <translation>De ronde van de vriend waartegen je racet</translation>
+    </message>
 </context>
 <context>
     <name>GameMenu</name>
@@ -57,6 +100,140 @@
     <message>
         <source>Vibration</source>
         <translation>Trillen</translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
+        <translation>Beste ronde exporteren…</translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap…</source>
+        <translation>Racen tegen de ronde van een vriend…</translation>
+    </message>
+</context>
+<context>
+    <name>LapFile</name>
+    <message>
+        <source>the field “%1” is missing</source>
+        <translation>het veld ‘%1’ ontbreekt</translation>
+    </message>
+    <message>
+        <source>the field “%1” does not hold a valid value</source>
+        <translation>het veld ‘%1’ heeft geen geldige waarde</translation>
+    </message>
+    <message>
+        <source>the path has more than %1 places</source>
+        <translation>het pad heeft meer dan %1 punten</translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not a number</source>
+        <translation>punt %1 van het pad is geen getal</translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not in time order</source>
+        <translation>punt %1 van het pad staat niet in tijdsvolgorde</translation>
+    </message>
+    <message>
+        <source>the path lasts longer than ten minutes</source>
+        <translation>het pad duurt langer dan tien minuten</translation>
+    </message>
+    <message>
+        <source>place %1 of the path lies outside the course</source>
+        <translation>punt %1 van het pad ligt buiten het parcours</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>is a FIFO (named pipe), not a regular file</source>
+        <translation>is een FIFO (named pipe), geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>is een socket, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>is a device, not a regular file</source>
+        <translation>is een apparaat, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>is a symbolic link that leads nowhere</source>
+        <translation>is een symbolische koppeling die nergens heen leidt</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>het bestaat niet</translation>
+    </message>
+    <message>
+        <source>it %1</source>
+        <translation>het %1</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, more than any lap file</source>
+        <translation>het is groter dan %1 bytes, meer dan enig rondebestand</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>het kan niet gelezen worden</translation>
+    </message>
+    <message>
+        <source>it is not a lap file (its text is not JSON)</source>
+        <translation>het is geen rondebestand (de tekst is geen JSON)</translation>
+    </message>
+    <message>
+        <source>it is not a lap file of Tarnwick</source>
+        <translation>het is geen rondebestand van Tarnwick</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Tarnwick (lap file version %1)</source>
+        <translation>het is geschreven door een nieuwere versie van Tarnwick (rondebestandversie %1)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s name is longer than %1 characters</source>
+        <translation>de naam van de speler is langer dan %1 tekens</translation>
+    </message>
+    <message>
+        <source>The lap file %1 cannot be raced: %2.</source>
+        <translation>Tegen het rondebestand %1 kan niet worden geracet: %2.</translation>
+    </message>
+    <message>
+        <source>The lap could not be saved as %1: it %2.</source>
+        <translation>De ronde kon niet worden opgeslagen als %1: het %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LapSharing</name>
+    <message>
+        <source>Export best lap</source>
+        <translation>Beste ronde exporteren</translation>
+    </message>
+    <message>
+        <source>Tarnwick laps (*.%1)</source>
+        <translation>Tarnwick-rondes (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Your name, shown to the friends who race your laps (it may stay empty):</source>
+        <translation>Je naam, getoond aan de vrienden die tegen je rondes racen (mag leeg blijven):</translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap</source>
+        <translation>Racen tegen de ronde van een vriend</translation>
+    </message>
+    <message>
+        <source>There is no best lap of %1 to export yet.</source>
+        <translation>Er is nog geen beste ronde van %1 om te exporteren.</translation>
+    </message>
+    <message>
+        <source>The best lap of %1 has no ghost&apos;s path to export: it was run before paths were kept, or its path was lost. Your next best lap of %1 will have one.</source>
+        <translation>De beste ronde van %1 heeft geen spookpad om te exporteren: die is gereden voordat paden werden bewaard, of het pad is verloren gegaan. Je volgende beste ronde van %1 krijgt er een.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +257,10 @@
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <translation>Ontbrekende waarde na ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenten:</translation>
     </message>
 </context>
 <context>
@@ -153,6 +334,10 @@
             <numerusform>%1 ronde met straf</numerusform>
             <numerusform>%1 rondes met straf</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
+        <translation>Beste ronde exporteren…</translation>
     </message>
     <message>
         <source>Best so far: %1; laps without penalty: %2</source>

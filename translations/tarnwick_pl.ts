@@ -39,6 +39,49 @@
         <source>no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
         <translation>brak ekranu, na którym można pokazać okno: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY.</translation>
     </message>
+    <message>
+        <source>A friend&apos;s lap to race (a .tarnwick-lap file).</source>
+        <translation>Okrążenie znajomego do pokonania (plik .tarnwick-lap).</translation>
+    </message>
+</context>
+<context>
+    <name>FriendLap</name>
+    <message>
+        <source>As fast as the friend&apos;s lap</source>
+        <translation>Tak szybko jak okrążenie znajomego</translation>
+    </message>
+    <message>
+        <source>%1 s faster than the friend&apos;s lap</source>
+        <translation>%1 s szybciej niż okrążenie znajomego</translation>
+    </message>
+    <message>
+        <source>%1 s slower than the friend&apos;s lap</source>
+        <translation>%1 s wolniej niż okrążenie znajomego</translation>
+    </message>
+    <message>
+        <source>As fast as %1&apos;s lap</source>
+        <translation>Tak szybko jak okrążenie: %1</translation>
+    </message>
+    <message>
+        <source>%1 s faster than %2&apos;s lap</source>
+        <translation>%1 s szybciej niż okrążenie: %2</translation>
+    </message>
+    <message>
+        <source>%1 s slower than %2&apos;s lap</source>
+        <translation>%1 s wolniej niż okrążenie: %2</translation>
+    </message>
+    <message>
+        <source>A friend</source>
+        <translation>Znajomy</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 pixels, run %5</source>
+        <translation>%1: %2, %3, %4 pikseli, przejechane %5</translation>
+    </message>
+    <message>
+        <source>The friend&apos;s lap raced</source>
+        <translation>Okrążenie znajomego, z którym się ścigasz</translation>
+    </message>
 </context>
 <context>
     <name>GameMenu</name>
@@ -57,6 +100,140 @@
     <message>
         <source>Vibration</source>
         <translation>Wibracje</translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
+        <translation>Eksportuj najlepsze okrążenie…</translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap…</source>
+        <translation>Ścigaj się z okrążeniem znajomego…</translation>
+    </message>
+</context>
+<context>
+    <name>LapFile</name>
+    <message>
+        <source>the field “%1” is missing</source>
+        <translation>brak pola „%1”</translation>
+    </message>
+    <message>
+        <source>the field “%1” does not hold a valid value</source>
+        <translation>pole „%1” nie ma prawidłowej wartości</translation>
+    </message>
+    <message>
+        <source>the path has more than %1 places</source>
+        <translation>trasa ma więcej niż %1 punktów</translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not a number</source>
+        <translation>punkt %1 trasy nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not in time order</source>
+        <translation>punkt %1 trasy nie jest w kolejności czasu</translation>
+    </message>
+    <message>
+        <source>the path lasts longer than ten minutes</source>
+        <translation>trasa trwa dłużej niż dziesięć minut</translation>
+    </message>
+    <message>
+        <source>place %1 of the path lies outside the course</source>
+        <translation>punkt %1 trasy leży poza torem</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>jest folderem, a nie plikiem</translation>
+    </message>
+    <message>
+        <source>is a FIFO (named pipe), not a regular file</source>
+        <translation>jest kolejką FIFO (potokiem nazwanym), a nie zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>jest gniazdem, a nie zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>is a device, not a regular file</source>
+        <translation>jest urządzeniem, a nie zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>is a symbolic link that leads nowhere</source>
+        <translation>jest dowiązaniem symbolicznym, które prowadzi donikąd</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>nie istnieje</translation>
+    </message>
+    <message>
+        <source>it %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, more than any lap file</source>
+        <translation>ma więcej niż %1 bajtów, więcej niż jakikolwiek plik okrążenia</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>nie można go odczytać</translation>
+    </message>
+    <message>
+        <source>it is not a lap file (its text is not JSON)</source>
+        <translation>to nie jest plik okrążenia (jego tekst nie jest w formacie JSON)</translation>
+    </message>
+    <message>
+        <source>it is not a lap file of Tarnwick</source>
+        <translation>to nie jest plik okrążenia Tarnwick</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Tarnwick (lap file version %1)</source>
+        <translation>został zapisany przez nowszą wersję Tarnwick (wersja pliku okrążenia %1)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s name is longer than %1 characters</source>
+        <translation>nazwa gracza ma więcej niż %1 znaków</translation>
+    </message>
+    <message>
+        <source>The lap file %1 cannot be raced: %2.</source>
+        <translation>Nie można się ścigać z plikiem okrążenia %1: %2.</translation>
+    </message>
+    <message>
+        <source>The lap could not be saved as %1: it %2.</source>
+        <translation>Nie udało się zapisać okrążenia jako %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LapSharing</name>
+    <message>
+        <source>Export best lap</source>
+        <translation>Eksportuj najlepsze okrążenie</translation>
+    </message>
+    <message>
+        <source>Tarnwick laps (*.%1)</source>
+        <translation>Okrążenia Tarnwick (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Your name, shown to the friends who race your laps (it may stay empty):</source>
+        <translation>Twoje imię, pokazywane znajomym, którzy ścigają się z twoimi okrążeniami (może zostać puste):</translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap</source>
+        <translation>Ścigaj się z okrążeniem znajomego</translation>
+    </message>
+    <message>
+        <source>There is no best lap of %1 to export yet.</source>
+        <translation>Nie ma jeszcze najlepszego okrążenia dla %1 do wyeksportowania.</translation>
+    </message>
+    <message>
+        <source>The best lap of %1 has no ghost&apos;s path to export: it was run before paths were kept, or its path was lost. Your next best lap of %1 will have one.</source>
+        <translation>Najlepsze okrążenie dla %1 nie ma trasy ducha do wyeksportowania: przejechano je, zanim trasy były zapisywane, albo jego trasa zaginęła. Twoje następne najlepsze okrążenie dla %1 będzie ją miało.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +257,10 @@
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <translation>Brak wartości po „%1”.</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenty:</translation>
     </message>
 </context>
 <context>
@@ -154,6 +335,10 @@
             <numerusform>%1 okrążenia z karą</numerusform>
             <numerusform>%1 okrążeń z karą</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
+        <translation>Eksportuj najlepsze okrążenie…</translation>
     </message>
     <message>
         <source>Best so far: %1; laps without penalty: %2</source>

@@ -39,6 +39,49 @@
         <source>no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
         <translation>nenhuma tela onde mostrar a janela: nem DISPLAY nem WAYLAND_DISPLAY estão definidas.</translation>
     </message>
+    <message>
+        <source>A friend&apos;s lap to race (a .tarnwick-lap file).</source>
+        <translation>A volta de um amigo para enfrentar (um arquivo .tarnwick-lap).</translation>
+    </message>
+</context>
+<context>
+    <name>FriendLap</name>
+    <message>
+        <source>As fast as the friend&apos;s lap</source>
+        <translation>Tão rápida quanto a volta do amigo</translation>
+    </message>
+    <message>
+        <source>%1 s faster than the friend&apos;s lap</source>
+        <translation>%1 s mais rápida que a volta do amigo</translation>
+    </message>
+    <message>
+        <source>%1 s slower than the friend&apos;s lap</source>
+        <translation>%1 s mais lenta que a volta do amigo</translation>
+    </message>
+    <message>
+        <source>As fast as %1&apos;s lap</source>
+        <translation>Tão rápida quanto a volta de %1</translation>
+    </message>
+    <message>
+        <source>%1 s faster than %2&apos;s lap</source>
+        <translation>%1 s mais rápida que a volta de %2</translation>
+    </message>
+    <message>
+        <source>%1 s slower than %2&apos;s lap</source>
+        <translation>%1 s mais lenta que a volta de %2</translation>
+    </message>
+    <message>
+        <source>A friend</source>
+        <translation>Um amigo</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 pixels, run %5</source>
+        <translation>%1: %2, %3, %4 pixels, corrida em %5</translation>
+    </message>
+    <message>
+        <source>The friend&apos;s lap raced</source>
+        <translation>A volta do amigo enfrentada</translation>
+    </message>
 </context>
 <context>
     <name>GameMenu</name>
@@ -57,6 +100,140 @@
     <message>
         <source>Vibration</source>
         <translation>Vibração</translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
+        <translation>Exportar a melhor volta…</translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap…</source>
+        <translation>Correr contra a volta de um amigo…</translation>
+    </message>
+</context>
+<context>
+    <name>LapFile</name>
+    <message>
+        <source>the field “%1” is missing</source>
+        <translation>falta o campo “%1”</translation>
+    </message>
+    <message>
+        <source>the field “%1” does not hold a valid value</source>
+        <translation>o campo “%1” não tem um valor válido</translation>
+    </message>
+    <message>
+        <source>the path has more than %1 places</source>
+        <translation>o trajeto tem mais de %1 posições</translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not a number</source>
+        <translation>a posição %1 do trajeto não é um número</translation>
+    </message>
+    <message>
+        <source>place %1 of the path is not in time order</source>
+        <translation>a posição %1 do trajeto não está em ordem de tempo</translation>
+    </message>
+    <message>
+        <source>the path lasts longer than ten minutes</source>
+        <translation>o trajeto dura mais de dez minutos</translation>
+    </message>
+    <message>
+        <source>place %1 of the path lies outside the course</source>
+        <translation>a posição %1 do trajeto fica fora do circuito</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>is a FIFO (named pipe), not a regular file</source>
+        <translation>é uma FIFO (pipe nomeado), não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>é um socket, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>is a device, not a regular file</source>
+        <translation>é um dispositivo, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>is a symbolic link that leads nowhere</source>
+        <translation>é um link simbólico que não leva a lugar nenhum</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>ele não existe</translation>
+    </message>
+    <message>
+        <source>it %1</source>
+        <translation>ele %1</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, more than any lap file</source>
+        <translation>ele tem mais de %1 bytes, mais que qualquer arquivo de volta</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>ele não pode ser lido</translation>
+    </message>
+    <message>
+        <source>it is not a lap file (its text is not JSON)</source>
+        <translation>não é um arquivo de volta (seu texto não é JSON)</translation>
+    </message>
+    <message>
+        <source>it is not a lap file of Tarnwick</source>
+        <translation>não é um arquivo de volta do Tarnwick</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of Tarnwick (lap file version %1)</source>
+        <translation>foi escrito por uma versão mais nova do Tarnwick (versão de arquivo de volta %1)</translation>
+    </message>
+    <message>
+        <source>the player&apos;s name is longer than %1 characters</source>
+        <translation>o nome do jogador tem mais de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>The lap file %1 cannot be raced: %2.</source>
+        <translation>Não é possível correr contra o arquivo de volta %1: %2.</translation>
+    </message>
+    <message>
+        <source>The lap could not be saved as %1: it %2.</source>
+        <translation>Não foi possível salvar a volta como %1: ele %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LapSharing</name>
+    <message>
+        <source>Export best lap</source>
+        <translation>Exportar a melhor volta</translation>
+    </message>
+    <message>
+        <source>Tarnwick laps (*.%1)</source>
+        <translation>Voltas do Tarnwick (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Your name, shown to the friends who race your laps (it may stay empty):</source>
+        <translation>Seu nome, mostrado aos amigos que correm contra suas voltas (pode ficar vazio):</translation>
+    </message>
+    <message>
+        <source>Race a friend&apos;s lap</source>
+        <translation>Correr contra a volta de um amigo</translation>
+    </message>
+    <message>
+        <source>There is no best lap of %1 to export yet.</source>
+        <translation>Ainda não há melhor volta de %1 para exportar.</translation>
+    </message>
+    <message>
+        <source>The best lap of %1 has no ghost&apos;s path to export: it was run before paths were kept, or its path was lost. Your next best lap of %1 will have one.</source>
+        <translation>A melhor volta de %1 não tem trajeto de fantasma para exportar: ela foi corrida antes de os trajetos serem guardados, ou seu trajeto se perdeu. Sua próxima melhor volta de %1 terá um.</translation>
     </message>
 </context>
 <context>
@@ -80,6 +257,10 @@
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <translation>Falta o valor após “%1”.</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
     </message>
 </context>
 <context>
@@ -153,6 +334,10 @@
             <numerusform>%1 volta com penalidade</numerusform>
             <numerusform>%1 voltas com penalidade</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export best lap…</source>
+        <translation>Exportar a melhor volta…</translation>
     </message>
     <message>
         <source>Best so far: %1; laps without penalty: %2</source>

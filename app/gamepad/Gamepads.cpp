@@ -1,5 +1,8 @@
 #include "Gamepads.h"
 #include <algorithm>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include "InputDevices.h"
 #include "SdlEntry.h"
 
 namespace {
@@ -26,6 +29,7 @@ int VirtualRumble(void* Counter, Uint16 Low, Uint16 High)
 
 TGamepads::TGamepads() = default;
 
+
 TGamepads::~TGamepads()
 {
     if (!sdl)
@@ -51,6 +55,28 @@ bool TGamepads::Start()
     sdl = entry;
     pumpNow = true;
     return true;
+}
+
+void TGamepads::StartWhenPlugged(std::function<void()> Started)
+{
+    if (JoystickPresent()) {
+        if (Start())
+            Started();
+        return;
+    }
+    // Where there is no /dev/input yet, its own appearance in /dev is the news.
+    const QString devices = QFileInfo::exists("/dev/input") ? "/dev/input" : "/dev";
+    if (!QFileInfo(devices).isDir())
+        return;
+    plugWatch = std::make_unique<QFileSystemWatcher>(QStringList{devices});
+    QObject::connect(plugWatch.get(), &QFileSystemWatcher::directoryChanged, [this, Started, devices](const QString&) {
+        if (devices == "/dev" && QFileInfo::exists("/dev/input"))
+            plugWatch->addPath("/dev/input");
+        if (!JoystickPresent() || !Start())
+            return;
+        plugWatch.release()->deleteLater();     // from inside its own signal
+        Started();
+    });
 }
 
 void TGamepads::Pump()

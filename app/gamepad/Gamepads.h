@@ -1,11 +1,13 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 #include <QString>
 
+class QFileSystemWatcher;
 struct _SDL_GameController;
 struct _SDL_Joystick;
 struct TSdlEntry;
@@ -34,6 +36,9 @@ public:
     bool Start();               // false, silently, where SDL is missing or does not start; the controllers present
                                 // then come as Connected events
     bool Started() const { return sdl != nullptr; }
+    // Starts now where a joystick's input device is plugged in, else as soon as one is: a game played without
+    // controllers never loads the library. Started follows a start.
+    void StartWhenPlugged(std::function<void()> Started);
     void Pump();                // takes the controllers' news; with none connected, at most every IdlePumpMs
     std::optional<TPadEvent> Next();     // the oldest news taken, if any
     int Connected() const { return int(pads.size()); }
@@ -68,5 +73,6 @@ private:
     std::map<int, std::unique_ptr<TVirtual>> virtuals;
     std::chrono::steady_clock::time_point lastPump{};
     bool pumpNow = true;
+    std::unique_ptr<QFileSystemWatcher> plugWatch;
     std::optional<TPadEvent> Open(int DeviceIndex);
 };

@@ -59,6 +59,7 @@ QString HelpText(const QCommandLineParser& Parser, const QStringList& Arguments)
     // Its headings are the toolkit's texts, translated here by hand: the toolkit's translations need the object too.
     QString text = Parser.helpText();
     text.replace("\nOptions:\n", "\n" + GameText("QCommandLineParser", "Options:") + "\n");
+    text.replace("\nArguments:\n", "\n" + GameText("QCommandLineParser", "Arguments:") + "\n");
     return GameText("CommandLine", "Usage: %1 [options]").arg(ProgramName(Arguments)) + text.mid(text.indexOf('\n')) + "\n"
         + GameText("CommandLine", "Qt's own options, such as -platform, -style and -geometry, are passed on to the toolkit.")
         + "\n";
@@ -93,7 +94,7 @@ QString ParseError(const QCommandLineParser& Parser)
 
 } // namespace
 
-std::optional<int> AnswerCommandLine(const QStringList& Arguments, QTextStream& Out, QTextStream& Err)
+std::optional<int> AnswerCommandLine(const QStringList& Arguments, QTextStream& Out, QTextStream& Err, QString* LapFile)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(GameText("CommandLine", "Tarnwick: steer a bug through five gates against the clock."));
@@ -105,6 +106,7 @@ std::optional<int> AnswerCommandLine(const QStringList& Arguments, QTextStream& 
     for (const AnsweringOption& a : answering)
         parser.addOption(a.Option);
     AddToolkitOptions(parser);
+    parser.addPositionalArgument("file", GameText("CommandLine", "A friend's lap to race (a .tarnwick-lap file)."), "[file]");
 
     const QString program = ProgramName(Arguments);
     auto refuse = [&](const QString& Problem) {
@@ -114,8 +116,10 @@ std::optional<int> AnswerCommandLine(const QStringList& Arguments, QTextStream& 
     };
     if (!parser.parse(Arguments))
         return refuse(ParseError(parser));
-    if (!parser.positionalArguments().isEmpty())
-        return refuse(GameText("CommandLine", "unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    if (parser.positionalArguments().size() > 1)
+        return refuse(GameText("CommandLine", "unexpected argument '%1'.").arg(parser.positionalArguments().at(1)));
+    if (LapFile)
+        *LapFile = parser.positionalArguments().value(0);
     if (parser.isSet(help)) {
         Out << HelpText(parser, Arguments);
         return 0;
@@ -131,12 +135,12 @@ std::optional<int> AnswerCommandLine(const QStringList& Arguments, QTextStream& 
     return std::nullopt;
 }
 
-std::optional<int> AnswerCommandLine(int argc, char** argv)
+std::optional<int> AnswerCommandLine(int argc, char** argv, QString* LapFile)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return AnswerCommandLine(arguments, out, err);
+    return AnswerCommandLine(arguments, out, err, LapFile);
 }

@@ -15,7 +15,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(AppName);     // names the data folder whatever the binary is called
     UseLanguage(ChosenLanguage());
-    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+    QString lapFile;
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, &lapFile))
         return *answered;
     Application->Initialize(argc, argv);
     std::setlocale(LC_NUMERIC, "C");     // the toolkit took the player's locale: numbers are written as the game's texts have them
@@ -35,6 +36,8 @@ int main(int argc, char* argv[])
     TGamepads pads;
     Form1->UseGamepads(pads);
     Application->SetEndingWork([&records] { records.SaveUnsaved(); });     // a lap kept from the file gets its last try
+    if (!lapFile.isEmpty())     // once the window is shown: a refusal's message box stands over it
+        QMetaObject::invokeMethod(Form1->Handle(), [lapFile] { Form1->OpenFriendLap(lapFile); }, Qt::QueuedConnection);
     Application->Run();
     return Application->End();
 }

@@ -8,6 +8,7 @@ namespace {
 constexpr const char* FileName = "settings.ini";
 constexpr const char* SoundKey = "sound";
 constexpr const char* GhostKey = "ghost";
+constexpr const char* PlayerNameKey = "playerName";
 constexpr const char* VibrationKey = "vibration";
 constexpr qint64 MaxBytes = 64 * 1024;     // a few switches; anything larger is no settings file of ours
 constexpr int LockWaitMs = 2000;           // another copy holds the lock only while it reads and writes
@@ -56,7 +57,7 @@ bool ReadSwitch(const QSettings& S, const char* Key, bool& Value, QString& Why)
     return true;
 }
 
-bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, bool& Vibration, QString& Why)
+bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, bool& Vibration, std::optional<QString>& Name, QString& Why)
 {
     if (!PlainText(Ini)) {
         Why = "not text";
@@ -72,12 +73,14 @@ bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, bool& Vibrat
         Why = "not in the INI format";
         return false;
     }
+    if (s.contains(PlayerNameKey))
+        Name = s.value(PlayerNameKey).toString();
     return ReadSwitch(s, SoundKey, Sound, Why) && ReadSwitch(s, GhostKey, Ghost, Why)
            && ReadSwitch(s, VibrationKey, Vibration, Why);
 }
 
 // Only the key changes: what another copy wrote in the file stays, unknown keys of a newer version too.
-bool WithSwitch(const QByteArray& Ini, const char* Key, bool Value, QByteArray& Result)
+bool WithSwitch(const QByteArray& Ini, const char* Key, const QVariant& Value, QByteArray& Result)
 {
     const TIniCopy copy(Ini);
     if (!copy.Ok())
@@ -113,6 +116,7 @@ void TPlayerSettings::Load()
 {
     sound = true;
     ghost = false;
+    playerName.reset();
     vibration = true;
     untouchable = false;
     warnedUnwritable = false;
@@ -135,14 +139,16 @@ bool TPlayerSettings::Current(QByteArray& Ini, const QString& Then, const TFileL
     }
     const TReadFile read = file.Read(MaxBytes);
     bool readSound = sound, readGhost = ghost, readVibration = vibration;
+    std::optional<QString> readName = playerName;
     QString why = read.Why;
     if (read.Status == TReadFile::Missing)
         return true;
-    if (read.Status == TReadFile::Read && ParseSwitches(read.Data, readSound, readGhost, readVibration, why)) {
+    if (read.Status == TReadFile::Read && ParseSwitches(read.Data, readSound, readGhost, readVibration, readName, why)) {
         Ini = read.Data;
         sound = readSound;
         ghost = readGhost;
         vibration = readVibration;
+        playerName = readName;
         return true;
     }
     if (read.Status == TReadFile::Read)
@@ -175,7 +181,13 @@ void TPlayerSettings::SetVibration(bool On)
     vibration = On;
 }
 
-void TPlayerSettings::Write(const char* Key, bool Value)
+void TPlayerSettings::SetPlayerName(const QString& Name)
+{
+    Write(PlayerNameKey, Name);
+    playerName = Name;
+}
+
+void TPlayerSettings::Write(const char* Key, const QVariant& Value)
 {
     QString error;
     QByteArray ini, written;

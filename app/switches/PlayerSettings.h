@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 #include "PlayerFiles.h"
 #include "StandardError.h"
 
@@ -19,12 +21,15 @@ public:
     void SetGhost(bool On);
     bool Vibration() const { return vibration; }     // a controller's rumble on a contact; on by default
     void SetVibration(bool On);
+    // The name the player typed for the laps they export, maybe empty; none until asked. Taken from nowhere else.
+    std::optional<QString> PlayerName() const { return playerName; }
+    void SetPlayerName(const QString& Name);
     QString Path() const;
 
     static QString DefaultFolder();     // the player's config folder; empty without a usable home
 
 private:
-    void Write(const char* Key, bool Value);
+    void Write(const char* Key, const QVariant& Value);
     // Under the lock: the file's INI text as it is now, its switches taken; a broken file is moved aside (Then follows
     // that in the message). False: a broken file stays in the way.
     bool Current(QByteArray& Ini, const QString& Then, const TFileLock& Lock, bool Locked);
@@ -33,6 +38,7 @@ private:
     bool sound = true;
     bool ghost = false;
     bool vibration = true;
+    std::optional<QString> playerName;
     bool untouchable = false;       // a broken file that could not be moved aside is never written over
     bool warnedUnwritable = false;
     bool warnedLock = false;

@@ -54,11 +54,21 @@ void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, 
 }
 
 void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TGhostFiles* Ghosts,
-                   TPlayerSettings* Settings, bool Vibration)
+                   TPlayerSettings* Settings, bool Vibration, const TLapItems& Laps)
 {
     QMenu menu(TopLevelParent(Parent));
     if (Records)
-        AddRecordsItems(menu, Parent, *Records, Ghosts);
+        AddRecordsItems(menu, Parent, *Records, Ghosts, Laps.BestLaps);
+    if (Laps.ExportBestLap) {
+        QAction* exportLap = menu.addAction(GameText("GameMenu", "Export best lap…"));
+        exportLap->setObjectName("exportBestLap");
+        QObject::connect(exportLap, &QAction::triggered, Laps.ExportBestLap);
+    }
+    if (Laps.RaceFriendLap) {
+        QAction* friendLap = menu.addAction(GameText("GameMenu", "Race a friend's lap…"));
+        friendLap->setObjectName("raceFriendLap");
+        QObject::connect(friendLap, &QAction::triggered, Laps.RaceFriendLap);
+    }
     AddSwitches(menu, Settings, Vibration);
     if (Settings) {     // between races only: a race already under way keeps the ghost it started with
         QAction* ghost = menu.addAction(GameText("GameMenu", "Race against your best lap"));

@@ -64,14 +64,27 @@ int Owed(double& Carry, double Rate)
 TGamepadControl::TGamepadControl(TPadWindow Window, TGamepads& Pads) : window(std::move(Window)), pads(Pads)
 {
     timer.setTimerType(Qt::CoarseTimer);
-    QObject::connect(&timer, &QTimer::timeout, [this] { Serve(); });
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+        if (!served.isValid() || served.elapsed() >= ActivePollMs / 2)     // a race's pass serves them already
+            Serve();
+    });
 }
 
 void TGamepadControl::Start()
 {
-    if (!pads.Start())
+    if (pads.Started() || !qEnvironmentVariableIsEmpty(ScriptVariable)) {
+        if (pads.Start())
+            Started();
+    } else {
+        pads.StartWhenPlugged([this] { Started(); });
+    }
+}
+
+void TGamepadControl::Started()
+{
+    if (timer.isActive())
         return;
-    if (const QByteArray path = qgetenv(ScriptVariable); !path.isEmpty() && scripted < 0) {
+    if (const QByteArray path = qgetenv(ScriptVariable); !path.isEmpty()) {
         script = ReadPadScript(QString::fromLocal8Bit(path));
         if (!script.Why.isEmpty())
             std::fprintf(stderr, "tarnwick: the controller script %s %s\n", path.constData(), qPrintable(script.Why));
@@ -92,6 +105,7 @@ void TGamepadControl::Interval()
 
 void TGamepadControl::Serve()
 {
+    served.start();
     RunScript();
     pads.Pump();
     while (const std::optional<TPadEvent> e = pads.Next())

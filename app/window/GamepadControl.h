@@ -32,7 +32,9 @@ struct TPadWindow {
 class TGamepadControl {
 public:
     TGamepadControl(TPadWindow Window, TGamepads& Pads);
-    void Start();        // SDL started (if it was not) and the timer set going; the scripted controller attached
+    // SDL started now where a controller (or the scripted one) is there, else once one is plugged in; then the timer
+    // set going and the scripted controller attached.
+    void Start();
     void Serve();        // the controllers' news taken and acted on, as the timer does
     void Pass();         // a race pass, after its sleep: the news, then, unless paused, the held D-pad and the stick
     void RaceBegins();   // the race's first pass is next: the controller that started it steers it
@@ -46,6 +48,7 @@ public:
     static constexpr int RumbleMs = 120;
 
 private:
+    void Started();
     void Act(const TPadEvent& Event);
     void ActInPopup(QWidget* Popup, TPadButton Button);
     void ActInDialog(QWidget* Dialog, TPadButton Button);
@@ -69,4 +72,5 @@ private:
     std::size_t scriptStep = 0;
     int scripted = -1;
     QElapsedTimer stepClock;
+    QElapsedTimer served;      // since the news were last taken
 };

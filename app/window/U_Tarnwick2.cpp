@@ -1,19 +1,25 @@
 #include "U_Tarnwick2.h"
 #include <optional>
 #include "BestNotice.h"
+#include "FriendLap.h"
 #include "GameMenu.h"
 #include "GamepadControl.h"
 #include "GameShortcuts.h"
-#include "GhostRace.h"
 #include "GhostPath.h"
+#include "GhostRace.h"
 #include "Language.h"
+#include "LapDrop.h"
+#include "LapFile.h"
 #include "LapKeeper.h"
+#include "LapSharing.h"
 #include "PlayerSettings.h"
 #include "RacePause.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
 #include <cmath>
+#include <utility>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QScopeGuard>
 #include "Rounding.h"
@@ -134,15 +140,79 @@ TForm1::TForm1(TComponent* AOwner)
     InstallShortcuts(Handle(), {[this] { StaticText1Click(StaticText1); }, [this] { Close(); },
                                 [this] {
                                     if (Records && !guards.Starting())
-                                        ShowBestLaps(Handle(), *Records);
+                                        ShowBestLaps(Handle(), *Records, BestLapsExtras());
                                 },
                                 [this](QPoint At) {
                                     bool handled = false;
                                     FormContextPopup(this, {At.x(), At.y()}, handled);
                                 }});
+    new TLapDrop(Handle(), [this](const QString& Path) { OpenFriendLap(Path); });
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::OpenFriendLap(const QString& Path)
+{
+    if (guards.Starting())
+        waitingLapPath = Path;     // the last one opened is raced
+    else
+        UseFriendLap(Path);
+}
+
+void TForm1::UseFriendLap(const QString& Path)
+{
+    QString message;
+    std::optional<TLapFile> lap = TLapFiles::Read(Path, message);
+    if (!lap) {
+        LapDialogs().Warn(Handle(), RaceFriendTitle(), message);
+        return;
+    }
+    friendLap = std::make_unique<TLapFile>(std::move(*lap));
+    if (BugSizeGrp->ItemIndex() != friendLap->Lap.BugSize) {
+        BugSizeGrp->SetItemIndex(friendLap->Lap.BugSize);
+        BugSizeGrpClick(BugSizeGrp);
+    }
+}
+
+void TForm1::RaceFriendLapChosen()
+{
+    const QString path = LapDialogs().OpenPath(Handle());
+    if (!path.isEmpty())
+        OpenFriendLap(path);
+}
+
+void TForm1::ExportBestLap(int BugSize)
+{
+    if (Records)
+        ::ExportBestLap(Handle(), *Records, Ghosts, Settings, BugSize);
+}
+
+TBestLapsExtras TForm1::BestLapsExtras()
+{
+    TBestLapsExtras extras;
+    extras.Friend = friendLap.get();
+    extras.Export = [this](QWidget* Dialog, int BugSize) {
+        if (Records)
+            ::ExportBestLap(Dialog, *Records, Ghosts, Settings, BugSize);
+    };
+    return extras;
+}
+
+// The lines above the clock at a finish: a new best, and how the lap compares with the friend's lap raced.
+QStringList TForm1::FinishNotice(const std::optional<TLap>& Lap) const
+{
+    QStringList lines;
+    if (Lap && Records && IsNewBest(Records->Laps(), *Lap))
+        lines << TBestNotice::Text();
+    if (Lap && friendLap && ghostRace->FriendRaced())
+        lines << FriendComparison(*Lap, *friendLap);
+    return lines;
+}
+
+const TGhost& TForm1::FriendGhostView() const
+{
+    return *ghostRace->FriendGhost();
+}
 
 void TForm1::UseGamepads(TGamepads& Pads)
 {
@@ -220,7 +290,7 @@ void TForm1::FormCreate(TObject* Sender)
         if (MsgLbl->Caption().isEmpty())
             return String();
         const String result = RaceClock->Caption() + ", " + DistanceLbl->Caption().trimmed();
-        return bestNotice->Showing() ? result + ", " + TBestNotice::Text() : result;
+        return bestNotice->Showing() ? result + ", " + bestNotice->Lines().join(", ") : result;
     });
 }
 
@@ -277,12 +347,16 @@ void TForm1::StartBtnClick(TObject* Sender)
         ResetBtnClick(Sender);
         return;
     }
-    TRaceGuards::TStart start(guards);
-    do {
-        ResetBtnClick(Sender);
-        if (!guards.StartWaiting() && guards.MayStart())
-            RunRace();
-    } while (start.TakeWaitingStart());
+    {
+        TRaceGuards::TStart start(guards);
+        do {
+            ResetBtnClick(Sender);
+            if (!guards.StartWaiting() && guards.MayStart())
+                RunRace();
+        } while (start.TakeWaitingStart());
+    }
+    if (!waitingLapPath.isEmpty() && guards.MayStart())     // a lap opened during the race, now it has ended
+        UseFriendLap(std::exchange(waitingLapPath, QString()));
 }
 
 void TForm1::ResetBtnClick(TObject*)
@@ -313,6 +387,7 @@ void TForm1::RunRace()
 {
     const TRaceGuards::TRace thisRace(guards);
     ghostRace->Prepare(Ghosts, Records ? &Records->Laps() : nullptr, BugSizeGrp->ItemIndex(), GhostWanted());
+    ghostRace->PrepareFriend(friendLap && friendLap->Lap.BugSize == BugSizeGrp->ItemIndex() ? &friendLap->Path : nullptr);
     FlashCourse();
     RaceClock->SetTimeHMS(0, 0, 0);
     if (!thisRace.MayGoOn())
@@ -406,8 +481,9 @@ std::optional<TLap> TForm1::FinishRace(const TPassResult& Pass, long double Dist
         return std::nullopt;
     const TLap lap = FinishedLap(LapMoment(Now()).toStdString(), BugSizeGrp->ItemIndex(), RaceClock->currenttime(),
                                  Distance, !Pass.AllGatesPassed);
-    if (Records && IsNewBest(Records->Laps(), lap))
-        bestNotice->Show(RaceClock, *MsgLbl->Font());
+    const QStringList notice = FinishNotice(lap);
+    if (!notice.isEmpty())
+        bestNotice->Show(RaceClock, *MsgLbl->Font(), notice);
     Announce(MsgLbl);     // said with the time and the distance this pass ends with
     return lap;
 }
@@ -432,7 +508,12 @@ void TForm1::FormContextPopup(TObject*, TPoint MousePos, bool& Handled)
         PopupRaceMenu(Handle(), at, *racePause, Settings, gamepad && gamepad->CanRumble());
     } else if (!guards.Starting() && (Records || Settings)) {    // never during the start flash
         Handled = true;
-        PopupGameMenu(Handle(), at, Records, Ghosts, Settings, gamepad && gamepad->CanRumble());
+        TLapItems laps;
+        if (Records)
+            laps.ExportBestLap = [this] { ExportBestLap(BugSizeGrp->ItemIndex()); };
+        laps.RaceFriendLap = [this] { RaceFriendLapChosen(); };
+        laps.BestLaps = BestLapsExtras();
+        PopupGameMenu(Handle(), at, Records, Ghosts, Settings, gamepad && gamepad->CanRumble(), laps);
         if (Records && Records->Laps().empty())
             ghostRace->Hide();     // the best laps forgotten: the last race's ghost has no lap left
     }

@@ -8,6 +8,7 @@
 #include "UGeometry.h"
 #include "form.h"
 
+struct TBestLapsExtras;
 class TBestNotice;
 class TGamepadControl;
 class TGamepads;
@@ -18,6 +19,7 @@ class TPlayerSettings;
 class TRacePause;
 class TRecordStore;
 struct TLap;
+struct TLapFile;
 
 extern const char* const CreditText;
 
@@ -79,6 +81,11 @@ public:
     TGhostFiles* Ghosts = nullptr;      // where the best laps' paths are kept; none: they are not
     bool RaceTheGhost = false;          // without settings: the best lap of the chosen Bug Size is replayed in a race
     const TGhost& GhostView() const;
+    const TGhost& FriendGhostView() const;
+    // A friend's lap file: read and raced from now on between races; during a race or its start flash, once it ends.
+    void OpenFriendLap(const QString& Path);
+    const TLapFile* FriendLap() const { return friendLap.get(); }     // none: no friend's lap opened
+    void ExportBestLap(int BugSize);     // asks where, and the player's name once
 
     // The course model, read by tests and benchmarks.
     TPoint HeadHome{0, 0};
@@ -122,6 +129,12 @@ private:
     long double LayoutScale() const;
     void PlaceStartLabel(int DescribedLeft);
     bool GhostWanted() const;
+    void UseFriendLap(const QString& Path);
+    void RaceFriendLapChosen();
+    TBestLapsExtras BestLapsExtras();
+    QStringList FinishNotice(const std::optional<TLap>& Lap) const;
+    std::unique_ptr<TLapFile> friendLap;
+    QString waitingLapPath;       // opened during a race or its flash
     std::unique_ptr<TRacePause> racePause;
     std::unique_ptr<TBestNotice> bestNotice;
     std::unique_ptr<TGhostRace> ghostRace;

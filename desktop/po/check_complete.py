@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Fails unless every translatable text of the desktop entry and the metainfo is translated in every po file.
+"""Fails unless every translatable text of the desktop entry, the metainfo and the MIME type is translated in every po file.
 
 Extracts the texts with xgettext, as a translator starts, and compares each po file with them: msgcmp counts an
-untranslated or fuzzy entry as missing. Usage: check_complete.py DESKTOP METAINFO PO...
+untranslated or fuzzy entry as missing. Usage: check_complete.py DESKTOP METAINFO MIME PO...
 """
 import os
 import subprocess
@@ -11,12 +11,13 @@ import tempfile
 
 
 def main():
-    desktop, metainfo = sys.argv[1:3]
+    sources = [a for a in sys.argv[1:] if not a.endswith(".po")]
+    pos = [a for a in sys.argv[1:] if a.endswith(".po")]
     problems = []
     with tempfile.TemporaryDirectory(prefix="tarnwick-po-") as tmp:
         pot = os.path.join(tmp, "tarnwick.pot")
-        subprocess.run(["xgettext", "--from-code=UTF-8", "-o", pot, desktop, metainfo], check=True)
-        for po in sys.argv[3:]:
+        subprocess.run(["xgettext", "--from-code=UTF-8", "-o", pot, *sources], check=True)
+        for po in pos:
             for check in (["msgcmp", po, pot], ["msgfmt", "--check", "-o", os.devnull, po]):
                 done = subprocess.run(check, capture_output=True, text=True)
                 if done.returncode != 0:

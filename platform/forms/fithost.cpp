@@ -1,6 +1,7 @@
 #include "fithost.h"
 #include <algorithm>
 #include <cmath>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyleOptionFrame>
 
 namespace {
 // The frame the window was designed with: outer 1486 x 829 around its 1468 x 784 client area.
@@ -56,6 +58,9 @@ FitHost::FitHost(QWidget* Window, double Factor, Hooks Calls)
     setFocusPolicy(Qt::StrongFocus);
     Window->installEventFilter(this);
     FollowWindowSize();
+    for (QAbstractScrollArea* area : Window->findChildren<QAbstractScrollArea*>())
+        if (area->frameShape() != QFrame::NoFrame)
+            framed.append(area);
 }
 
 FitHost::~FitHost()
@@ -90,6 +95,38 @@ void FitHost::FollowWindowSize()
     const QSize shown(Scaled(logical.width(), factor), Scaled(logical.height(), factor));
     if (size() != shown && !resizing)
         resize(shown);
+}
+
+void FitHost::drawForeground(QPainter* Painter, const QRectF& Area)
+{
+    QGraphicsView::drawForeground(Painter, Area);
+    if (!window)
+        return;
+    // A frame line 1 px wide falls across two screen pixels at a scale below 1, and the framed widget's picture is
+    // cut at the pixels it covers whole: its frame is drawn again here on those, at the screen's own resolution.
+    Painter->save();
+    Painter->resetTransform();
+    Painter->setRenderHint(QPainter::Antialiasing, false);
+    for (const QPointer<QAbstractScrollArea>& area : framed) {
+        const QRectF inScene(area ? area->mapTo(window.data(), QPoint(0, 0)) : QPoint(), area ? area->size() : QSize());
+        if (!area || !area->isVisibleTo(window) || !Area.intersects(inScene))
+            continue;
+        const QRectF shown = viewportTransform().mapRect(inScene);
+        const QRect inside(QPoint(int(std::ceil(shown.left())), int(std::ceil(shown.top()))),
+                           QPoint(int(std::floor(shown.right())) - 1, int(std::floor(shown.bottom())) - 1));
+        QStyleOptionFrame frame;
+        frame.initFrom(area);
+        frame.rect = inside;
+        frame.frameShape = area->frameShape();
+        frame.lineWidth = area->lineWidth();
+        frame.midLineWidth = area->midLineWidth();
+        if (area->frameShadow() == QFrame::Sunken)
+            frame.state |= QStyle::State_Sunken;
+        else if (area->frameShadow() == QFrame::Raised)
+            frame.state |= QStyle::State_Raised;
+        area->style()->drawControl(QStyle::CE_ShapedFrame, &frame, Painter, area);
+    }
+    Painter->restore();
 }
 
 bool FitHost::event(QEvent* Event)

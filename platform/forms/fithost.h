@@ -3,6 +3,7 @@
 #include <QGraphicsView>
 #include <QPointer>
 
+class QAbstractScrollArea;
 class QScreen;
 
 // The one scale below 1 (at least 0.6) at which a window of ClientSize, in the frame it was designed with, fits the
@@ -25,6 +26,7 @@ public:
     static FitHost* Of(const QWidget* Window);     // the host showing this window widget, if any
 protected:
     bool event(QEvent* Event) override;
+    void drawForeground(QPainter* Painter, const QRectF& Area) override;
     void closeEvent(QCloseEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
@@ -35,6 +37,7 @@ private:
     void WrapTabFocus(QWidget* From, bool Forward);
     void FocusFirstControl();
     QPointer<QWidget> window;
+    QList<QPointer<QAbstractScrollArea>> framed;     // the window's scroll areas with a frame: the memo
     double factor;
     Hooks hooks;
     bool resizing = false;

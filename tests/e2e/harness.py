@@ -2,6 +2,7 @@
 screen): start it, find its window, read its pixels, click and type through XTEST, and close it the way the
 desktop does."""
 
+import faulthandler
 import os
 import re
 import resource
@@ -674,6 +675,14 @@ class GameTestCase(unittest.TestCase):
     SCREEN = SCREEN_SIZE
     DESKTOP = XServer
     GAME_ENV = {}
+    HANG_TIMEOUT = 150.0  # seconds: a test that waits on something that never comes ends with its stack by then
+
+    def run(self, result=None):
+        faulthandler.dump_traceback_later(self.HANG_TIMEOUT, exit=True)
+        try:
+            return super().run(result)
+        finally:
+            faulthandler.cancel_dump_traceback_later()
 
     @classmethod
     def setUpClass(cls):

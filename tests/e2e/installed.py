@@ -4,8 +4,10 @@ import configparser
 import gzip
 import os
 import re
+import shutil
 import struct
 import subprocess
+import tempfile
 import time
 
 from course import GREEN, watch_flash
@@ -18,6 +20,8 @@ ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 PROGRAM = "bin/tarnwick"
 DESKTOP = f"share/applications/{APP_ID}.desktop"
 METAINFO = f"share/metainfo/{APP_ID}.metainfo.xml"
+MIME_PACKAGE = f"share/mime/packages/{APP_ID}.xml"
+LAP_TYPE = "application/x-tarnwick-lap"
 SCALABLE_ICON = "share/icons/hicolor/scalable/apps/tarnwick.svg"
 HOME_PAGE = "share/tarnwick/index.html"
 HOME_PAGES = [os.path.join(os.path.dirname(HOME_PAGE), page) for page in PAGES.values()]
@@ -27,7 +31,7 @@ MAN_PAGES = {language: f"share/man/{language}/man6/tarnwick.6.gz" for language i
 COPYRIGHT = "share/doc/tarnwick/copyright"
 CHANGELOG = "share/doc/tarnwick/changelog.gz"
 ICONS = {size: f"share/icons/hicolor/{size}x{size}/apps/tarnwick.png" for size in ICON_SIZES}
-FILES = sorted([PROGRAM, DESKTOP, METAINFO, SCALABLE_ICON, *HOME_PAGES, MAN_PAGE, *MAN_PAGES.values(), COPYRIGHT, CHANGELOG,
+FILES = sorted([PROGRAM, DESKTOP, METAINFO, MIME_PACKAGE, SCALABLE_ICON, *HOME_PAGES, MAN_PAGE, *MAN_PAGES.values(), COPYRIGHT, CHANGELOG,
                 *ICONS.values()])
 # Debian's games live in /usr/games, which is on a user's PATH (not root's): the home page is still ../share.
 GAMES_PROGRAM = "games/tarnwick"
@@ -55,6 +59,25 @@ def hardening_faults(binary):
         "no stack protector": "__stack_chk_fail" in symbols,
     }
     return [fault for fault, present in checks.items() if not present]
+
+
+# A lap as the game exports it, to the extension and the fields (the type is told by the name's extension).
+EXPORTED_LAP = ('{"bugSize":"Easy","date":"2026-12-31T18:04:05","distance":1530,"format":"tarnwick-lap",'
+                '"penalty":false,"places":[0,504,346,518,329],"player":"Maria","timeMs":42345,"version":1}')
+
+
+def desktop_view(env, *query):
+    """What xdg-mime answers with env's data folders, outside any desktop session."""
+    variables = {"PATH": "/usr/bin:/bin", **env}
+    done = subprocess.run(["xdg-mime", "query", *query], env=variables, capture_output=True, text=True, timeout=30)
+    return done.stdout.strip() if done.returncode == 0 else f"failed: {done.stderr.strip()}"
+
+
+def exported_lap(folder):
+    path = os.path.join(folder, "Tarnwick Easy 00-42.345.tarnwick-lap")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(EXPORTED_LAP)
+    return path
 
 
 def files_under(prefix):
@@ -92,7 +115,8 @@ class InstalledTreeChecks(HomePageChecks):
         keys = entry["Desktop Entry"]
         self.assertEqual(keys["Type"], "Application")
         # Found on the PATH, whether the program is in bin/ or in Debian's /usr/games.
-        self.assertEqual(keys["Exec"], os.path.basename(self.program))
+        self.assertEqual(keys["Exec"], os.path.basename(self.program) + " %f", "a lap file opened with it")
+        self.assertEqual(keys["MimeType"], LAP_TYPE + ";")
         self.assertEqual(keys["TryExec"], os.path.basename(self.program))
         self.assertEqual(keys["Icon"], "tarnwick", "the icons' name in the hicolor theme")
         self.assertEqual(keys["StartupWMClass"], "tarnwick", "the window's WM_CLASS, for the task switcher")
@@ -115,9 +139,29 @@ class InstalledTreeChecks(HomePageChecks):
         self.assertIn(f"<id>{APP_ID}</id>", text)
         self.assertIn(f'<launchable type="desktop-id">{os.path.basename(DESKTOP)}</launchable>', text)
         self.assertRegex(text, r'<release version="2\.0"')
+        self.assertRegex(text, rf"<provides>(.|\n)*<mediatype>{LAP_TYPE}</mediatype>(.|\n)*</provides>")
         for language in LANGUAGES:
             self.assertRegex(text, f'<summary xml:lang="{language}">', "the software centre's text in the game's languages")
             self.assertRegex(text, f'<p xml:lang="{language}">')
+
+    def test_lap_files_are_of_the_games_type_and_open_with_it(self):
+        # The installed share/ as the system's data folder, with the caches Debian's triggers make from it.
+        work = tempfile.mkdtemp(prefix="tarnwick-mime-")
+        self.addCleanup(shutil.rmtree, work, ignore_errors=True)
+        share = os.path.join(work, "share")
+        shutil.copytree(self.path("share"), share)
+        subprocess.run(["update-mime-database", os.path.join(share, "mime")], check=True, capture_output=True)
+        subprocess.run(["update-desktop-database", os.path.join(share, "applications")], check=True, capture_output=True)
+        home = os.path.join(work, "home")
+        env = {"HOME": home, "XDG_DATA_HOME": os.path.join(home, "data"), "XDG_CONFIG_HOME": os.path.join(home, "config"),
+               "XDG_DATA_DIRS": share}
+        self.assertEqual(desktop_view(env, "filetype", exported_lap(work)), LAP_TYPE)
+        self.assertEqual(desktop_view(env, "default", LAP_TYPE), os.path.basename(DESKTOP))
+        with open(self.path(MIME_PACKAGE), encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn('<glob pattern="*.tarnwick-lap"/>', text)
+        for language in LANGUAGES:
+            self.assertIn(f'<comment xml:lang="{language}">', text, "the type's name in the game's languages")
 
     def test_man_page_reads(self):
         done = subprocess.run(["man", "--warnings", "-P", "cat", "-l", self.path(MAN_PAGE)], capture_output=True,

@@ -17,7 +17,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import REPO  # noqa: E402
-from installed import FILES, GAMES_PROGRAM, METAINFO, PROGRAM, InstalledTreeChecks, hardening_faults, race_a_lap  # noqa: E402
+from installed import (DESKTOP, FILES, GAMES_PROGRAM, LAP_TYPE, METAINFO, PROGRAM, InstalledTreeChecks,  # noqa: E402
+                       desktop_view, exported_lap, hardening_faults, race_a_lap)
 
 PACKAGE = "tarnwick"
 PREFIX = "/usr"
@@ -143,6 +144,14 @@ class PackageTest(InstalledTreeChecks, unittest.TestCase):
 
     def test_installs_exactly_the_game_files(self):
         self.assertEqual(self.listed, [os.path.join(PREFIX, f) for f in PACKAGE_FILES])
+
+    def test_the_system_knows_the_lap_files_type_after_install(self):
+        # The package's triggers (shared-mime-info's, desktop-file-utils') updated the system's caches.
+        home = tempfile.mkdtemp(prefix="tarnwick-home-")
+        self.addCleanup(shutil.rmtree, home, ignore_errors=True)
+        env = {"HOME": home, "XDG_DATA_HOME": os.path.join(home, "data"), "XDG_CONFIG_HOME": os.path.join(home, "config")}
+        self.assertEqual(desktop_view(env, "filetype", exported_lap(home)), LAP_TYPE)
+        self.assertEqual(desktop_view(env, "default", LAP_TYPE), os.path.basename(DESKTOP))
 
     def test_installed_program_shows_the_course_opens_its_home_page_and_keeps_a_lap(self):
         race_a_lap(self, os.path.join(PREFIX, GAMES_PROGRAM), self.player_data, PREFIX)

@@ -1,6 +1,7 @@
 """Best laps as a player keeps them: a lap finished at the End line survives a restart and shows on the command
 line and in the dialog of the window's context menu."""
 
+import fcntl
 import os
 import stat
 import subprocess
@@ -23,6 +24,10 @@ class RecordsTest(GameTestCase):
         self.controls = layout()["controls"]
         self.records = os.path.join(self.xserver.data_dir, "tarnwick", "records.json")
         self.home = self.game.wait_for(lambda p: bug_position(p) is not None, "the bug painted")
+        self.said = []  # the lines the test expects the game to print
+
+    def tearDown(self):
+        self.assertEqual(self.game.unexpected_output(), self.said, "the game printed other lines than expected")
 
     def records_text(self):
         env = {k: v for k, v in self.game.env.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
@@ -61,6 +66,26 @@ class RecordsTest(GameTestCase):
             time.sleep(0.05)
         self.game.keyup("Down")
         self.assertTrue(os.path.isfile(self.records), "no lap written 10 s after holding Down from the start")
+
+    def test_a_lap_kept_from_the_file_by_another_copy_is_written_at_close(self):
+        folder = os.path.dirname(self.records)
+        os.makedirs(folder, exist_ok=True)
+        with open(self.records + ".lock", "w") as other:  # another copy holds the lock for the whole race
+            fcntl.flock(other, fcntl.LOCK_EX)
+            self.game.click(*centre(self.controls["StartBtn"]))
+            _, after = watch_flash(self.game)
+            self.focus_speed_slider(after)
+            self.game.keydown("Down")
+            deadline = time.monotonic() + 10
+            while not any("another copy of the game holds" in line for line in self.game.output()):
+                self.assertLess(time.monotonic(), deadline, "no word of the lap kept from the file 10 s after holding Down")
+                time.sleep(0.05)
+            self.game.keyup("Down")
+            self.assertFalse(os.path.isfile(self.records), "the lap was written under another copy's lock")
+        self.said = [f"tarnwick: the best laps cannot be saved to {self.records} now: another copy of the game holds "
+                     f"{self.records}.lock; they are kept and tried again at the next lap and when the game closes"]
+        self.assertClosesCleanly()  # the lock let go: the close gives the lap its last try
+        self.assertEqual(self.records_text()[:2], [HEADER, EASY_WITH_PENALTY])
 
     def test_a_lap_reversed_through_the_end_line_is_kept_across_a_restart(self):
         self.assertEqual(self.records_text()[:2], [HEADER, "Easy      -          -         -                  0     0"])
@@ -115,6 +140,7 @@ class OddRecordFilesTest(RecordsTest):
     unopened, and the lap is kept under a lock on the data folder."""
 
     test_a_lap_reversed_through_the_end_line_is_kept_across_a_restart = None
+    test_a_lap_kept_from_the_file_by_another_copy_is_written_at_close = None
     test_keys_reach_the_window_when_the_best_laps_close = None
 
     def setUp(self):

@@ -7,7 +7,7 @@
 // serves messages does the same and serves none, so that a script's events are served where the pass serves them.
 class FakeClock : public IClock {
 public:
-    TDateTime Time = 46000.5;
+    TDateTime Time = 46378.5;     // 2026-12-22 12:00, a day above 12: a day and month swapped do not read as a date
     int Sleeps = 0;
     DWORD LastSleep = 0;     // ms asked for by the last Sleep
     int ServingSleeps = 0;   // of Sleeps, those that were to serve messages

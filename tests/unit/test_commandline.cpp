@@ -28,7 +28,11 @@ void TestCommandLine::answers_data()
     QTest::newRow("unknown long") << QStringList{"--fast"} << 2 << "" << "tarnwick: Unknown option 'fast'.\n" + tryHelp;
     QTest::newRow("unknown single dash") << QStringList{"-x"} << 2 << "" << "tarnwick: Unknown option 'x'.";
     QTest::newRow("unknown among Qt's") << QStringList{"-platform", "xcb", "--bogus"} << 2 << "" << "'bogus'";
-    QTest::newRow("argument") << QStringList{"course.json"} << 2 << "" << "unexpected argument 'course.json'";
+    QTest::newRow("a lap file") << QStringList{"maria.tarnwick-lap"} << -1 << "" << "";
+    QTest::newRow("a lap file among Qt's options") << QStringList{"-style", "fusion", "maria.tarnwick-lap"} << -1 << "" << "";
+    QTest::newRow("a second argument") << QStringList{"maria.tarnwick-lap", "course.json"} << 2 << ""
+                                       << "unexpected argument 'course.json'";
+    QTest::newRow("help names the file") << QStringList{"--help"} << 0 << "A friend's lap to race (a .tarnwick-lap file)." << "";
     QTest::newRow("Qt option without its value") << QStringList{"-platform"} << 2 << "" << "Missing value after";
     QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << -1 << "" << "";
     QTest::newRow("--platform") << QStringList{"--platform", "offscreen"} << -1 << "" << "";

@@ -24,6 +24,8 @@ namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
 const QString ShowText = QString::fromUtf8("Best laps…");
 const QString ForgetText = QString::fromUtf8("Forget best laps…");
+const QString ExportText = QString::fromUtf8("Export best lap…");
+const QString FriendText = QString::fromUtf8("Race a friend's lap…");
 
 
 }
@@ -104,7 +106,11 @@ void BestLapsTest::penaltyLap()
     QCOMPARE(lap.Distance, 25);
     QCOMPARE(QString::fromStdString(ClockText(lap.TimeMs)), f->RaceClock->Caption());
     QCOMPARE(lap.TimeMs, std::llrint(f->RaceClock->currenttime() * 86400000.0));
-    QCOMPARE(QString::fromStdString(lap.When), LapMoment(fakes.Clock.Time));
+    // The moment it ended, in the released format's local time to the second, as tests/data/records-v1.json has it.
+    const QDateTime ended = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(std::llround(fakes.Clock.Time * 86400000.0));
+    QCOMPARE(ended.date(), QDate(2026, 12, 22));
+    QCOMPARE(QString::fromStdString(lap.When), ended.toString("yyyy-MM-ddTHH:mm:ss"));
+    QVERIFY(QRegularExpression("^2026-12-22T12:00:\\d\\d$").match(QString::fromStdString(lap.When)).hasMatch());
 }
 
 void BestLapsTest::cleanLap()
@@ -188,7 +194,7 @@ void BestLapsTest::menuWhere()
     const QStringList menu = rightClick(at);
     QCOMPARE(menu.contains(ShowText), offered);
     if (offered)
-        QCOMPARE(menu, (QStringList{ShowText, ForgetText}));
+        QCOMPARE(menu, (QStringList{ShowText, ForgetText, ExportText, FriendText}));
 }
 
 void BestLapsTest::menuNotDuringARace()
@@ -209,7 +215,7 @@ void BestLapsTest::menuNotDuringARace()
     driver.OnFlash = nullptr;
     QCOMPARE(flashing, QStringList());
     QCOMPARE(during, QStringList{"Pause (checked)"});     // the open menu has paused the race
-    QCOMPARE(rightClick(QPoint(700, 200)), (QStringList{ShowText, ForgetText}));
+    QCOMPARE(rightClick(QPoint(700, 200)), (QStringList{ShowText, ForgetText, ExportText, FriendText}));
 }
 
 void BestLapsTest::dialogShowsTheBest()

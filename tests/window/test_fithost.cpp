@@ -20,6 +20,8 @@ private slots:
     void tabThroughTheHost_data();
     void tabThroughTheHost();
     void dialogsAndMenusAreWindowsOfTheirOwn();
+    void framesKeptWhenScaled_data();
+    void framesKeptWhenScaled();
 };
 
 void FitHostTest::factor_data()
@@ -170,6 +172,51 @@ void FitHostTest::dialogsAndMenusAreWindowsOfTheirOwn()
     PopupGameMenu(g.f->Handle(), host->mapToGlobal(QPoint(100, 100)), &store, nullptr, nullptr, false);
     QCOMPARE(menuParent, static_cast<QWidget*>(host));
     QVERIFY(!menuEmbedded);
+}
+
+void FitHostTest::framesKeptWhenScaled_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::newRow("1366x768") << 1366 / 1486.0;
+    QTest::newRow("1280x720") << 1280 / 1486.0;
+    QTest::newRow("the floor") << 0.6;
+}
+
+// The memo's frame line, darker than the window and than the memo's own background, shows along each of its
+// four edges in the scaled picture: somewhere within a pixel of where its edge is scaled to, all along that edge.
+void FitHostTest::framesKeptWhenScaled()
+{
+    QFETCH(double, factor);
+    GameWindow g;
+    const QRect memo = g.f->Memo1->Handle()->geometry();
+    FitHost host(g.f->Handle(), factor, {});
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCoreApplication::processEvents();
+    const QImage shown = host.grab().toImage();
+    const QColor base = g.f->Memo1->Handle()->palette().color(QPalette::Base);
+    const QColor window = g.f->Handle()->palette().color(QPalette::Window);
+    auto isLine = [&](int X, int Y) {
+        const QColor c = shown.pixelColor(X, Y);
+        return c.lightness() < std::min(base.lightness(), window.lightness()) - 12;
+    };
+    const QRectF scaled(memo.x() * factor, memo.y() * factor, memo.width() * factor, memo.height() * factor);
+    const int left = int(scaled.left()), top = int(scaled.top());
+    const int right = int(scaled.right()), bottom = int(scaled.bottom());
+    auto lineNear = [&](bool Vertical, int At, int From, int To) {
+        for (int i = From; i < To; ++i) {
+            bool found = false;
+            for (int d = -1; d <= 1 && !found; ++d)
+                found = Vertical ? isLine(At + d, i) : isLine(i, At + d);
+            if (!found)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY2(lineNear(false, top, left + 3, right - 3), "no top edge");
+    QVERIFY2(lineNear(false, bottom, left + 3, right - 3), "no bottom edge");
+    QVERIFY2(lineNear(true, left, top + 3, bottom - 3), "no left edge");
+    QVERIFY2(lineNear(true, right, top + 3, bottom - 3), "no right edge");
 }
 
 QTEST_MAIN(FitHostTest)

@@ -327,11 +327,11 @@ void GamepadTest::backOpensTheMenuAndAChoosesAnItem_data()
     QTest::addColumn<bool>("pausedAfter");
     QTest::addColumn<bool>("soundAfter");
     const QStringList raceMenu{"Pause", "Sound", "Vibration"};
-    const QStringList gameMenu{"Sound", "Vibration", "Race against your best lap"};
+    const QStringList gameMenu{QString::fromUtf8("Race a friend's lap…"), "Sound", "Vibration", "Race against your best lap"};
     QTest::newRow("in a race: Pause chosen resumes") << true << QList<int>{int(B::Down), int(B::A)} << raceMenu << false << true;
     QTest::newRow("in a race: Sound chosen") << true << QList<int>{int(B::Down), int(B::Down), int(B::A)} << raceMenu << true << false;
     QTest::newRow("in a race: B only closes it") << true << QList<int>{int(B::Down), int(B::B)} << raceMenu << true << true;
-    QTest::newRow("between races: Sound chosen") << false << QList<int>{int(B::Down), int(B::A)} << gameMenu << false << false;
+    QTest::newRow("between races: Sound chosen") << false << QList<int>{int(B::Down), int(B::Down), int(B::A)} << gameMenu << false << false;
     QTest::newRow("between races: up round to the ghost") << false << QList<int>{int(B::Up), int(B::A)} << gameMenu << false << true;
     QTest::newRow("between races: B") << false << QList<int>{int(B::B)} << gameMenu << false << true;
 }

@@ -212,7 +212,8 @@ void LanguageTest::window_data()
     const QStringList englishCaptions{"Speed", "Turn Angle", "Start", "End", "Reset", "Start", "Bug Size"};
     const QStringList englishItems{"Easy", "Harder", "Expert"};
     const QStringList englishRace{"Speed=-100", "Missed a gate, 10 minute penalty", " pixels traveled"};
-    const QStringList englishMenu{QString::fromUtf8("Best laps…"), QString::fromUtf8("Forget best laps…")};
+    const QStringList englishMenu{QString::fromUtf8("Best laps…"), QString::fromUtf8("Forget best laps…"),
+                                  QString::fromUtf8("Export best lap…"), QString::fromUtf8("Race a friend's lap…")};
     const QStringList englishDialog{"Best laps", "Bug Size", "Close", "Easy"};
     const QStringList englishQuestion{"Forget best laps", "Yes", "No"};
     for (const auto& [row, env] : std::vector<std::pair<const char*, Environment>>{
@@ -227,7 +228,9 @@ void LanguageTest::window_data()
                            << QStringList{"Leicht", "Mittel", "Experte"} << "Mit den Pfeiltasten oder den Reglern"
                            << "Tarnwick, ein Rennen gegen die Uhr. Hier klicken, um die Tarnwick-Startseite zu besuchen."
                            << QStringList{"Tempo=-100", "Tor verpasst, 10 Minuten Strafe", " Pixel gefahren"}
-                           << QStringList{QString::fromUtf8("Beste Runden…"), QString::fromUtf8("Beste Runden löschen…")}
+                           << QStringList{QString::fromUtf8("Beste Runden…"), QString::fromUtf8("Beste Runden löschen…"),
+                                          QString::fromUtf8("Beste Runde exportieren…"),
+                                          QString::fromUtf8("Gegen die Runde eines Freundes fahren…")}
                            << QStringList{"Beste Runden", QString::fromUtf8("Käfergröße"), QString::fromUtf8("Schließen"), "Leicht"}
                            << QStringList{"Beste Runden löschen", "Ja", "Nein"};
     QTest::newRow("fr_FR") << Environment{{"LANG", "fr_FR.UTF-8"}} << "Tarnwick version 2.0"
@@ -236,7 +239,9 @@ void LanguageTest::window_data()
                            << QStringList{"Facile", "Difficile", "Expert"} << QString::fromUtf8("Utilisez les flèches ou les curseurs")
                            << QString::fromUtf8("Tarnwick, une course contre la montre. Cliquez ici pour visiter la page d’accueil de Tarnwick.")
                            << QStringList{"Vitesse=-100", QString::fromUtf8("Porte manquée\u00a0: 10 minutes de pénalité"), " pixels parcourus"}
-                           << QStringList{QString::fromUtf8("Meilleurs tours…"), QString::fromUtf8("Effacer les meilleurs tours…")}
+                           << QStringList{QString::fromUtf8("Meilleurs tours…"), QString::fromUtf8("Effacer les meilleurs tours…"),
+                                          QString::fromUtf8("Exporter le meilleur tour…"),
+                                          QString::fromUtf8("Affronter le tour d’un ami…")}
                            << QStringList{"Meilleurs tours", QString::fromUtf8("Taille de l’insecte"), "Fermer", "Facile"}
                            << QStringList{"Effacer les meilleurs tours", "Oui", "Non"};
     QTest::newRow("es_ES") << Environment{{"LANG", "es_ES.UTF-8"}} << QString::fromUtf8("Tarnwick versión 2.0")
@@ -245,7 +250,9 @@ void LanguageTest::window_data()
                            << "Use las flechas o arrastre los controles"
                            << QString::fromUtf8("Tarnwick, una carrera contra el reloj. Haga clic aquí para visitar la página de Tarnwick.")
                            << QStringList{"Velocidad=-100", QString::fromUtf8("Se ha saltado una puerta: 10 minutos de penalización"), QString::fromUtf8(" píxeles recorridos")}
-                           << QStringList{QString::fromUtf8("Mejores vueltas…"), QString::fromUtf8("Borrar las mejores vueltas…")}
+                           << QStringList{QString::fromUtf8("Mejores vueltas…"), QString::fromUtf8("Borrar las mejores vueltas…"),
+                                          QString::fromUtf8("Exportar la mejor vuelta…"),
+                                          QString::fromUtf8("Correr contra la vuelta de un amigo…")}
                            << QStringList{"Mejores vueltas", QString::fromUtf8("Tamaño del bicho"), "Cerrar", QString::fromUtf8("Fácil")}
                            << QStringList{"Borrar las mejores vueltas", QString::fromUtf8("Sí"), "No"};
 }

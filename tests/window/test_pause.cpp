@@ -360,7 +360,7 @@ void PauseTest::sound()
 void PauseTest::soundSwitchInTheMenu()
 {
     const TSoundSwitch sound(*settings);
-    QCOMPARE(rightClick({}), (QStringList{"Sound (checked)", "Race against your best lap"}));     // no best laps in this window
+    QCOMPARE(rightClick({}), (QStringList{QString::fromUtf8("Race a friend's lap…"), "Sound (checked)", "Race against your best lap"}));     // no best laps in this window
     rightClick("Sound");
     QVERIFY(!settings->Sound());
     TPlayerSettings reread(dir.path());
@@ -396,15 +396,16 @@ void PauseTest::menuItemsInAndOutOfARace_data()
     QTest::addColumn<QStringList>("items");
     const QString show = QString::fromUtf8("Best laps…"), forget = QString::fromUtf8("Forget best laps…");
     const QString race = "Race against your best lap";
-    QTest::newRow("between races") << "idle" << true << false << QStringList{show, forget, "Sound (checked)", race};
+    const QString share = QString::fromUtf8("Export best lap…"), friendLap = QString::fromUtf8("Race a friend's lap…");
+    QTest::newRow("between races") << "idle" << true << false << QStringList{show, forget, share, friendLap, "Sound (checked)", race};
     QTest::newRow("between races, switches turned") << "idle" << false << true
-                                                    << QStringList{show, forget, "Sound", race + " (checked)"};
+                                                    << QStringList{show, forget, share, friendLap, "Sound", race + " (checked)"};
     QTest::newRow("the start flash: no menu") << "flash" << true << true << QStringList{};
     // The open menu pauses the race, so its Pause is ticked; the ghost is chosen between races only.
     QTest::newRow("a race") << "race" << true << true << QStringList{"Pause (checked)", "Sound (checked)"};
     QTest::newRow("a race, sound off") << "race" << false << false << QStringList{"Pause (checked)", "Sound"};
     QTest::newRow("a race paused with P") << "paused" << true << false << QStringList{"Pause (checked)", "Sound (checked)"};
-    QTest::newRow("after a race") << "after" << true << true << QStringList{show, forget, "Sound (checked)", race + " (checked)"};
+    QTest::newRow("after a race") << "after" << true << true << QStringList{show, forget, share, friendLap, "Sound (checked)", race + " (checked)"};
 }
 
 void PauseTest::menuItemsInAndOutOfARace()

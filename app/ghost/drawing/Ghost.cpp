@@ -20,13 +20,13 @@ TGhostPlace PlaceOf(double TimeMs, const TBugState& Bug)
 }
 
 // A 1 px circle inscribed in a square of Width, on nothing: the pixels the canvas's Ellipse draws.
-QImage OutlinePicture(int Width)
+QImage OutlinePicture(int Width, TColor Color = TGhost::OutlineColor)
 {
     QImage picture(Width, Width, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     TCanvas canvas(&picture);
     canvas.Pen.Width = 1;
-    canvas.Pen.Color = TGhost::OutlineColor;
+    canvas.Pen.Color = Color;
     canvas.Brush.Style = bsClear;
     canvas.Ellipse(0, 0, Width, Width);
     return picture;
@@ -54,9 +54,9 @@ void TGhost::SetScale(long double A)
 void TGhost::BeginRace(int BodyWidth, int HeadWidth)
 {
     if (BodyWidth != bodyWidth || bodyPicture.isNull())
-        bodyPicture = OutlinePicture(BodyWidth);
+        bodyPicture = OutlinePicture(BodyWidth, color);
     if (HeadWidth != headWidth || headPicture.isNull())
-        headPicture = OutlinePicture(HeadWidth);
+        headPicture = OutlinePicture(HeadWidth, color);
     bodyWidth = BodyWidth;
     headWidth = HeadWidth;
     recorded.Clear();
@@ -68,9 +68,9 @@ void TGhost::BeginRace(int BodyWidth, int HeadWidth)
 void TGhost::Pass(double TimeMs, const TBugState& Bug, bool Last)
 {
     const TGhostPlace now = PlaceOf(TimeMs, Bug);
-    if (Last)
+    if (records && Last)
         recorded.AddLast(scale.ToDesign(now));
-    else
+    else if (records)
         recorded.Add(scale.ToDesign(now));
     if (replay)
         Show(replay->At(TimeMs), TimeMs, Last);

@@ -14,10 +14,13 @@ class QWidget;
 class TGhost {
 public:
     static constexpr TColor OutlineColor = 0x00A0A0E8;     // a pale red, 0x00BBGGRR
+    static constexpr TColor FriendOutlineColor = 0x00E0A060;    // a friend's lap: a mid blue
     // ms of race time between two drawings of a moving replay: 14 a second, every seventh pass, whatever its speed.
     static constexpr long LeastPeriodMs = 70;
 
-    explicit TGhost(QWidget* Surface) : surface(Surface) {}
+    // Records: whether the race's own path is kept (a friend's lap only replays).
+    explicit TGhost(QWidget* Surface, TColor Color = OutlineColor, bool Records = true)
+        : surface(Surface), color(Color), records(Records) {}
     // The lap to replay, in the design's pixels; none: no ghost is shown.
     void SetReplay(std::optional<TGhostPath> DesignPath);
     bool HasReplay() const { return replay.has_value(); }
@@ -36,6 +39,8 @@ private:
     static QRegion OutlineAt(const QRect& Box);
     void Show(const TGhostPlace& Place, double TimeMs, bool Exactly);    // Exactly: now, however soon after the last
     QWidget* surface;
+    TColor color;
+    bool records;
     TCourseScale scale;
     std::optional<TGhostPath> designReplay;
     std::optional<TGhostPath> replay;     // in the window's pixels

@@ -1,5 +1,6 @@
 #include "BestNotice.h"
 #include "Language.h"
+#include <algorithm>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -21,19 +22,28 @@ String TBestNotice::Text()
     return GameText("TForm1", "New best!");
 }
 
-void TBestNotice::Show(const TControl* Clock, const TFont& Look)
+void TBestNotice::Show(const TControl* Clock, const TFont& Look, const QStringList& Lines)
 {
     Hide();
+    if (Lines.isEmpty())
+        return;
     font.Assign(Look);
     font.SetStyle(fsBold);
     font.SetColor(NoticeColor);
     TCanvas measure;
     measure.Font.Assign(font);
-    const String text = Text();
-    const int width = measure.TextWidth(text), height = measure.TextHeight(text);
+    int width = 0;
+    for (const QString& line : Lines)
+        width = std::max(width, measure.TextWidth(line));
+    lineHeight = measure.TextHeight(Lines.first());
+    const int height = lineHeight * int(Lines.size());
     // Above the clock: to its sides the Start and the right gate leave no room.
     const int left = Clock->Left() + (Clock->Width() - width) / 2, top = Clock->Top() - Gap - height;
     bounds = {left, top, left + width, top + height};
+    lines = Lines;
+    lineLefts.clear();
+    for (const QString& line : Lines)
+        lineLefts.push_back(left + (width - measure.TextWidth(line)) / 2);
     showing = true;
     Update();
     timer->SetEnabled(true);
@@ -60,5 +70,6 @@ void TBestNotice::Paint(TCanvas& Canvas) const
         return;
     Canvas.Font.Assign(font);
     Canvas.Brush.Style = bsClear;
-    Canvas.TextOut(bounds.Left, bounds.Top, Text());
+    for (int i = 0; i < int(lines.size()); ++i)
+        Canvas.TextOut(lineLefts[size_t(i)], bounds.Top + i * lineHeight, lines[i]);
 }

@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include "FriendLap.h"
 #include "GameShortcuts.h"
 #include "Language.h"
 #include "LapKeeper.h"
@@ -45,25 +48,25 @@ private:
 // (its Spanish says Control).
 [[maybe_unused]] const char* const ControlKeyName = QT_TRANSLATE_NOOP("QShortcut", "Ctrl");
 
-void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store, TGhostFiles* Ghosts)
+void AddRecordsItems(QMenu& Menu, QWidget* Parent, TRecordStore& Store, TGhostFiles* Ghosts, const TBestLapsExtras& Extras)
 {
     QAction* show = Menu.addAction(GameText("RecordsDialog", "Best laps…"));
     show->setShortcut(BestLapsKey);     // shown beside the item; the window's own shortcut serves the key
     show->setShortcutVisibleInContextMenu(true);
-    QObject::connect(show, &QAction::triggered, [Parent, &Store] { ShowBestLaps(Parent, Store); });
+    QObject::connect(show, &QAction::triggered, [Parent, &Store, Extras] { ShowBestLaps(Parent, Store, Extras); });
     Menu.installEventFilter(new BestLapsKeyInMenu(Menu, *show));
     QObject::connect(Menu.addAction(GameText("RecordsDialog", "Forget best laps…")), &QAction::triggered,
                      [Parent, &Store, Ghosts] { ForgetBestLaps(Parent, Store, Ghosts); });
 }
 
-void ShowBestLaps(QWidget* Parent, const TRecordStore& Store)
+void ShowBestLaps(QWidget* Parent, const TRecordStore& Store, const TBestLapsExtras& Extras)
 {
-    QDialog* dialog = NewBestLapsDialog(TopLevelParent(Parent), Store);
+    QDialog* dialog = NewBestLapsDialog(TopLevelParent(Parent), Store, Extras);
     dialog->exec();
     delete dialog;
 }
 
-QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
+QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store, const TBestLapsExtras& Extras)
 {
     auto* dialog = new QDialog(Parent);
     dialog->setWindowTitle(GameText("RecordsDialog", "Best laps"));
@@ -82,9 +85,21 @@ QDialog* NewBestLapsDialog(QWidget* Parent, const TRecordStore& Store)
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QTabWidget* tabs = NewLapTabs(dialog, Store.Laps(), Store.Folded());
+    if (Extras.Export) {
+        QPushButton* exportLap = buttons->addButton(GameText("RecordsDialog", "Export best lap…"), QDialogButtonBox::ActionRole);
+        exportLap->setObjectName("exportBestLap");
+        const auto enable = [exportLap, &Store](int Size) { exportLap->setEnabled(!RankedLaps(Store.Laps(), Size, 1).empty()); };
+        enable(tabs->currentIndex());
+        QObject::connect(tabs, &QTabWidget::currentChanged, exportLap, enable);
+        QObject::connect(exportLap, &QPushButton::clicked, dialog,
+                         [dialog, tabs, Export = Extras.Export] { Export(dialog, tabs->currentIndex()); });
+    }
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(table);
-    layout->addWidget(NewLapTabs(dialog, Store.Laps(), Store.Folded()));
+    layout->addWidget(tabs);
+    if (Extras.Friend)
+        layout->addWidget(NewFriendLapPanel(dialog, *Extras.Friend));
     layout->addWidget(where);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);     // the table's own size: nothing to gain from resizing
