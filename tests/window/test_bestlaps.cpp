@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QScopeGuard>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QMenu>
@@ -393,6 +394,10 @@ void BestLapsTest::dialogReadWithTheKeyboard()
     QVERIFY(cell && cell->tableCellInterface());
     QCOMPARE(cell->text(QAccessible::Name), QString("00:31.000"));
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+    const auto freeHeaders = qScopeGuard([&] {     // the toolkit hands them over unregistered
+        for (QAccessibleInterface* header : headers)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+    });
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers[0]->text(QAccessible::Name), QString("Time"));
     QCOMPARE(cell->state().editable, false);
