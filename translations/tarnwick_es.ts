@@ -340,6 +340,10 @@
         <translation>Exportar la mejor vuelta…</translation>
     </message>
     <message>
+        <source>Lap</source>
+        <translation>Vuelta</translation>
+    </message>
+    <message>
         <source>Best so far: %1; laps without penalty: %2</source>
         <translation>Mejor hasta ahora: %1; vueltas sin penalización: %2</translation>
     </message>

@@ -340,6 +340,10 @@
         <translation>Exporter le meilleur tour…</translation>
     </message>
     <message>
+        <source>Lap</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
         <source>Best so far: %1; laps without penalty: %2</source>
         <translation>Meilleur jusqu’ici : %1 ; tours sans pénalité : %2</translation>
     </message>

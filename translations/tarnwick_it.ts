@@ -340,6 +340,10 @@
         <translation>Esporta il giro migliore…</translation>
     </message>
     <message>
+        <source>Lap</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
         <source>Best so far: %1; laps without penalty: %2</source>
         <translation>Migliore finora: %1; giri senza penalità: %2</translation>
     </message>

@@ -340,6 +340,10 @@
         <translation>Beste ronde exporteren…</translation>
     </message>
     <message>
+        <source>Lap</source>
+        <translation>Ronde</translation>
+    </message>
+    <message>
         <source>Best so far: %1; laps without penalty: %2</source>
         <translation>Beste tot nu toe: %1; ronden zonder straf: %2</translation>
     </message>

@@ -341,6 +341,10 @@
         <translation>Eksportuj najlepsze okrążenie…</translation>
     </message>
     <message>
+        <source>Lap</source>
+        <translation>Okrążenie</translation>
+    </message>
+    <message>
         <source>Best so far: %1; laps without penalty: %2</source>
         <translation>Najlepszy dotąd: %1; okrążenia bez kary: %2</translation>
     </message>

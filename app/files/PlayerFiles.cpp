@@ -1,7 +1,68 @@
 #include "PlayerFiles.h"
+#include <set>
+#include <vector>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include "AppInfo.h"
+
+namespace {
+// The first key an object of Json (valid JSON) repeats, with its byte; false where none does.
+bool RepeatedKey(const QByteArray& Json, QString& Key, qsizetype& At)
+{
+    struct Level {
+        bool Object;
+        bool KeyNext;
+        std::set<QString> Keys;
+    };
+    std::vector<Level> levels;
+    for (qsizetype i = 0; i < Json.size(); ++i) {
+        const char c = Json[i];
+        if (c == '{' || c == '[') {
+            levels.push_back({c == '{', c == '{', {}});
+        } else if (c == '}' || c == ']') {
+            if (!levels.empty())
+                levels.pop_back();
+        } else if (c == ':' && !levels.empty()) {
+            levels.back().KeyNext = false;
+        } else if (c == ',' && !levels.empty()) {
+            levels.back().KeyNext = levels.back().Object;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < Json.size() && Json[i] != '"'; ++i)
+                if (Json[i] == '\\')
+                    ++i;
+            if (levels.empty() || !levels.back().KeyNext)
+                continue;
+            // The key as a parser sees it, escapes read: wrapped in a list, the text is valid JSON on its own.
+            const QString key = QJsonDocument::fromJson("[" + Json.mid(start, i - start + 1) + "]").array().at(0).toString();
+            if (!levels.back().Keys.insert(key).second) {
+                Key = key;
+                At = start;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+}
+
+QJsonDocument ReadJson(const QByteArray& Data, QString& Why)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(Data, &error);
+    if (doc.isNull()) {
+        Why = error.errorString() + " at byte " + QString::number(error.offset);
+        return {};
+    }
+    QString key;
+    qsizetype at = 0;
+    if (RepeatedKey(Data, key, at)) {
+        Why = "the key \"" + key + "\" is repeated at byte " + QString::number(at);
+        return {};
+    }
+    return doc;
+}
 
 TPlayerFolders TPlayerFolders::OfHome()
 {
@@ -24,6 +85,12 @@ TPlayerFile::TPlayerFile(const QString& Folder, const QString& Name, const QStri
 QString TPlayerFile::Path() const
 {
     return Kept() ? QDir(folder).filePath(name) : name;
+}
+
+bool TPlayerFile::Present() const
+{
+    const QFileInfo info(Path());
+    return Kept() && (info.exists() || info.isSymLink());
 }
 
 TReadFile TPlayerFile::Read(qint64 Limit) const

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QString>
 #include "safefile.h"
 
@@ -9,6 +10,10 @@
 
 // A line about the player's files, no newline.
 using TWarning = std::function<void(const QString& Line)>;
+
+// A JSON text read whole or refused: null, with Why, where it is no JSON or an object repeats a key (which JSON
+// parsers read differently: one would see the first list of laps, another the last).
+QJsonDocument ReadJson(const QByteArray& Data, QString& Why);
 
 // Where the player's files live, decided once for all three stores: the XDG data folder (records, ghost paths)
 // and config folder (settings), each under the program's name; both empty without a usable home.
@@ -28,6 +33,7 @@ public:
     QString Path() const;
     QString LockPath() const { return Path() + ".lock"; }
     QString Named(const QString& Why) const { return what + " " + Path() + " " + Why; }    // a clause of a message
+    bool Present() const;                    // anything by its name, a dangling link too
     TReadFile Read(qint64 Limit) const;      // Missing where it is kept nowhere
     // A file that cannot be used is moved aside and said once: "<what> <path> <why>; it was kept as <aside> and
     // <then>". Failed: Trouble is "<what> <path> <why> and cannot be moved aside (<reason>); it is left as it is".

@@ -106,6 +106,12 @@ QString LanguageInUse()
     return Loaded().Code;
 }
 
+QLocale LocaleInUse()
+{
+    const QString& code = Loaded().Code;
+    return code.isEmpty() ? QLocale::c() : QLocale(code);
+}
+
 void InstallLanguage()
 {
     LoadedLanguage& l = Loaded();

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,8 @@ QString ChosenLanguage(const EnvironmentReader& Environment = SystemVariable);
 // installs them in the application object when there is one. False when a shipped language's file is missing.
 bool UseLanguage(const QString& Language);
 QString LanguageInUse();    // empty for English
+// How the language in use writes numbers, dates and times; C for English, whose texts are as described.
+QLocale LocaleInUse();
 
 // Installs the translations loaded, once the application object exists (dialogs' standard buttons need them).
 void InstallLanguage();

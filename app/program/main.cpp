@@ -24,8 +24,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(AppId);
     const TPlayerFolders home = TPlayerFolders::OfHome();
     TRecordStore records(home.Data);
-    records.Load();
     TGhostFiles ghosts(home.Data, WarnOnStandardError);
+    records.KeepWith(&ghosts);     // the best laps' paths are written, and tidied at start, with the records
+    records.Load();
     TPlayerSettings settings(home.Config);
     settings.Load();
     const TSoundSwitch sound(settings);     // before the window: the timer panel clicks as it is made

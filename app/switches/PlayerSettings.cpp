@@ -1,8 +1,7 @@
 #include "PlayerSettings.h"
+#include <vector>
 #include <QDir>
-#include <QSettings>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 
 namespace {
 constexpr const char* FileName = "settings.ini";
@@ -13,26 +12,104 @@ constexpr const char* VibrationKey = "vibration";
 constexpr qint64 MaxBytes = 64 * 1024;     // a few switches; anything larger is no settings file of ours
 constexpr int LockWaitMs = 2000;           // another copy holds the lock only while it reads and writes
 
-// QSettings reads and writes only by path, and waits on a FIFO or on a lock of its own without bounds: it works
-// on a private copy, which the game alone reads and writes.
-class TIniCopy {
-public:
-    explicit TIniCopy(const QByteArray& Ini)
-    {
-        QFile file(path());
-        ok = folder.isValid() && file.open(QIODevice::WriteOnly) && file.write(Ini) == Ini.size();
-    }
-    bool Ok() const { return ok; }
-    QString path() const { return folder.filePath(FileName); }
-    QByteArray Contents() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-private:
-    QTemporaryDir folder;
-    bool ok = false;
+// The INI text is read and changed here, in memory: QSettings reads and writes only by path, through a lock and a
+// temporary file of its own, so a full or odd temporary folder would lose the player's switches.
+struct TIniLine {
+    QString Section;     // "General" for the keys before any section too
+    QString Key;         // empty: a comment, a blank or a section line
+    QString Value;       // quotes taken off
+    QString Raw;         // as written
 };
+
+// The lines of an INI text as QSettings writes it; false where a section line is not closed.
+bool IniLines(const QString& Text, std::vector<TIniLine>& Lines, QStringList& Raw, QString& Why)
+{
+    QString section = "General";
+    Raw = Text.split('\n');
+    if (!Raw.isEmpty() && Raw.back().isEmpty())
+        Raw.removeLast();
+    for (QString& raw : Raw) {
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        const QString line = raw.trimmed();
+        TIniLine parsed{section, {}, {}};
+        if (line.startsWith('[')) {
+            if (!line.endsWith(']') || line.count('[') != 1) {
+                Why = "not in the INI format";
+                return false;
+            }
+            section = parsed.Section = line.mid(1, line.size() - 2).trimmed();
+        } else if (!line.isEmpty() && !line.startsWith(';') && !line.startsWith('#') && line.contains('=')) {
+            parsed.Key = line.left(line.indexOf('=')).trimmed();
+            parsed.Value = parsed.Raw = line.mid(line.indexOf('=') + 1).trimmed();
+            if (parsed.Value.size() >= 2 && parsed.Value.startsWith('"') && parsed.Value.endsWith('"'))
+                parsed.Value = parsed.Value.mid(1, parsed.Value.size() - 2);
+        }
+        Lines.push_back(parsed);
+    }
+    return true;
+}
+
+// A string as QSettings writes it in INI, and read back: escapes for control characters, quotes and backslashes,
+// and quotes around one with a separator or a blank at either end.
+QString IniEscaped(const QString& Text)
+{
+    QString out = Text.startsWith('@') ? "@" : "";
+    bool quoted = Text.startsWith(' ') || Text.endsWith(' ');
+    bool hexNext = false;     // a hex digit right after a \\x escape is escaped too, or it would join it
+    for (const QChar c : Text) {
+        const char16_t u = c.unicode();
+        quoted = quoted || u == ';' || u == ',' || u == '=';
+        const bool hex = hexNext && QString("0123456789abcdefABCDEF").contains(c);
+        hexNext = false;
+        if (hex || (u < 0x20 && !QString("\a\b\f\n\r\t\v").contains(c))) {
+            out += QString("\\x%1").arg(unsigned(u), 0, 16);
+            hexNext = true;
+            continue;
+        }
+        switch (u) {
+        case '\a': out += "\\a"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\v': out += "\\v"; break;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c;
+        }
+    }
+    return quoted ? '"' + out + '"' : out;
+}
+
+QString IniUnescaped(const QString& Raw)
+{
+    QString out;
+    for (qsizetype i = 0; i < Raw.size(); ++i) {
+        const QChar c = Raw[i];
+        if (c == '"')
+            continue;
+        if (c != '\\' || i + 1 == Raw.size()) {
+            out += c;
+            continue;
+        }
+        const QChar e = Raw[++i];
+        static const QString plain = "abfnrtv", real = "\a\b\f\n\r\t\v";
+        if (plain.contains(e)) {
+            out += real[plain.indexOf(e)];
+        } else if (e == 'x') {
+            qsizetype end = i + 1;
+            while (end < Raw.size() && end < i + 5 && QString("0123456789abcdefABCDEF").contains(Raw[end]))
+                ++end;
+            out += QChar(char16_t(Raw.mid(i + 1, end - i - 1).toUInt(nullptr, 16)));
+            i = end - 1;
+        } else {
+            out += e;     // \\, \", \', \?
+        }
+    }
+    return out.startsWith("@@") ? out.mid(1) : out;
+}
 
 bool PlainText(const QByteArray& Data)
 {
@@ -44,16 +121,17 @@ bool PlainText(const QByteArray& Data)
 }
 
 // A switch as QSettings writes it in INI: "true" or "false"; anything else makes the file unreadable.
-bool ReadSwitch(const QSettings& S, const char* Key, bool& Value, QString& Why)
+bool ReadSwitch(const std::vector<TIniLine>& Lines, const char* Key, bool& Value, QString& Why)
 {
-    if (!S.contains(Key))
-        return true;
-    const QString text = S.value(Key).toString();
-    if (text != "true" && text != "false") {
-        Why = QString("%1 is neither true nor false").arg(Key);
-        return false;
+    for (const TIniLine& line : Lines) {
+        if (line.Section != "General" || line.Key != Key)
+            continue;
+        if (line.Value != "true" && line.Value != "false") {
+            Why = QString("%1 is neither true nor false").arg(Key);
+            return false;
+        }
+        Value = line.Value == "true";
     }
-    Value = text == "true";
     return true;
 }
 
@@ -63,37 +141,41 @@ bool ParseSwitches(const QByteArray& Ini, bool& Sound, bool& Ghost, bool& Vibrat
         Why = "not text";
         return false;
     }
-    const TIniCopy copy(Ini);
-    if (!copy.Ok()) {
-        Why = "no room for a temporary copy";
+    std::vector<TIniLine> lines;
+    QStringList raw;
+    if (!IniLines(QString::fromUtf8(Ini), lines, raw, Why))
         return false;
-    }
-    const QSettings s(copy.path(), QSettings::IniFormat);
-    if (s.status() != QSettings::NoError) {
-        Why = "not in the INI format";
-        return false;
-    }
-    if (s.contains(PlayerNameKey))
-        Name = s.value(PlayerNameKey).toString();
-    return ReadSwitch(s, SoundKey, Sound, Why) && ReadSwitch(s, GhostKey, Ghost, Why)
-           && ReadSwitch(s, VibrationKey, Vibration, Why);
+    for (const TIniLine& line : lines)
+        if (line.Section == "General" && line.Key == PlayerNameKey)
+            Name = IniUnescaped(line.Raw);
+    return ReadSwitch(lines, SoundKey, Sound, Why) && ReadSwitch(lines, GhostKey, Ghost, Why)
+           && ReadSwitch(lines, VibrationKey, Vibration, Why);
 }
 
-// Only the key changes: what another copy wrote in the file stays, unknown keys of a newer version too.
-bool WithSwitch(const QByteArray& Ini, const char* Key, const QVariant& Value, QByteArray& Result)
+// Only the key's line changes: what another copy wrote in the file stays, unknown keys of a newer version too.
+QByteArray WithSwitch(const QByteArray& Ini, const char* Key, const QString& Value)
 {
-    const TIniCopy copy(Ini);
-    if (!copy.Ok())
-        return false;
-    {
-        QSettings s(copy.path(), QSettings::IniFormat);
-        s.setValue(Key, Value);
-        s.sync();
-        if (s.status() != QSettings::NoError)
-            return false;
+    std::vector<TIniLine> lines;
+    QStringList raw;
+    QString why;
+    IniLines(QString::fromUtf8(Ini), lines, raw, why);     // the file was read as INI under the same lock
+    const QString line = QString(Key) + "=" + Value;
+    qsizetype lastOfGeneral = -1;     // its header or its last key
+    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+        if (lines[i].Section != "General")
+            continue;
+        if (lines[i].Key == Key) {
+            raw[i] = line;
+            return (raw.join('\n') + '\n').toUtf8();
+        }
+        if (!lines[i].Key.isEmpty() || raw[i].trimmed().startsWith('['))
+            lastOfGeneral = i;
     }
-    Result = copy.Contents();
-    return true;
+    if (lastOfGeneral >= 0)
+        raw.insert(lastOfGeneral + 1, line);
+    else
+        raw = QStringList{"[General]", line} + raw;
+    return (raw.join('\n') + '\n').toUtf8();
 }
 }
 
@@ -124,6 +206,8 @@ void TPlayerSettings::Load()
         return;     // no home to keep them in, or none kept yet
     TFileLock lock(file.LockPath(), file.Folder());
     const bool locked = lock.Lock(LockWaitMs) == TFileLock::Locked;
+    if (locked)     // only then: another copy's write in progress is never taken for a leftover
+        file.RemoveLeftovers();
     QByteArray ini;
     Current(ini, "the game starts with the default settings", lock, locked);
 }
@@ -165,32 +249,32 @@ bool TPlayerSettings::Current(QByteArray& Ini, const QString& Then, const TFileL
 
 void TPlayerSettings::SetSound(bool On)
 {
-    Write(SoundKey, On);
+    Write(SoundKey, On ? "true" : "false");
     sound = On;
 }
 
 void TPlayerSettings::SetGhost(bool On)
 {
-    Write(GhostKey, On);
+    Write(GhostKey, On ? "true" : "false");
     ghost = On;
 }
 
 void TPlayerSettings::SetVibration(bool On)
 {
-    Write(VibrationKey, On);
+    Write(VibrationKey, On ? "true" : "false");
     vibration = On;
 }
 
 void TPlayerSettings::SetPlayerName(const QString& Name)
 {
-    Write(PlayerNameKey, Name);
+    Write(PlayerNameKey, IniEscaped(Name));
     playerName = Name;
 }
 
-void TPlayerSettings::Write(const char* Key, const QVariant& Value)
+void TPlayerSettings::Write(const char* Key, const QString& Value)
 {
     QString error;
-    QByteArray ini, written;
+    QByteArray ini;
     if (untouchable) {
         error = "an unreadable file is in its place";
     } else if (!file.Kept()) {
@@ -201,9 +285,7 @@ void TPlayerSettings::Write(const char* Key, const QVariant& Value)
             error = lock.Why();
         else if (!Current(ini, "a new file is started", lock, true))
             error = "an unreadable file is in its place";
-        else if (!WithSwitch(ini, Key, Value, written))
-            error = "the settings could not be put in the INI format";
-        else if (!file.Write(written, error) && error.isEmpty())
+        else if (!file.Write(WithSwitch(ini, Key, Value), error) && error.isEmpty())
             error = "it could not be written";
     }
     if (!error.isEmpty() && !warnedUnwritable) {

@@ -2,7 +2,6 @@
 #include <optional>
 #include <QByteArray>
 #include <QString>
-#include <QVariant>
 #include "PlayerFiles.h"
 #include "StandardError.h"
 
@@ -29,7 +28,7 @@ public:
     static QString DefaultFolder();     // the player's config folder; empty without a usable home
 
 private:
-    void Write(const char* Key, const QVariant& Value);
+    void Write(const char* Key, const QString& Value);     // Value as INI text
     // Under the lock: the file's INI text as it is now, its switches taken; a broken file is moved aside (Then follows
     // that in the message). False: a broken file stays in the way.
     bool Current(QByteArray& Ini, const QString& Then, const TFileLock& Lock, bool Locked);

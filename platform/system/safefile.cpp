@@ -199,7 +199,7 @@ bool WriteFileAtomically(const QString& Path, const QByteArray& Data, QString& W
         if (::realpath(target.constData(), resolved))
             target = resolved;
     }
-    QByteArray temporary = target + ".XXXXXX";
+    QByteArray temporary = Native(TemporaryStem(QFile::decodeName(target))) + "XXXXXX";
     Fd fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.Get() < 0) {
         Why = "cannot be written (" + FileErrorText(errno) + ")";
@@ -219,6 +219,11 @@ bool WriteFileAtomically(const QString& Path, const QByteArray& Data, QString& W
         return fail(errno);
     if (::rename(temporary.constData(), target.constData()) != 0)
         return fail(errno);
+    // The rename reaches the disk only with its folder: a power cut right after it could lose the new file.
+    const QByteArray folder = Native(QFileInfo(QFile::decodeName(target)).path());
+    Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() >= 0)
+        ::fsync(dir.Get());
     return true;
 }
 
@@ -271,10 +276,16 @@ TAside MoveAside(const QString& Path, const TFileId& Seen, const QString& Stem, 
     return TAside::Failed;
 }
 
+QString TemporaryStem(const QString& Path)
+{
+    const QFileInfo info(Path);
+    return info.path() + "/." + info.fileName() + ".being-written-";
+}
+
 int RemoveLeftoverTemporaries(const QString& Path)
 {
     const QFileInfo info(Path);
-    const QString prefix = info.fileName() + ".";
+    const QString prefix = QFileInfo(TemporaryStem(Path)).fileName();
     int removed = 0;
     for (const QFileInfo& entry : QDir(info.path()).entryInfoList({prefix + "??????"}, QDir::Files | QDir::Hidden | QDir::System)) {
         struct stat s {};

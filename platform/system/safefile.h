@@ -7,7 +7,8 @@
 // game hang or lose what it writes:
 //  - ReadRegularFile reads a file only when it is a regular file no larger than a limit; a FIFO, socket, device or
 //    folder is refused without being opened for reading, a larger file without being read.
-//  - WriteFileAtomically replaces a file whole: a failure or a kill part-way leaves the previous file as it was.
+//  - WriteFileAtomically replaces a file whole: a failure or a kill part-way leaves the previous file as it was;
+//    the folder is synced after the rename.
 //  - MoveAside keeps a file that cannot be used under a new name beside it, never replacing anything.
 //  - TFileLock guards a read-and-rewrite shared with other copies of the game: it never blocks beyond its wait.
 //  - RemoveLeftoverTemporaries removes what killed writes left, while the lock is held.
@@ -44,7 +45,10 @@ TAside MoveAside(const QString& Path, const TFileId& Seen, const QString& Stem, 
 // The stem a file that cannot be used is kept under: Path + ".unreadable-" and the local date and time.
 QString AsideStem(const QString& Path);
 
-// Removes the temporary files of WriteFileAtomically beside Path (Path + "." and six letters or digits); the count.
+// Where WriteFileAtomically writes before its rename, six letters or digits after this: a hidden name beside
+// Path that no player would choose (".records.json.being-written-"), so that a clean-up takes nothing of theirs.
+QString TemporaryStem(const QString& Path);
+// Removes the temporary files a killed WriteFileAtomically left beside Path, and only those; the count.
 int RemoveLeftoverTemporaries(const QString& Path);
 
 // An exclusive lock on a lock file beside the data, shared with every copy of the game (and with QLockFile):

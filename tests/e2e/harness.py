@@ -94,6 +94,12 @@ def dark_mask(picture, left, top, width, height):
                      if dark(rgb))
 
 
+def project_version():
+    """The version the build gives the program, from the one place it is kept."""
+    with open(os.path.join(REPO, "CMakeLists.txt"), encoding="utf-8") as f:
+        return re.search(r"project\(\w+ VERSION ([\d.]+)", f.read()).group(1)
+
+
 def shots_dir():
     path = os.environ.get("TARNWICK_E2E_SHOTS") or os.path.join(tempfile.gettempdir(), "tarnwick-e2e-shots")
     os.makedirs(path, exist_ok=True)

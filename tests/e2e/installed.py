@@ -11,7 +11,7 @@ import tempfile
 import time
 
 from course import GREEN, watch_flash
-from harness import Game, XServer, centre, layout, near
+from harness import Game, XServer, centre, layout, near, project_version
 from homepages import PAGES, HomePageChecks, shipped_languages
 from opener import Opener
 
@@ -138,7 +138,7 @@ class InstalledTreeChecks(HomePageChecks):
             text = f.read()
         self.assertIn(f"<id>{APP_ID}</id>", text)
         self.assertIn(f'<launchable type="desktop-id">{os.path.basename(DESKTOP)}</launchable>', text)
-        self.assertRegex(text, r'<release version="2\.0"')
+        self.assertRegex(text, rf'<release version="{re.escape(project_version())}"')
         self.assertRegex(text, rf"<provides>(.|\n)*<mediatype>{LAP_TYPE}</mediatype>(.|\n)*</provides>")
         for language in LANGUAGES:
             self.assertRegex(text, f'<summary xml:lang="{language}">', "the software centre's text in the game's languages")
@@ -211,7 +211,7 @@ class InstalledTreeChecks(HomePageChecks):
         with open(self.path(COPYRIGHT), encoding="utf-8") as f:
             self.assertRegex(f.read(), r"^Format: https://www\.debian\.org/doc/packaging-manuals/copyright-format/")
         with gzip.open(self.path(CHANGELOG), "rt", encoding="utf-8") as f:
-            self.assertRegex(f.readline(), r"^tarnwick \(2\.0\) ")
+            self.assertRegex(f.readline(), rf"^tarnwick \({re.escape(project_version())}\) ")
 
 
 def race_a_lap(test, binary, player_data, prefix):

@@ -11,14 +11,9 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import REPO, Game, XServer  # noqa: E402
+from harness import Game, XServer, project_version  # noqa: E402
 
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
-
-
-def project_version():
-    with open(os.path.join(REPO, "CMakeLists.txt"), encoding="utf-8") as f:
-        return re.search(r"project\(\w+ VERSION ([\d.]+)", f.read()).group(1)
 
 
 def run_without_display(*args, **variables):

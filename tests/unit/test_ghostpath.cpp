@@ -321,6 +321,9 @@ void GhostPathTest::brokenPathIsKeptAside_data()
     QTest::newRow("going back in time")
         << QByteArray(R"({"version": 1, "bugSize": "Easy", "lap": {"when": "2026-12-22T16:30:00", "timeMs": 2000,)"
                       R"( "distance": 200}, "places": [10, 504, 346, 518, 329, 0, 504, 345, 518, 328]})");
+    QTest::newRow("a repeated list of places")
+        << QByteArray(R"({"version": 1, "bugSize": "Easy", "lap": {"when": "2026-12-22T16:30:00", "timeMs": 2000,)"
+                      R"( "distance": 200}, "places": [0, 504, 346, 518, 329], "places": []})");
     QTest::newRow("a named pipe") << QByteArray("<fifo>");
 }
 
@@ -353,7 +356,7 @@ void GhostPathTest::forget()
 {
     QVERIFY(files().Save(Best, UpAndRight()));
     files().Forget();
-    QVERIFY(!QFile::exists(files().Path(0)));
+    QVERIFY(!QFile::exists(files().Path(Best)));
     QVERIFY(!files().Load(Best));
 }
 
@@ -370,7 +373,7 @@ void GhostPathTest::noHomeTouchesNothing()
     QFETCH(QByteArray, contents);
     if (contents.isEmpty()) {
         QVERIFY(files().Save(Best, UpAndRight()));
-        contents = Contents(files().Path(0));
+        contents = Contents(files().Path(Best));
     }
     const QString startedIn = dir.path() + "/started-here";
     QVERIFY(QDir().mkpath(startedIn));

@@ -341,6 +341,22 @@ void RecordsTest::brokenFileIsKeptAside_data()
     QTest::newRow("folded laps not understood")
         << QByteArray(R"({"version": 1, "laps": [], "folded": {"Easy": {"laps": 3, "penaltyLaps": 4}}})")
         << "cannot be understood";
+    // Read whole or not at all: parsers differ on which of a repeated key's values counts.
+    QTest::newRow("a repeated list of laps")
+        << QByteArray(R"({"version": 1, "laps": [{"when": "2026-12-22T16:30:00", "bugSize": "Easy", "timeMs": 19000,)"
+                      R"( "distance": 1370, "penalty": false}], "laps": []})")
+        << "the key \"laps\" is repeated";
+    QTest::newRow("a repeated field of a lap")
+        << QByteArray(R"({"version": 1, "laps": [{"when": "2026-12-22T16:30:00", "bugSize": "Easy", "timeMs": 19000,)"
+                      R"( "distance": 1370, "penalty": false, "timeMs": 1}]})")
+        << "the key \"timeMs\" is repeated";
+    QTest::newRow("a repeated key written with an escape")
+        << QByteArray(R"({"version": 1, "laps": [], "l\u0061ps": []})") << "the key \"laps\" is repeated";
+    // A count is a 32-bit whole number: the laps of a Bug Size, folded ones with those listed, must fit in one.
+    QTest::newRow("more folded laps than a count holds")
+        << QByteArray(R"({"version": 1, "laps": [{"when": "2026-12-22T16:30:00", "bugSize": "Easy", "timeMs": 19000,)"
+                      R"( "distance": 1370, "penalty": false}], "folded": {"Easy": {"laps": 2147483647, "penaltyLaps": 0}}})")
+        << "more laps of Easy than can be counted";
     QTest::newRow("newer version") << QByteArray(R"({"version": 2, "laps": [], "ghosts": {}})") << "newer version";
     QTest::newRow("a folder") << QByteArray("<folder>") << "is a folder";
 }
@@ -432,7 +448,7 @@ void RecordsTest::leftoverTemporaryFileKeepsEveryLap()
         s.Add(Lap(1, 30000, 1500));
     }
     // A write killed before its rename leaves a partial temporary file beside the intact one.
-    Write(folder() + "/records.json.Kx81pQ", R"({"version": 1, "laps": [{"when": "2026-12-22)");
+    Write(folder() + "/.records.json.being-written-Kx81pQ", R"({"version": 1, "laps": [{"when": "2026-12-22)");
     TRecordStore s = store();
     s.Load();
     QCOMPARE(s.Laps().size(), size_t(2));

@@ -203,19 +203,24 @@ void RecordStorageTest::leftoverTemporaries_data()
 void RecordStorageTest::leftoverTemporaries()
 {
     QFETCH(bool, held);
-    for (const char* name : {"records.json.Kx81pQ", "records.json.a1b2c3"})
+    for (const char* name : {".records.json.being-written-Kx81pQ", ".records.json.being-written-a1b2c3"})
         Write(folder() + "/" + name, "{\"version\": 1, \"laps\": [");
-    Write(folder() + "/records.json.notes", "mine");
+    // The player's own copies, whatever their names look like, are kept through a start.
+    for (const char* name : {"records.json.notes", "records.json.backup", "records.json.old001", "records.json.2024ab"})
+        Write(folder() + "/" + name, "mine");
     OtherCopysLock other(path() + ".lock");
     if (held)
         QVERIFY(other.Held());
     TRecordStore s = store();
     s.Load();
-    QStringList left = QDir(folder()).entryList({"records.json.*"}, QDir::Files);
+    QStringList left = QDir(folder()).entryList({"*records.json*"}, QDir::Files | QDir::Hidden);
     left.sort();
-    QStringList expected{"records.json.notes"};
+    const QStringList own{"records.json.2024ab", "records.json.backup", "records.json.notes", "records.json.old001"};
+    QStringList expected = own;
     if (held)
-        expected = QStringList{"records.json.Kx81pQ", "records.json.a1b2c3", "records.json.lock", "records.json.notes"};
+        expected = QStringList{".records.json.being-written-Kx81pQ", ".records.json.being-written-a1b2c3"} + own
+                   + QStringList{"records.json.lock"};
+    expected.sort();
     QCOMPARE(left, expected);
     QCOMPARE(warnings, QStringList());
 }

@@ -276,14 +276,19 @@ void TestSafeFile::lockHeldByAnother()
 
 void TestSafeFile::leftoverTemporaries()
 {
-    for (const char* name : {"records.json.AbC123", "records.json.zzzzzz", "records.json.lock", "records.json.ab",
-                             "records.json.unreadable-2026-01-01T10-00-00", "records.json.abc-12", "other.json.abc123"})
+    // The player's own copies look like the temporary names of old: they are theirs, never removed.
+    for (const char* name : {".records.json.being-written-AbC123", ".records.json.being-written-zzzzzz",
+                             "records.json.AbC123", "records.json.backup", "records.json.old001", "records.json.2024ab",
+                             "records.json.lock", ".records.json.being-written-ab", "records.json.unreadable-2026-01-01T10-00-00",
+                             ".other.json.being-written-abc123"})
         Write(Path(name), "x");
-    QVERIFY(QDir().mkdir(Path("records.json.folder")));
+    QVERIFY(QDir().mkdir(Path(".records.json.being-written-folder")));
     QCOMPARE(RemoveLeftoverTemporaries(Path()), 2);
     QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             (QStringList{"other.json.abc123", "records.json.ab", "records.json.abc-12", "records.json.folder",
-                          "records.json.lock", "records.json.unreadable-2026-01-01T10-00-00"}));
+             (QStringList{".other.json.being-written-abc123", ".records.json.being-written-ab",
+                          ".records.json.being-written-folder", "records.json.2024ab", "records.json.AbC123",
+                          "records.json.backup", "records.json.lock", "records.json.old001",
+                          "records.json.unreadable-2026-01-01T10-00-00"}));
 }
 
 void TestSafeFile::xdgFolders_data()

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <future>
+#include <sys/mount.h>
+#include <QScopeGuard>
 
 #include "PlayerSettings.h"
 #include "test_files.h"
@@ -50,6 +52,9 @@ private slots:
     void aLockThatIsNoFileIsPassedOver();
     void unwritableFolder();
     void noFolderWithoutAHome();
+    void leftoversGoAtStart();
+    void oddTemporaryFolder_data();
+    void oddTemporaryFolder();
     void defaultFolder_data();
     void defaultFolder();
 };
@@ -244,6 +249,66 @@ void SettingsTest::defaultFolder()
     else
         qunsetenv("XDG_CONFIG_HOME");
     QCOMPARE(found, expected == "<no home>" ? QString() : expected.replace("~", QDir::homePath()));
+}
+
+// What a killed write left goes at start, under the lock; the player's own copies stay, whatever their names.
+void SettingsTest::leftoversGoAtStart()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    Write(path(), "[General]\nsound=false\n");
+    Write(folder() + "/.settings.ini.being-written-Ab12Cd", "[General]\nsou");
+    for (const char* own : {"settings.ini.backup", "settings.ini.old001", "settings.ini.2024ab"})
+        Write(folder() + "/" + own, "mine");
+    TPlayerSettings s = settings();
+    s.Load();
+    QVERIFY(!s.Sound());
+    QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"settings.ini", "settings.ini.2024ab", "settings.ini.backup", "settings.ini.old001"}));
+    QCOMPARE(warnings, QStringList());
+}
+
+void SettingsTest::oddTemporaryFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("TMPDIR names a file") << "file";
+    QTest::newRow("TMPDIR names nothing") << "missing";
+    QTest::newRow("TMPDIR is full") << "full";
+}
+
+// The switches never depend on a temporary folder: with none usable the saved ones are read and changed all the same.
+void SettingsTest::oddTemporaryFolder()
+{
+    QFETCH(QString, kind);
+    QVERIFY(QDir().mkpath(folder()));
+    Write(path(), "[General]\nsound=false\nghost=true\n");
+    const QString tmp = dir.path() + "/tmp-" + kind;
+    if (kind == "file") {
+        Write(tmp, "a file");
+    } else if (kind == "full") {
+        QVERIFY(QDir().mkpath(tmp));
+        KeepMountsPrivate();
+        if (mount("tmpfs", QFile::encodeName(tmp).constData(), "tmpfs", 0, "size=16k") != 0)
+            QSKIP("no small file system can be mounted here");
+        QFile fill(tmp + "/fill");
+        QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (fill.write(QByteArray(1024, 'x')) == 1024) {
+        }
+    }
+    const auto unmount = qScopeGuard([&] {
+        if (kind == "full")
+            umount2(QFile::encodeName(tmp).constData(), MNT_DETACH);
+    });
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    TPlayerSettings s = settings();
+    s.Load();
+    const bool sound = s.Sound(), ghost = s.Ghost();
+    s.SetSound(true);
+    qputenv("TMPDIR", before);
+    QVERIFY(!sound);
+    QVERIFY(ghost);
+    QCOMPARE(warnings, QStringList());
+    QVERIFY(Contents(path()).contains("sound=true") && Contents(path()).contains("ghost=true"));
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

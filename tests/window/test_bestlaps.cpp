@@ -343,7 +343,8 @@ void BestLapsTest::forget()
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(int, key);
     QFETCH(size_t, left);
-    store->Add({"2026-12-22T16:35:00", 2, 19500, 1370, false});
+    const TLap best{"2026-12-22T16:35:00", 2, 19500, 1370, false};
+    store->Add(best);
     TGhostPath path;
     path.Add({0, 499, 346, 516, 327});
     QVERIFY(TGhostFiles(dir.path(), [](const QString&) {}).Save(store->Laps()[0], path));
@@ -363,7 +364,7 @@ void BestLapsTest::forget()
     QCOMPARE(store->Laps().size(), left);
     reload();
     QCOMPARE(store->Laps().size(), left);
-    QCOMPARE(QFile::exists(dir.filePath("ghost-Expert.json")), left > 0);     // the best lap's path goes with it
+    QCOMPARE(QFile::exists(ghosts->Path(best)), left > 0);     // the best lap's path goes with it
 }
 
 // Each table is a Tab stop, read-only, read cell by cell with its column's header; the chart says what it shows.

@@ -330,7 +330,7 @@ void GhostTest::newBestKeepsItsPath()
     };
     race(2);
     QCOMPARE(f->MsgLbl->Caption(), QString("Missed a gate, 10 minute penalty"));
-    QVERIFY(!QFile::exists(ghosts->Path(0)));     // no clean lap: no best, no path
+    QCOMPARE(QDir(dir.path()).entryList({"ghost-*"}, QDir::Files), QStringList());     // no clean lap: no best, no path
 
     // A clean lap: the gates jumped through in one pass each, clockwise, the last one over the End line.
     std::vector<TGhostPlace> passes;
@@ -418,13 +418,13 @@ void GhostTest::offOrBrokenMeansNoGhost()
     open(on);
     seedBest();
     if (version != 1) {
-        QJsonObject kept = QJsonDocument::fromJson(Contents(ghosts->Path(0))).object();
+        QJsonObject kept = QJsonDocument::fromJson(Contents(ghosts->Path(Best))).object();
         QCOMPARE(kept.value("version").toInt(), 1);
         kept["version"] = version;
         file = QJsonDocument(kept).toJson();
     }
     if (!file.isEmpty()) {
-        QFile broken(ghosts->Path(0));
+        QFile broken(ghosts->Path(Best));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write(file);
     }
@@ -438,7 +438,7 @@ void GhostTest::offOrBrokenMeansNoGhost()
     QVERIFY(!seen);
     QCOMPARE(warnings.size(), int(warned));
     if (warned)
-        QVERIFY2(warnings[0].contains(ghosts->Path(0)) && warnings[0].contains("without a ghost"), qPrintable(warnings[0]));
+        QVERIFY2(warnings[0].contains(ghosts->Path(Best)) && warnings[0].contains("without a ghost"), qPrintable(warnings[0]));
     QCOMPARE(f->MsgLbl->Caption(), QString());     // the race ran on
 }
 
@@ -459,7 +459,7 @@ void GhostTest::onlyANewBestReplacesThePath()
     open(true);
     store->Add(best);
     QVERIFY(ghosts->Save(best, UpAndRight()));
-    const QByteArray before = Contents(ghosts->Path(best.BugSize));
+    const QByteArray before = Contents(ghosts->Path(best));
     Point at = EasyHome;
     driver.OnPass = [&](int n) {
         CleanLapPass(f, fakes.Clock, at, n, 12.345);
@@ -472,11 +472,11 @@ void GhostTest::onlyANewBestReplacesThePath()
     QVERIFY(lap.TimeMs > 1000 && lap.TimeMs < 3600000);
     TGhostFiles again(dir.path(), [this](const QString& Line) { warnings << Line; });
     QCOMPARE(again.Load(lap).has_value(), replaced);
-    if (best.BugSize == lap.BugSize)
-        QVERIFY2((Contents(ghosts->Path(0)) == before) != replaced,
-                 replaced ? "the new best lap's path was not kept" : "a lap that is not the best replaced the best lap's path");
+    if (best.BugSize == lap.BugSize)     // the previous best's path goes with its place, and only then
+        QVERIFY2((Contents(ghosts->Path(best)) == before) != replaced,
+                 replaced ? "the previous best lap's path outlived its place" : "a lap that is not the best replaced the best lap's path");
     else
-        QCOMPARE(Contents(ghosts->Path(best.BugSize)), before);     // another Bug Size's path is left alone
+        QCOMPARE(Contents(ghosts->Path(best)), before);     // another Bug Size's path is left alone
     QCOMPARE(warnings, QStringList());
 }
 
@@ -513,7 +513,7 @@ void GhostTest::outlineGoneAfterResetAndForget()
                     box->button(QMessageBox::Yes)->click();
             });
             RightClickMenu(f->Handle(), Background, QString::fromUtf8("Forget best laps…"));
-            QVERIFY(!QFile::exists(ghosts->Path(0)));
+            QVERIFY(!QFile::exists(ghosts->Path(Best)));
         }
     }
     QCoreApplication::processEvents();

@@ -18,12 +18,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBlock>
 
 #include "CommandLine.h"
 #include "Language.h"
+#include "LocalTimes.h"
 #include "LayoutTexts.h"
 #include "RecordStore.h"
 #include "RecordsDialog.h"
@@ -122,6 +125,10 @@ private slots:
     void shortcutNames();
     void plurals_data();
     void plurals();
+    void localTimes_data();
+    void localTimes();
+    void faces_data();
+    void faces();
     void commandLine_data();
     void commandLine();
 };
@@ -483,6 +490,79 @@ void LanguageTest::plurals()
     }
     QCOMPARE(distances, distance);
     QCOMPARE(penalties, penalty);
+}
+
+void LanguageTest::localTimes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("time");     // a lap of 26.001 s
+    QTest::addColumn<QString>("date");     // run at 2027-01-01T18:04:50
+    QTest::addColumn<QString>("tick");     // the chart's time axis at 25.5 s
+    QTest::newRow("English, as stored") << "" << "00:26.001" << "2027-01-01 18:04:50" << "00:25.5";
+    QTest::newRow("German") << "de" << "00:26,001" << "01.01.27 18:04:50" << "00:25,5";
+    QTest::newRow("French") << "fr" << "00:26,001" << "01/01/2027 18:04:50" << "00:25,5";
+    QTest::newRow("Spanish") << "es" << "00:26,001" << "1/1/27 18:04:50" << "00:25,5";
+    QTest::newRow("Italian") << "it" << "00:26,001" << "01/01/27 18:04:50" << "00:25,5";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "00:26,001" << "01/01/2027 18:04:50" << "00:25,5";
+    QTest::newRow("Polish") << "pl" << "00:26,001" << "1.01.2027 18:04:50" << "00:25,5";
+    QTest::newRow("Dutch") << "nl" << "00:26,001" << "01-01-2027 18:04:50" << "00:25,5";
+}
+
+// The best laps' times and dates as the player's language writes them; the race's own clock stays as described.
+void LanguageTest::localTimes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, time);
+    QFETCH(QString, date);
+    QFETCH(QString, tick);
+    QVERIFY(UseLanguage(language));
+    QVERIFY(OpenShownGame(form));
+    TRecordStore store(dir.path());
+    store.Load();
+    store.Add({"2027-01-01T18:04:50", 0, 26001, 1370, false});
+    std::unique_ptr<QDialog> laps(NewBestLapsDialog(form->Handle(), store));
+    const auto* tabs = laps->findChild<QTabWidget*>("lapTabs");
+    QVERIFY(tabs);
+    const auto* table = tabs->widget(0)->findChild<QTableWidget*>("rankedLaps");     // Easy's
+    QVERIFY(table && table->item(0, 1) && table->item(0, 3));
+    QCOMPARE(table->item(0, 1)->text(), time);
+    QCOMPARE(table->item(0, 3)->text(), date);
+    QCOMPARE(LocalAxisTime(25500), tick);
+    QCOMPARE(LocalAxisTime(26000), QString("00:26"));
+    QVERIFY(store.Forget());
+}
+
+void LanguageTest::faces_data()
+{
+    fits_data();
+}
+
+// The faces the window draws its texts in, the twins of the stored ones, hold every letter of each language
+// (Polish ą ę ł ń ó ś ź ż among them): no text falls back to another face.
+void LanguageTest::faces()
+{
+    QFETCH(QString, language);
+    QVERIFY(UseLanguage(language));
+    QVERIFY(OpenShownGame(form));
+    std::vector<std::pair<QFont, QString>> drawn;
+    for (TLabel* l : {form->Label11, form->Label1, form->VLabel, form->ALabel, form->StartLbl, form->EndLbl, form->DistanceLbl})
+        drawn.push_back({l->Font()->ToQFont(), l->Caption()});
+    const QFont message = form->MsgLbl->Font()->ToQFont();
+    for (const char* text : {"Missed a gate, 10 minute penalty", "Finished!", "Paused", "New best!"})
+        drawn.push_back({message, GameText("TForm1", text)});
+    drawn.push_back({form->DistanceLbl->Font()->ToQFont(), GameText("TForm1", "%1 pixels traveled", nullptr, 22)});
+    drawn.push_back({form->StartLbl->Font()->ToQFont(), GameText("TForm1", "Start", "StartLbl, where there is no room")});
+    for (TWinControl* c : std::initializer_list<TWinControl*>{form->StartBtn, form->ResetBtn, form->StaticText1})
+        drawn.push_back({c->Handle()->font(), c->Caption()});
+    drawn.push_back({form->Memo1->Handle()->font(), form->Memo1->Lines().join("")});
+    drawn.push_back({form->BugSizeGrp->Widget()->font(), form->BugSizeGrp->Caption() + form->BugSizeGrp->Items().join("")});
+    for (const auto& [font, text] : drawn) {
+        const QString family = QFontInfo(font).family();
+        QVERIFY2(family == "Liberation Sans" || family == "Comic Neue", qPrintable(text + " in " + family));
+        const QRawFont face = QRawFont::fromFont(font);     // the face itself, without its fallbacks
+        for (const QChar c : text)
+            QVERIFY2(c.isSpace() || face.supportsCharacter(c), qPrintable(QString(c) + " of " + text + " missing in " + family));
+    }
 }
 
 void LanguageTest::commandLine_data()

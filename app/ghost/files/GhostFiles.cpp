@@ -1,5 +1,7 @@
 #include "GhostFiles.h"
+#include <algorithm>
 #include <cmath>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +12,16 @@ constexpr double Hundredths = 100;       // places are kept to a hundredth of a 
 
 double Kept(double V) { return std::round(V * Hundredths) / Hundredths; }
 
+// A file name of a lap's own: its Bug Size, date, time and distance, in letters, digits and dashes only.
+QString LapFileName(const TLap& Lap)
+{
+    QString when = QString::fromStdString(Lap.When);
+    for (QChar& c : when)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128))
+            c = '-';
+    return QString("ghost-%1-%2-%3ms-%4px.json").arg(BugSizeNames[Lap.BugSize], when).arg(Lap.TimeMs).arg(Lap.Distance);
+}
+
 bool SameLap(const QJsonObject& O, const TLap& Lap)
 {
     return O.value("when").toString().toStdString() == Lap.When && O.value("timeMs").toDouble() == double(Lap.TimeMs)
@@ -19,13 +31,14 @@ bool SameLap(const QJsonObject& O, const TLap& Lap)
 // The places of a file of this version, or none with Why.
 std::optional<TGhostPath> Parse(const QByteArray& Data, int BugSize, QJsonObject& Lap, QString& Why)
 {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(Data, &error);
+    const QJsonDocument doc = ReadJson(Data, Why);
+    if (doc.isNull())
+        return std::nullopt;
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value("version").toDouble() != TGhostFiles::Version
         || root.value("bugSize").toString() != QLatin1String(BugSizeNames[BugSize]) || !root.value("lap").isObject()
         || !root.value("places").isArray()) {
-        Why = doc.isNull() ? error.errorString() : "not a path of this Bug Size";
+        Why = "not a path of this Bug Size";
         return std::nullopt;
     }
     Lap = root.value("lap").toObject();
@@ -61,16 +74,33 @@ TPlayerFile TGhostFiles::File(int BugSize) const
     return TPlayerFile(folder, QString("ghost-%1.json").arg(BugSizeNames[BugSize]), "the best lap's path");
 }
 
+TPlayerFile TGhostFiles::File(const TLap& Lap) const
+{
+    return TPlayerFile(folder, LapFileName(Lap), "the best lap's path");
+}
+
 QString TGhostFiles::Path(int BugSize) const
 {
     return File(BugSize).Path();
+}
+
+QString TGhostFiles::Path(const TLap& Lap) const
+{
+    return File(Lap).Path();
 }
 
 std::optional<TGhostPath> TGhostFiles::Load(const TLap& Lap)
 {
     if (Lap.BugSize < 0 || Lap.BugSize >= BugSizeCount)
         return std::nullopt;
-    const TPlayerFile file = File(Lap.BugSize);
+    const TPlayerFile own = File(Lap);
+    if (own.Present())
+        return Load(own, Lap);
+    return Load(File(Lap.BugSize), Lap);
+}
+
+std::optional<TGhostPath> TGhostFiles::Load(const TPlayerFile& file, const TLap& Lap)
+{
     const TReadFile read = file.Read(MostBytes);
     if (read.Status == TReadFile::Missing)
         return std::nullopt;
@@ -96,7 +126,7 @@ bool TGhostFiles::Save(const TLap& Lap, const TGhostPath& DesignPath)
 {
     if (Lap.BugSize < 0 || Lap.BugSize >= BugSizeCount)
         return false;
-    const TPlayerFile file = File(Lap.BugSize);
+    const TPlayerFile file = File(Lap);
     QString why;
     if (!file.Kept() || !file.MakeFolder(why))
         return false;
@@ -117,8 +147,39 @@ bool TGhostFiles::Save(const TLap& Lap, const TGhostPath& DesignPath)
     return true;
 }
 
+void TGhostFiles::Offer(const TLap& Lap, const TGhostPath& DesignPath)
+{
+    offered.emplace_back(Lap, DesignPath);
+}
+
+void TGhostFiles::BeforeWrite(const std::vector<TLap>& Laps)
+{
+    for (const auto& [lap, path] : offered)
+        if (!lap.Penalty && BestLap(Laps, lap.BugSize) == lap)
+            Save(lap, path);
+}
+
+void TGhostFiles::Tidy(const std::vector<TLap>& Laps)
+{
+    if (folder.isEmpty())
+        return;
+    std::erase_if(offered, [&](const auto& Offered) { return std::find(Laps.begin(), Laps.end(), Offered.first) != Laps.end(); });
+    QStringList owned;
+    for (int i = 0; i < BugSizeCount; ++i)
+        if (const std::optional<TLap> best = BestLap(Laps, i))
+            owned << LapFileName(*best);
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({"ghost-*-*.json"}, QDir::Files | QDir::System)) {
+        if (!owned.contains(name))
+            TPlayerFile(folder, name, "the best lap's path").Remove();
+    }
+    for (const QString& name : dir.entryList({".ghost-*.json.being-written-??????"}, QDir::Files | QDir::Hidden | QDir::System))
+        TPlayerFile(folder, name.mid(1, name.indexOf(".json.") + 4), "the best lap's path").RemoveLeftovers();     // its own
+}
+
 void TGhostFiles::Forget()
 {
     for (int i = 0; i < BugSizeCount; ++i)
         File(i).Remove();
+    Tidy({});
 }

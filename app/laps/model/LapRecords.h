@@ -8,6 +8,9 @@
 inline constexpr std::array<const char*, 3> BugSizeNames{"Easy", "Harder", "Expert"};
 inline constexpr int BugSizeCount = int(BugSizeNames.size());
 
+// The most laps one Bug Size counts, folded ones included: a count with room for any run's laps above it.
+inline constexpr int MostLapsPerBugSize = 1'000'000'000;
+
 // One race that ended at the End line.
 struct TLap {
     std::string When;          // local date and time, "yyyy-MM-ddTHH:mm:ss"

@@ -1,4 +1,5 @@
 #include "RecordStore.h"
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <QDateTime>
@@ -54,12 +55,9 @@ bool ParseFolded(const QJsonValue& V, TFolded& Folded)
 
 Parsed Parse(const QByteArray& Data, std::vector<TLap>& Laps, TFolded& Folded, QString& Why)
 {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(Data, &error);
-    if (doc.isNull()) {
-        Why = error.errorString() + " at byte " + QString::number(error.offset);
+    const QJsonDocument doc = ReadJson(Data, Why);
+    if (doc.isNull())
         return Parsed::Unreadable;
-    }
     const QJsonObject root = doc.object();
     double version = 0;
     if (!doc.isObject() || !WholeNumber(root.value("version"), LargestWhole, version) || version < 1) {
@@ -95,6 +93,13 @@ Parsed Parse(const QByteArray& Data, std::vector<TLap>& Laps, TFolded& Folded, Q
         lap.TimeMs = (long long)time;
         lap.Distance = int(distance);
         Laps.push_back(lap);
+    }
+    for (int i = 0; i < BugSizeCount; ++i) {
+        const auto listed = std::count_if(Laps.begin(), Laps.end(), [i](const TLap& L) { return L.BugSize == i; });
+        if (Folded[i].Laps > MostLapsPerBugSize - listed) {
+            Why = QString("more laps of %1 than can be counted").arg(BugSizeNames[i]);
+            return Parsed::Unreadable;
+        }
     }
     return Parsed::Laps;
 }
@@ -164,12 +169,15 @@ void TRecordStore::Load(TBroken Broken)
     NoteLockPath(lock);
     if (locked)
         file.RemoveLeftovers();
-    Read(laps, folded, locked ? MoveIt : LeaveItForNow, "the game starts with no best laps");
+    const bool read = Read(laps, folded, locked ? MoveIt : LeaveItForNow, "the game starts with no best laps");
+    if (locked && read && !movedAside && kept)     // a file kept aside may come back: what it owned stays
+        kept->Tidy(laps);
 }
 
 bool TRecordStore::Read(std::vector<TLap>& Laps, TFolded& Folded, TOnBroken Broken, const QString& Then)
 {
     // A file that changes between the looks is read again: another copy moved it aside or wrote it meanwhile.
+    movedAside = false;
     for (int look = 0; look < 3; ++look) {
         const TReadFile read = file.Read(SizeLimit);
         QString why = read.Why;
@@ -193,7 +201,7 @@ bool TRecordStore::Read(std::vector<TLap>& Laps, TFolded& Folded, TOnBroken Brok
             return false;
         }
         switch (file.MoveAside(read.Id, why, Then, warn, trouble)) {
-        case TAside::Moved: return true;
+        case TAside::Moved: movedAside = true; return true;
         case TAside::AlreadyGone: continue;
         case TAside::Failed: Warn(trouble); return false;
         }
@@ -298,11 +306,15 @@ bool TRecordStore::Save(TSaved Saved, int WaitMs, QString& Error)
     }
     merged.insert(merged.end(), unsaved.begin(), unsaved.end());
     FoldOldLaps(merged, mergedFolded);
+    if (kept)
+        kept->BeforeWrite(merged);
     QString why;
     if (!file.Write(Serialize(merged, mergedFolded), why)) {
         Error = file.Named(why);
         return false;     // the previous file stays as it was
     }
+    if (kept && !movedAside)
+        kept->Tidy(merged);
     laps = std::move(merged);
     folded = mergedFolded;
     unsaved.clear();

@@ -10,6 +10,15 @@
 // The player's laps in records.json of one folder: read at start-up, and at each change read again under a
 // lock and written whole, so copies of the game running at once keep each other's laps.
 // A file it cannot understand is moved aside and never written over.
+
+// Files kept with the laps under the records' lock, such as the best laps' paths: each call holds that lock.
+class TKeptWithLaps {
+public:
+    virtual ~TKeptWithLaps() = default;
+    virtual void BeforeWrite(const std::vector<TLap>& Laps) = 0;    // Laps are written next: what they need goes first
+    virtual void Tidy(const std::vector<TLap>& Laps) = 0;           // Laps are on disk: what none of them owns goes
+};
+
 class TRecordStore {
 public:
     using TWarning = ::TWarning;
@@ -30,6 +39,8 @@ public:
     bool Forget();                   // every lap on disk now, any copy's; false when that could not be written
     QString Path() const;
     QString Trouble() const;         // why laps are not being kept now, as a clause with the path; empty when they are
+    void KeepWith(TKeptWithLaps* Files) { kept = Files; }     // none: the laps are kept alone
+    TKeptWithLaps* KeptWith() const { return kept; }
 
     static QString DefaultFolder();  // the player's data folder; empty without a usable home
 private:
@@ -41,6 +52,8 @@ private:
     void Warn(const QString& Line);                // once for the same line
     void NoteLockPath(const TFileLock& Lock);
     TPlayerFile file;
+    TKeptWithLaps* kept = nullptr;
+    bool movedAside = false;         // by the last read
     TWarning warn;
     std::vector<TLap> laps;
     TFolded folded{};

@@ -1,15 +1,37 @@
 #include "LapChart.h"
 #include <algorithm>
+#include <cmath>
 #include <QPainter>
 #include <QPainterPath>
 #include "Language.h"
+#include "LocalTimes.h"
 
 namespace {
-constexpr int AxisLabelWidth = 64;    // px left of the plot, for the times
-constexpr int AxisLabelHeight = 18;   // px below it, for the lap numbers
+constexpr int AxisTitleWidth = 16;    // px at the far left, for the time axis's title turned upright
+constexpr int AxisLabelWidth = 72;    // px left of the plot, for the title and the times
+constexpr int AxisLabelHeight = 34;   // px below it, for the lap numbers and the lap axis's title
 constexpr int Margin = 8;
 constexpr long long MinimumSpanMs = 2000;    // a chart of equal times still shows a second either side
 constexpr double DotRadius = 3.5;    // px
+constexpr int MostTimeTicks = 5, MostLapTicks = 8;
+
+// The smallest round step, whole or half seconds, minutes, that puts at most MostTimeTicks ticks on Span.
+long long TimeStep(long long SpanMs)
+{
+    for (long long step : {500LL, 1000LL, 2000LL, 5000LL, 10000LL, 15000LL, 30000LL, 60000LL, 120000LL, 300000LL})
+        if (SpanMs / step <= MostTimeTicks)
+            return step;
+    return 600000;
+}
+
+// Lap numbers 1, 2, 5, 10, 20, 50 ... apart: at most MostLapTicks on Laps.
+int LapStep(int Laps)
+{
+    for (int step = 1;; step *= 10)
+        for (int m : {1, 2, 5})
+            if (Laps / (step * m) < MostLapTicks)
+                return step * m;
+}
 }
 
 TLapChart::TLapChart(std::vector<TProgressPoint> Points, QWidget* Parent) : QWidget(Parent), points(std::move(Points))
@@ -36,7 +58,7 @@ TLapChart::TLapChart(std::vector<TProgressPoint> Points, QWidget* Parent) : QWid
 
 QSize TLapChart::sizeHint() const
 {
-    return {460, 190};
+    return {470, 206};
 }
 
 QRect TLapChart::PlotArea() const
@@ -58,20 +80,42 @@ void TLapChart::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QRect r = PlotArea();
     const QColor ink = palette().color(QPalette::WindowText);
+    QColor grid = ink;
+    grid.setAlpha(40);
     p.setPen(ink);
     p.drawLine(r.bottomLeft(), r.topLeft());
     p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.save();     // the time axis's title, upright along it
+    p.translate(0, r.center().y());
+    p.rotate(-90);
+    p.drawText(QRect(-r.height() / 2, 0, r.height(), AxisTitleWidth), Qt::AlignCenter, GameText("RecordsDialog", "Time"));
+    p.restore();
+    p.drawText(QRect(r.left(), r.bottom() + AxisLabelHeight / 2, r.width(), AxisLabelHeight / 2), Qt::AlignCenter,
+               GameText("RecordsDialog", "Lap"));
     if (points.empty()) {
         p.drawText(r, Qt::AlignCenter, GameText("RecordsDialog", "No lap without penalty yet"));
         return;
     }
-    const QRect left(0, r.top() - Margin, AxisLabelWidth - 4, 2 * Margin);
-    p.drawText(left, Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(LapTimeText(highMs)));
-    p.drawText(left.translated(0, r.height()), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(LapTimeText(lowMs)));
-    const QRect below(r.left(), r.bottom() + 2, r.width(), AxisLabelHeight - 2);
-    p.drawText(below, Qt::AlignLeft | Qt::AlignTop, "1");
-    if (points.size() > 1)
-        p.drawText(below, Qt::AlignRight | Qt::AlignTop, QString::number(points.size()));
+    const long long step = TimeStep(highMs - lowMs);
+    for (long long ms = (lowMs + step - 1) / step * step; ms <= highMs; ms += step) {
+        const int y = int(std::lround(PlaceOf(0, ms).y()));
+        p.setPen(grid);
+        p.drawLine(r.left() + 1, y, r.right(), y);
+        p.setPen(ink);
+        p.drawText(QRect(AxisTitleWidth, y - Margin, AxisLabelWidth - AxisTitleWidth - 4, 2 * Margin),
+                   Qt::AlignRight | Qt::AlignVCenter, LocalAxisTime(ms));
+    }
+    const int laps = int(points.size()), lapStep = LapStep(laps);
+    for (int lap = 1; lap <= laps; lap = lap == 1 && lapStep > 1 ? lapStep : lap + lapStep) {
+        const int x = int(std::lround(PlaceOf(lap - 1, lowMs).x()));
+        if (lap > 1) {
+            p.setPen(grid);
+            p.drawLine(x, r.top(), x, r.bottom() - 1);
+        }
+        p.setPen(ink);
+        p.drawText(QRect(x - 20, r.bottom() + 2, 40, AxisLabelHeight / 2 - 2), Qt::AlignHCenter | Qt::AlignTop,
+                   LocaleInUse().toString(lap));
+    }
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath best(PlaceOf(0, points[0].BestMs));
     for (int i = 1; i < int(points.size()); ++i) {

@@ -1,5 +1,6 @@
 #include "LapTabs.h"
 #include <algorithm>
+#include <QDateTime>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -8,13 +9,18 @@
 #include <QVBoxLayout>
 #include "LapChart.h"
 #include "Language.h"
+#include "LocalTimes.h"
 
 namespace {
 
-// "yyyy-MM-ddTHH:mm:ss" as a reader writes it.
+// "yyyy-MM-ddTHH:mm:ss" as a reader of the language in use writes it: in English as stored, with a blank for the T.
 QString DateText(const std::string& When)
 {
-    return QString::fromStdString(When).replace('T', ' ');
+    const QString stored = QString::fromStdString(When);
+    const QDateTime at = QDateTime::fromString(stored, Qt::ISODate);
+    if (LanguageInUse().isEmpty() || !at.isValid())
+        return QString(stored).replace('T', ' ');
+    return LocaleInUse().toString(at.date(), QLocale::ShortFormat) + " " + at.time().toString("HH:mm:ss");
 }
 
 QTableWidget* NewRankedTable(QWidget* Parent, const std::vector<TLap>& Laps, int BugSize)
@@ -73,7 +79,7 @@ std::vector<QStringList> RankedRows(const std::vector<TLap>& Laps, int BugSize)
 {
     std::vector<QStringList> rows;
     for (const TLap& lap : RankedLaps(Laps, BugSize))
-        rows.push_back({QString::number(rows.size() + 1), QString::fromStdString(LapTimeText(lap.TimeMs)),
+        rows.push_back({QString::number(rows.size() + 1), LocalLapTime(lap.TimeMs),
                         QString::number(lap.Distance), DateText(lap.When)});
     return rows;
 }
