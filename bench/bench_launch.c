@@ -18,6 +18,9 @@
 /* client pixels of the design layout: the centre of Shape1 and of the Easy body; Start; the speed thumb at 0 */
 enum { PostX = 475, PostY = 344, BodyX = 532, BodyY = 374, StartX = 77, StartY = 577, ThumbX = 200, ThumbY = 28 };
 
+/* device pixels per design pixel: QT_SCALE_FACTOR, which the program started inherits */
+static double scale = 1;
+static int at(int design) { return (int)(design * scale + 0.5); }
 static double now_ms(void) {
   struct timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
@@ -76,9 +79,9 @@ static int pixel(Display *dpy, Window w, int x, int y, int *r, int *g, int *b) {
 /* The first picture is there when the post is its green and the bug its red. */
 static int painted(Display *dpy, Window w, int circle_only) {
   int r, g, b;
-  if (!circle_only && (!pixel(dpy, w, PostX, PostY, &r, &g, &b) || !(r > 100 && r < 160 && g > 220 && b < 60)))
+  if (!circle_only && (!pixel(dpy, w, at(PostX), at(PostY), &r, &g, &b) || !(r > 100 && r < 160 && g > 220 && b < 60)))
     return 0;
-  return pixel(dpy, w, BodyX, BodyY, &r, &g, &b) && r > 220 && g < 40 && b < 40;
+  return pixel(dpy, w, at(BodyX), at(BodyY), &r, &g, &b) && r > 220 && g < 40 && b < 40;
 }
 
 /* utime + stime of process PID in seconds, from /proc; a negative value when it cannot be read. */
@@ -104,7 +107,7 @@ static void xdotool(const char *command) {
 
 static void click(Window w, int x, int y) {
   char command[160];
-  snprintf(command, sizeof command, "xdotool mousemove --window %lu %d %d click 1", (unsigned long)w, x, y);
+  snprintf(command, sizeof command, "xdotool mousemove --window %lu %d %d click 1", (unsigned long)w, at(x), at(y));
   xdotool(command);
 }
 
@@ -112,7 +115,7 @@ static void click(Window w, int x, int y) {
 static void drag_speed(Window w, int dx) {
   char command[240];
   snprintf(command, sizeof command, "xdotool mousemove --window %lu %d %d mousedown 1 mousemove --window %lu %d %d mouseup 1",
-           (unsigned long)w, ThumbX, ThumbY, (unsigned long)w, ThumbX + dx, ThumbY);
+           (unsigned long)w, at(ThumbX), at(ThumbY), (unsigned long)w, at(ThumbX + dx), at(ThumbY));
   xdotool(command);
 }
 
@@ -130,6 +133,8 @@ static void close_window(Display *dpy, Window w) {
 }
 
 int main(int argc, char **argv) {
+  if (getenv("QT_SCALE_FACTOR") && atof(getenv("QT_SCALE_FACTOR")) > 0)
+    scale = atof(getenv("QT_SCALE_FACTOR"));
   int race_ms = 0, timeout_s = 20, circle_only = 0, opt;
   while ((opt = getopt(argc, argv, "cr:t:")) != -1) {
     if (opt == 'c')

@@ -23,6 +23,7 @@
 #include "GamepadControl.h"
 #include "Gamepads.h"
 #include "GhostFiles.h"
+#include "LapFile.h"
 #include "RecordStore.h"
 #include "U_Tarnwick2.h"
 #include "application.h"
@@ -259,16 +260,29 @@ int main(int argc, char* argv[])
     QTemporaryDir ghostDir;
     TRecordStore ghostRecords(ghostDir.path(), [](const QString&) {});
     TGhostFiles ghostFiles(ghostDir.path(), [](const QString& Line) { std::fprintf(stderr, "%s\n", qPrintable(Line)); });
-    if (std::getenv("BENCH_GHOST")) {
-        const TLap best{"2026-12-22T16:30:00", 0, 600000, 60000, false};
-        TGhostPath circling;
+    // With BENCH_FRIEND set too, a friend's lap file of the same way round, half a second behind, is raced beside it.
+    const TLap best{"2026-12-22T16:30:00", 0, 600000, 60000, false};
+    const auto roundTheOval = [](double LagMs) {
+        TGhostPath path;
         for (double t = 0; t <= TGhostPath::LongestMs; t += PassMs) {
-            const double angle = t / 1000 * 100 / 250;     // about 100 px/s on the oval of 246 by 255 px radii
+            const double angle = std::max(0.0, t - LagMs) / 1000 * 100 / 250;     // about 100 px/s on the oval of 246 by 255 px radii
             const double x = 780 + 246 * std::cos(angle) - 28, y = 342 - 255 * std::sin(angle) - 28;
-            circling.Add({t, x, y, x + 14, y - 17});
+            path.Add({t, x, y, x + 14, y - 17});
         }
+        return path;
+    };
+    if (std::getenv("BENCH_FRIEND")) {
+        const QString lapFile = ghostDir.filePath("friend.tarnwick-lap");
+        QString message;
+        if (!TLapFiles::Write(lapFile, {best, "Bench", roundTheOval(500)}, message)) {
+            std::fprintf(stderr, "bench_race: %s\n", qPrintable(message));
+            return 1;
+        }
+        f->OpenFriendLap(lapFile);
+    }
+    if (std::getenv("BENCH_GHOST")) {
         ghostRecords.Add(best);
-        ghostFiles.Save(best, circling);
+        ghostFiles.Save(best, roundTheOval(0));
         f->Records = &ghostRecords;
         f->Ghosts = &ghostFiles;
         f->RaceTheGhost = true;
@@ -379,7 +393,10 @@ int main(int argc, char* argv[])
 
     const Stats bare = Summarise(barePeriod), race = Summarise(racePeriod), work = Summarise(raceWork);
     std::printf("passes measured            %zu in %d race(s)%s%s\n", noWait ? size_t(pass - 1) : racePeriod.size(), races,
-                f->RaceTheGhost ? ", against the ghost of a best lap" : "",
+                f->RaceTheGhost && f->FriendLap() ? ", against the ghosts of a best lap and a friend's lap"
+                : f->RaceTheGhost                 ? ", against the ghost of a best lap"
+                : f->FriendLap()                  ? ", against the ghost of a friend's lap"
+                                                  : "",
                 steer == "keys" ? ", Up held" : steer == "pad" ? ", a controller's stick held fully up" : "");
     std::printf("bare 10 ms sleep period    median %.3f ms  p99 %.3f ms  max %.3f ms (%zu, before and after the race)\n",
                 bare.Median, bare.P99, bare.Max, barePeriod.size());

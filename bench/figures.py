@@ -8,18 +8,24 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 bin_dir, xserver_pid, passes, starts = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
 game, reference = f"{bin_dir}/app/tarnwick", f"{bin_dir}/bench/bench_minimal"
 floor = f"{bin_dir}/bench/bench_floor"     # the same window as plain Qt Widgets
 
 
-def run(*command, scale=None):
-    """Runs a benchmark, echoes its command and output, returns the output."""
-    env = dict(os.environ)
+def run(*command, scale=None, env=None):
+    """Runs a benchmark, echoes its command and output, returns the output; env: settings beside the inherited."""
+    given = dict(env or {})
     if scale:
-        env["QT_SCALE_FACTOR"] = str(scale)
-    print(f"\n$ {'QT_SCALE_FACTOR=' + str(scale) + ' ' if scale else ''}{' '.join(command)}", flush=True)
+        given["QT_SCALE_FACTOR"] = str(scale)
+    env = dict(os.environ, **given)
+    for name in ("WAYLAND_DISPLAY",):
+        if name not in given:
+            env.pop(name, None)
+    shown = " ".join(f"{k}={v}" for k, v in given.items())
+    print(f"\n$ {shown + ' ' if shown else ''}{' '.join(command)}", flush=True)
     out = subprocess.run(command, check=True, stdout=subprocess.PIPE, text=True, env=env).stdout
     print(out, end="", flush=True)
     return out
@@ -41,21 +47,26 @@ def spread(values, unit, digits=1):
     return f"{statistics.median(values):.{digits}f} {unit} ({min(values):.{digits}f}-{max(values):.{digits}f})"
 
 
-# The race and, in the same seconds, the bare sleep loop in a process of its own.
-with tempfile.NamedTemporaryFile("r", suffix=".txt") as stamps:
-    sleeper = subprocess.Popen([f"{bin_dir}/bench/bench_sleep", "600"], stdout=stamps)
-    try:
-        race = run(f"{bin_dir}/bench/bench_race", str(passes), xserver_pid)
-    finally:
-        sleeper.terminate()
-        sleeper.wait()
-    starts_at = [float(line) for line in open(stamps.name) if line.strip()]
-window = re.search(r"race window\s+([\d.]+) ([\d.]+)", race)
-first, last = float(window.group(1)), float(window.group(2))
-floor_periods = [1e3 * (b - a) for a, b in zip(starts_at, starts_at[1:]) if a >= first and b <= last]
-if len(floor_periods) < 10:
-    sys.exit("figures.py: the sleep loop did not run beside the race")
-floor_median, floor_p99 = statistics.median(floor_periods), p99(floor_periods)
+def race_beside_sleep(env=None, xserver=xserver_pid):
+    """The race and, in the same seconds, the bare sleep loop in a process of its own: (output, the loop's median
+    and p99 period over the race's window)."""
+    with tempfile.NamedTemporaryFile("r", suffix=".txt") as stamps:
+        sleeper = subprocess.Popen([f"{bin_dir}/bench/bench_sleep", "600"], stdout=stamps)
+        try:
+            out = run(f"{bin_dir}/bench/bench_race", str(passes), *([xserver] if xserver else []), env=env)
+        finally:
+            sleeper.terminate()
+            sleeper.wait()
+        starts_at = [float(line) for line in open(stamps.name) if line.strip()]
+    window = re.search(r"race window\s+([\d.]+) ([\d.]+)", out)
+    first, last = float(window.group(1)), float(window.group(2))
+    periods = [1e3 * (b - a) for a, b in zip(starts_at, starts_at[1:]) if a >= first and b <= last]
+    if len(periods) < 10:
+        sys.exit("figures.py: the sleep loop did not run beside the race")
+    return out, statistics.median(periods), p99(periods)
+
+
+race, floor_median, floor_p99 = race_beside_sleep()
 race_median = number(r"race pass period\s+median ([\d.]+)", race)
 race_p99 = number(r"race pass period\s+median [\d.]+ ms\s+p99 ([\d.]+)", race)
 race_cpu = number(r"CPU during the race\s+([\d.]+)", race)
@@ -135,6 +146,85 @@ rows += [
     ("peak memory (VmHWM) in a 5 s race", f"the same window in plain Qt {floor_rss:.1f} MiB",
      f"{race_rss:.1f} MiB", race_rss / floor_rss, None),
 ]
+# The other settings, each against its floor in the same run: QT_SCALE_FACTOR=2 on a 3840 x 2160 screen, a window
+# grown to twice its size at scale 1, the window drawn scaled to fit a 1366 x 768 screen, native Wayland (weston).
+def peak_after_growing(command, display):
+    """VmHWM in MiB of a program whose window is made twice its design size once shown."""
+    print(f"\n$ DISPLAY={display} {' '.join(command)}  (its window resized to 2936 x 1568, VmHWM after 2 s)", flush=True)
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("WAYLAND_DISPLAY", None)
+    program = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(program.pid)],
+                                env=env, stdout=subprocess.PIPE, text=True, timeout=20).stdout.split()[0]
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "windowsize", window, "2936", "1568"], env=env, check=True)
+        time.sleep(2)
+        peak = number(r"VmHWM:\s+(\d+) kB", open(f"/proc/{program.pid}/status").read()) / 1024
+    finally:
+        program.terminate()
+        program.wait()
+    print(f"VmHWM {peak:.1f} MiB", flush=True)
+    return peak
+
+
+settings = []     # (name, floor, measured, ratio, goal)
+hidpi = os.environ.get("BENCH_HIDPI_DISPLAY")
+if hidpi:
+    at2 = {"DISPLAY": hidpi, "QT_SCALE_FACTOR": "2"}
+    game_peak = number(r"ru_maxrss (\d+) KiB", run(f"{bin_dir}/bench/bench_launch", "-r", "5000", "--", game, env=at2)) / 1024
+    floor_peak = number(r"ru_maxrss (\d+) KiB", run(f"{bin_dir}/bench/bench_launch", "-r", "5000", "--", floor, "window", env=at2)) / 1024
+    first_game, first_floor = [], []
+    for _ in range(starts):
+        first_floor.append(number(r"first painted window\s+([\d.]+)", run(f"{bin_dir}/bench/bench_launch", "--", floor, "window", env=at2)))
+        first_game.append(number(r"first painted window\s+([\d.]+)", run(f"{bin_dir}/bench/bench_launch", "--", game, env=at2)))
+    game_cpu = number(r"CPU during the race\s+([\d.]+)", run(f"{bin_dir}/bench/bench_race", str(passes), env=at2))
+    floor_cpu = number(r"CPU during the race\s+([\d.]+)", run(floor, "race", str(passes), env=at2))
+    settings += [
+        ("QT_SCALE_FACTOR=2, 3840 x 2160: peak memory (VmHWM) in a 5 s race", f"the same window in plain Qt {floor_peak:.1f} MiB",
+         f"{game_peak:.1f} MiB", game_peak / floor_peak, 1.05),
+        ("QT_SCALE_FACTOR=2, 3840 x 2160: first painted window, median", f"the same window in plain Qt {spread(first_floor, 'ms')}",
+         spread(first_game, "ms"), statistics.median(first_game) / statistics.median(first_floor), 1.05),
+        ("QT_SCALE_FACTOR=2, 3840 x 2160: CPU turning", f"the same window in plain Qt {floor_cpu:.2f} %",
+         f"{game_cpu:.2f} %", game_cpu / floor_cpu, 0.6),
+    ]
+large = os.environ.get("BENCH_LARGE_DISPLAY")
+if large:
+    game_peak, floor_peak = peak_after_growing([game], large), peak_after_growing([floor, "window"], large)
+    settings.append(("window grown to 2 x, 3000 x 1700: peak memory (VmHWM)", f"the same window in plain Qt {floor_peak:.1f} MiB",
+                     f"{game_peak:.1f} MiB", game_peak / floor_peak, 1.05))
+small = os.environ.get("BENCH_SMALL_DISPLAY")
+if small:
+    fitted, small_median, small_p99 = race_beside_sleep({"DISPLAY": small}, os.environ.get("BENCH_SMALL_PID"))
+    fitted_median = number(r"race pass period\s+median ([\d.]+)", fitted)
+    fitted_p99 = number(r"race pass period\s+median [\d.]+ ms\s+p99 ([\d.]+)", fitted)
+    fitted_cpu = number(r"CPU during the race\s+([\d.]+)", fitted)
+    settings += [
+        ("1366 x 768, drawn scaled to fit: pass period, median", f"bare 10 ms sleep loop {small_median:.3f} ms",
+         f"{fitted_median:.3f} ms", fitted_median / small_median, 1.02),
+        ("1366 x 768, drawn scaled to fit: pass period, p99", f"the same, p99 {small_p99:.3f} ms",
+         f"{fitted_p99:.3f} ms", fitted_p99 / small_p99, 1.06),
+        ("1366 x 768, drawn scaled to fit: CPU turning", f"the game at 1920 x 1080 {race_cpu:.2f} %",
+         f"{fitted_cpu:.2f} %", fitted_cpu / race_cpu, 1.2),
+    ]
+wayland = os.environ.get("BENCH_WAYLAND_DISPLAY")
+if wayland:
+    native = {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": wayland}
+    on_wayland, wl_median, wl_p99 = race_beside_sleep(native, xserver=None)
+    wl_race_median = number(r"race pass period\s+median ([\d.]+)", on_wayland)
+    wl_race_p99 = number(r"race pass period\s+median [\d.]+ ms\s+p99 ([\d.]+)", on_wayland)
+    wl_cpu = number(r"CPU during the race\s+([\d.]+)", on_wayland)
+    wl_floor_cpu = number(r"CPU during the race\s+([\d.]+)", run(floor, "race", str(passes), env=native))
+    settings += [
+        ("native Wayland (weston, headless): pass period, median", f"bare 10 ms sleep loop {wl_median:.3f} ms",
+         f"{wl_race_median:.3f} ms", wl_race_median / wl_median, 1.02),
+        ("native Wayland (weston, headless): pass period, p99", f"the same, p99 {wl_p99:.3f} ms",
+         f"{wl_race_p99:.3f} ms", wl_race_p99 / wl_p99, 1.06),
+        ("native Wayland (weston, headless): CPU turning", f"the same window in plain Qt {wl_floor_cpu:.2f} %",
+         f"{wl_cpu:.2f} %", wl_cpu / wl_floor_cpu, 0.6),
+    ]
+rows += settings
+
 print("\n| figure | floor | measured | ratio | goal |\n|---|---|---|---|---|")
 mark = "" if long_growth <= 0.5 else " (missed)"
 print(f"| resident memory grown over a ten-minute race, after its first second | the same window in plain Qt "

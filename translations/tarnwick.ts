@@ -237,6 +237,49 @@
     </message>
 </context>
 <context>
+    <name>PlayerFiles</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; it was kept as %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and cannot be moved aside (%2); it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the best lap&apos;s path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the best laps file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be understood (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is repeated at byte %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Options:</source>
@@ -267,6 +310,41 @@
     <name>QShortcut</name>
     <message>
         <source>Ctrl</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>no version number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was written by a newer version of the game (format %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no list of laps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folded laps are not understood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lap %1 is not understood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the best laps in (%1), so the game keeps them in memory only, as long as it runs; they would be kept in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none is given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (normally %2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

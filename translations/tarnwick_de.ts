@@ -237,6 +237,49 @@
     </message>
 </context>
 <context>
+    <name>PlayerFiles</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1; it was kept as %2 and %3</source>
+        <translation>%1; sie wurde als %2 aufbewahrt und %3</translation>
+    </message>
+    <message>
+        <source>%1 and cannot be moved aside (%2); it is left as it is</source>
+        <translation>%1 und lässt sich nicht beiseitelegen (%2); sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>the best lap&apos;s path</source>
+        <translation>die Datei mit dem Weg der besten Runde</translation>
+    </message>
+    <message>
+        <source>the best laps file</source>
+        <translation>die Datei der besten Runden</translation>
+    </message>
+    <message>
+        <source>cannot be understood (%1)</source>
+        <translation>ist nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>%1; it is left as it is</source>
+        <translation>%1; sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>die Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is repeated at byte %2</source>
+        <translation>der Schlüssel „%1“ kommt bei Byte %2 doppelt vor</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Options:</source>
@@ -268,6 +311,41 @@
     <message>
         <source>Ctrl</source>
         <translation>Strg</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>no version number</source>
+        <translation>keine Versionsnummer</translation>
+    </message>
+    <message>
+        <source>was written by a newer version of the game (format %1)</source>
+        <translation>wurde von einer neueren Version des Spiels geschrieben (Format %1)</translation>
+    </message>
+    <message>
+        <source>no list of laps</source>
+        <translation>keine Liste von Runden</translation>
+    </message>
+    <message>
+        <source>the folded laps are not understood</source>
+        <translation>die zusammengefassten Runden sind unverständlich</translation>
+    </message>
+    <message>
+        <source>lap %1 is not understood</source>
+        <translation>Runde %1 ist unverständlich</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the best laps in (%1), so the game keeps them in memory only, as long as it runs; they would be kept in %2</source>
+        <translation>es gibt keinen Home-Ordner für die besten Runden (%1), daher behält das Spiel sie nur im Speicher, solange es läuft; gespeichert würden sie in %2</translation>
+    </message>
+    <message>
+        <source>none is given</source>
+        <translation>keiner ist angegeben</translation>
+    </message>
+    <message>
+        <source>%1 (normally %2)</source>
+        <translation>%1 (normalerweise %2)</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,49 @@
     </message>
 </context>
 <context>
+    <name>PlayerFiles</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1; it was kept as %2 and %3</source>
+        <translation>%1; se ha guardado como %2 y %3</translation>
+    </message>
+    <message>
+        <source>%1 and cannot be moved aside (%2); it is left as it is</source>
+        <translation>%1 y no se puede apartar (%2); se deja como está</translation>
+    </message>
+    <message>
+        <source>the best lap&apos;s path</source>
+        <translation>el archivo del recorrido de la mejor vuelta</translation>
+    </message>
+    <message>
+        <source>the best laps file</source>
+        <translation>el archivo de las mejores vueltas</translation>
+    </message>
+    <message>
+        <source>cannot be understood (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>%1; it is left as it is</source>
+        <translation>%1; se deja como está</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>el archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is repeated at byte %2</source>
+        <translation>la clave «%1» se repite en el byte %2</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Options:</source>
@@ -268,6 +311,41 @@
     <message>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>no version number</source>
+        <translation>no tiene número de versión</translation>
+    </message>
+    <message>
+        <source>was written by a newer version of the game (format %1)</source>
+        <translation>lo escribió una versión más nueva del juego (formato %1)</translation>
+    </message>
+    <message>
+        <source>no list of laps</source>
+        <translation>no tiene lista de vueltas</translation>
+    </message>
+    <message>
+        <source>the folded laps are not understood</source>
+        <translation>las vueltas agrupadas no se pueden leer</translation>
+    </message>
+    <message>
+        <source>lap %1 is not understood</source>
+        <translation>la vuelta %1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the best laps in (%1), so the game keeps them in memory only, as long as it runs; they would be kept in %2</source>
+        <translation>no hay carpeta personal donde guardar las mejores vueltas (%1), así que el juego solo las guarda en memoria mientras se ejecuta; se guardarían en %2</translation>
+    </message>
+    <message>
+        <source>none is given</source>
+        <translation>no se indica ninguna</translation>
+    </message>
+    <message>
+        <source>%1 (normally %2)</source>
+        <translation>%1 (normalmente %2)</translation>
     </message>
 </context>
 <context>

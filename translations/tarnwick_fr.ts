@@ -237,6 +237,49 @@
     </message>
 </context>
 <context>
+    <name>PlayerFiles</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1; it was kept as %2 and %3</source>
+        <translation>%1&#xa0;; il a été gardé sous le nom %2 et %3</translation>
+    </message>
+    <message>
+        <source>%1 and cannot be moved aside (%2); it is left as it is</source>
+        <translation>%1 et ne peut pas être mis de côté (%2)&#xa0;; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>the best lap&apos;s path</source>
+        <translation>le fichier du trajet du meilleur tour</translation>
+    </message>
+    <message>
+        <source>the best laps file</source>
+        <translation>le fichier des meilleurs tours</translation>
+    </message>
+    <message>
+        <source>cannot be understood (%1)</source>
+        <translation>est illisible (%1)</translation>
+    </message>
+    <message>
+        <source>%1; it is left as it is</source>
+        <translation>%1&#xa0;; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>le fichier des réglages</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 à l’octet %2</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is repeated at byte %2</source>
+        <translation>la clé «&#xa0;%1&#xa0;» est répétée à l’octet %2</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Options:</source>
@@ -268,6 +311,41 @@
     <message>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>no version number</source>
+        <translation>aucun numéro de version</translation>
+    </message>
+    <message>
+        <source>was written by a newer version of the game (format %1)</source>
+        <translation>a été écrit par une version plus récente du jeu (format %1)</translation>
+    </message>
+    <message>
+        <source>no list of laps</source>
+        <translation>aucune liste de tours</translation>
+    </message>
+    <message>
+        <source>the folded laps are not understood</source>
+        <translation>les tours regroupés sont illisibles</translation>
+    </message>
+    <message>
+        <source>lap %1 is not understood</source>
+        <translation>le tour %1 est illisible</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the best laps in (%1), so the game keeps them in memory only, as long as it runs; they would be kept in %2</source>
+        <translation>il n’y a pas de dossier personnel où garder les meilleurs tours (%1)&#xa0;: le jeu ne les garde qu’en mémoire, tant qu’il tourne&#xa0;; ils seraient gardés dans %2</translation>
+    </message>
+    <message>
+        <source>none is given</source>
+        <translation>aucun n’est indiqué</translation>
+    </message>
+    <message>
+        <source>%1 (normally %2)</source>
+        <translation>%1 (normalement %2)</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,49 @@
     </message>
 </context>
 <context>
+    <name>PlayerFiles</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1; it was kept as %2 and %3</source>
+        <translation>%1; è stato conservato come %2 e %3</translation>
+    </message>
+    <message>
+        <source>%1 and cannot be moved aside (%2); it is left as it is</source>
+        <translation>%1 e non può essere messo da parte (%2); viene lasciato com’è</translation>
+    </message>
+    <message>
+        <source>the best lap&apos;s path</source>
+        <translation>il file del percorso del giro migliore</translation>
+    </message>
+    <message>
+        <source>the best laps file</source>
+        <translation>il file dei giri migliori</translation>
+    </message>
+    <message>
+        <source>cannot be understood (%1)</source>
+        <translation>non è leggibile (%1)</translation>
+    </message>
+    <message>
+        <source>%1; it is left as it is</source>
+        <translation>%1; viene lasciato com’è</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>il file delle impostazioni</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 al byte %2</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is repeated at byte %2</source>
+        <translation>la chiave «%1» è ripetuta al byte %2</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Options:</source>
@@ -268,6 +311,41 @@
     <message>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>no version number</source>
+        <translation>manca il numero di versione</translation>
+    </message>
+    <message>
+        <source>was written by a newer version of the game (format %1)</source>
+        <translation>è stato scritto da una versione più recente del gioco (formato %1)</translation>
+    </message>
+    <message>
+        <source>no list of laps</source>
+        <translation>manca l’elenco dei giri</translation>
+    </message>
+    <message>
+        <source>the folded laps are not understood</source>
+        <translation>i giri raggruppati non sono leggibili</translation>
+    </message>
+    <message>
+        <source>lap %1 is not understood</source>
+        <translation>il giro %1 non è leggibile</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the best laps in (%1), so the game keeps them in memory only, as long as it runs; they would be kept in %2</source>
+        <translation>non c’è una cartella home in cui salvare i giri migliori (%1), quindi il gioco li tiene solo in memoria finché è aperto; verrebbero salvati in %2</translation>
+    </message>
+    <message>
+        <source>none is given</source>
+        <translation>non ne è indicata nessuna</translation>
+    </message>
+    <message>
+        <source>%1 (normally %2)</source>
+        <translation>%1 (di solito %2)</translation>
     </message>
 </context>
 <context>

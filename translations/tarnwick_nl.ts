@@ -237,6 +237,49 @@
     </message>
 </context>
 <context>
+    <name>PlayerFiles</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1; it was kept as %2 and %3</source>
+        <translation>%1; het is bewaard als %2 en %3</translation>
+    </message>
+    <message>
+        <source>%1 and cannot be moved aside (%2); it is left as it is</source>
+        <translation>%1 en kan niet opzij worden gezet (%2); het blijft zoals het is</translation>
+    </message>
+    <message>
+        <source>the best lap&apos;s path</source>
+        <translation>het bestand met het pad van de beste ronde</translation>
+    </message>
+    <message>
+        <source>the best laps file</source>
+        <translation>het bestand met de beste rondes</translation>
+    </message>
+    <message>
+        <source>cannot be understood (%1)</source>
+        <translation>is onleesbaar (%1)</translation>
+    </message>
+    <message>
+        <source>%1; it is left as it is</source>
+        <translation>%1; het blijft zoals het is</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>het instellingenbestand</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 bij byte %2</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is repeated at byte %2</source>
+        <translation>de sleutel ‘%1’ komt bij byte %2 opnieuw voor</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Options:</source>
@@ -268,6 +311,41 @@
     <message>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>no version number</source>
+        <translation>geen versienummer</translation>
+    </message>
+    <message>
+        <source>was written by a newer version of the game (format %1)</source>
+        <translation>is door een nieuwere versie van het spel geschreven (formaat %1)</translation>
+    </message>
+    <message>
+        <source>no list of laps</source>
+        <translation>geen lijst met rondes</translation>
+    </message>
+    <message>
+        <source>the folded laps are not understood</source>
+        <translation>de samengevoegde rondes zijn onleesbaar</translation>
+    </message>
+    <message>
+        <source>lap %1 is not understood</source>
+        <translation>ronde %1 is onleesbaar</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the best laps in (%1), so the game keeps them in memory only, as long as it runs; they would be kept in %2</source>
+        <translation>er is geen thuismap om de beste rondes in te bewaren (%1), dus het spel houdt ze alleen in het geheugen zolang het draait; ze zouden worden bewaard in %2</translation>
+    </message>
+    <message>
+        <source>none is given</source>
+        <translation>er is er geen opgegeven</translation>
+    </message>
+    <message>
+        <source>%1 (normally %2)</source>
+        <translation>%1 (normaal %2)</translation>
     </message>
 </context>
 <context>

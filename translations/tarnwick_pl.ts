@@ -237,6 +237,49 @@
     </message>
 </context>
 <context>
+    <name>PlayerFiles</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1; it was kept as %2 and %3</source>
+        <translation>%1; zachowano go jako %2, a %3</translation>
+    </message>
+    <message>
+        <source>%1 and cannot be moved aside (%2); it is left as it is</source>
+        <translation>%1 i nie da się go odłożyć na bok (%2); pozostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>the best lap&apos;s path</source>
+        <translation>plik z trasą najlepszego okrążenia</translation>
+    </message>
+    <message>
+        <source>the best laps file</source>
+        <translation>plik najlepszych okrążeń</translation>
+    </message>
+    <message>
+        <source>cannot be understood (%1)</source>
+        <translation>jest nieczytelny (%1)</translation>
+    </message>
+    <message>
+        <source>%1; it is left as it is</source>
+        <translation>%1; pozostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>plik ustawień</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 w bajcie %2</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is repeated at byte %2</source>
+        <translation>klucz „%1” powtarza się w bajcie %2</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Options:</source>
@@ -268,6 +311,41 @@
     <message>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>no version number</source>
+        <translation>brak numeru wersji</translation>
+    </message>
+    <message>
+        <source>was written by a newer version of the game (format %1)</source>
+        <translation>został zapisany przez nowszą wersję gry (format %1)</translation>
+    </message>
+    <message>
+        <source>no list of laps</source>
+        <translation>brak listy okrążeń</translation>
+    </message>
+    <message>
+        <source>the folded laps are not understood</source>
+        <translation>zgrupowane okrążenia są nieczytelne</translation>
+    </message>
+    <message>
+        <source>lap %1 is not understood</source>
+        <translation>okrążenie %1 jest nieczytelne</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the best laps in (%1), so the game keeps them in memory only, as long as it runs; they would be kept in %2</source>
+        <translation>nie ma folderu domowego, w którym można zapisać najlepsze okrążenia (%1), więc gra trzyma je tylko w pamięci, dopóki działa; zostałyby zapisane w %2</translation>
+    </message>
+    <message>
+        <source>none is given</source>
+        <translation>żadnego nie podano</translation>
+    </message>
+    <message>
+        <source>%1 (normally %2)</source>
+        <translation>%1 (zwykle %2)</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,49 @@
     </message>
 </context>
 <context>
+    <name>PlayerFiles</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1; it was kept as %2 and %3</source>
+        <translation>%1; ele foi guardado como %2 e %3</translation>
+    </message>
+    <message>
+        <source>%1 and cannot be moved aside (%2); it is left as it is</source>
+        <translation>%1 e não pode ser deixado de lado (%2); ele é deixado como está</translation>
+    </message>
+    <message>
+        <source>the best lap&apos;s path</source>
+        <translation>o arquivo do trajeto da melhor volta</translation>
+    </message>
+    <message>
+        <source>the best laps file</source>
+        <translation>o arquivo de melhores voltas</translation>
+    </message>
+    <message>
+        <source>cannot be understood (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>%1; it is left as it is</source>
+        <translation>%1; ele é deixado como está</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>o arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 no byte %2</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is repeated at byte %2</source>
+        <translation>a chave “%1” se repete no byte %2</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Options:</source>
@@ -268,6 +311,41 @@
     <message>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>no version number</source>
+        <translation>não há número de versão</translation>
+    </message>
+    <message>
+        <source>was written by a newer version of the game (format %1)</source>
+        <translation>foi gravado por uma versão mais nova do jogo (formato %1)</translation>
+    </message>
+    <message>
+        <source>no list of laps</source>
+        <translation>não há lista de voltas</translation>
+    </message>
+    <message>
+        <source>the folded laps are not understood</source>
+        <translation>as voltas agrupadas não podem ser lidas</translation>
+    </message>
+    <message>
+        <source>lap %1 is not understood</source>
+        <translation>a volta %1 não pode ser lida</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the best laps in (%1), so the game keeps them in memory only, as long as it runs; they would be kept in %2</source>
+        <translation>não há pasta pessoal onde guardar as melhores voltas (%1), então o jogo as mantém só na memória enquanto estiver aberto; elas seriam guardadas em %2</translation>
+    </message>
+    <message>
+        <source>none is given</source>
+        <translation>nenhuma foi indicada</translation>
+    </message>
+    <message>
+        <source>%1 (normally %2)</source>
+        <translation>%1 (normalmente %2)</translation>
     </message>
 </context>
 <context>

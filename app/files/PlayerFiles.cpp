@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include "AppInfo.h"
+#include "Language.h"
 
 namespace {
 // The first key an object of Json (valid JSON) repeats, with its byte; false where none does.
@@ -52,13 +53,15 @@ QJsonDocument ReadJson(const QByteArray& Data, QString& Why)
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(Data, &error);
     if (doc.isNull()) {
-        Why = error.errorString() + " at byte " + QString::number(error.offset);
+        // The toolkit's own words, in the player's language also before its translations are installed.
+        Why = GameText("PlayerFiles", "%1 at byte %2").arg(GameText("QJsonParseError", error.errorString().toUtf8().constData()))
+                  .arg(error.offset);
         return {};
     }
     QString key;
     qsizetype at = 0;
     if (RepeatedKey(Data, key, at)) {
-        Why = "the key \"" + key + "\" is repeated at byte " + QString::number(at);
+        Why = GameText("PlayerFiles", "the key \"%1\" is repeated at byte %2").arg(key).arg(at);
         return {};
     }
     return doc;
@@ -80,6 +83,11 @@ TPlayerFolders TPlayerFolders::OfHome()
 TPlayerFile::TPlayerFile(const QString& Folder, const QString& Name, const QString& What)
     : folder(Folder), name(Name), what(What)
 {
+}
+
+QString TPlayerFile::Named(const QString& Why) const
+{
+    return GameText("PlayerFiles", "%1 %2 %3").arg(GameText("PlayerFiles", what.toUtf8().constData()), Path(), Why);
 }
 
 QString TPlayerFile::Path() const
@@ -106,7 +114,7 @@ TAside TPlayerFile::MoveAside(const TFileId& Seen, const QString& Why, const QSt
     QString aside, reason;
     const TAside moved = ::MoveAside(Path(), Seen, AsideStem(Path()), aside, reason);
     if (moved == TAside::Moved)
-        Warn(Named(Why) + "; it was kept as " + aside + " and " + Then);
+        Warn(GameText("PlayerFiles", "%1; it was kept as %2 and %3").arg(Named(Why), aside, Then));
     else if (moved == TAside::Failed)
         Trouble = LeftInTheWay(Why, reason);
     return moved;
@@ -114,7 +122,7 @@ TAside TPlayerFile::MoveAside(const TFileId& Seen, const QString& Why, const QSt
 
 QString TPlayerFile::LeftInTheWay(const QString& Why, const QString& Reason) const
 {
-    return Named(Why) + " and cannot be moved aside (" + Reason + "); it is left as it is";
+    return GameText("PlayerFiles", "%1 and cannot be moved aside (%2); it is left as it is").arg(Named(Why), Reason);
 }
 
 bool TPlayerFile::MakeFolder(QString& Why) const

@@ -32,7 +32,7 @@ public:
     const QString& Folder() const { return folder; }
     QString Path() const;
     QString LockPath() const { return Path() + ".lock"; }
-    QString Named(const QString& Why) const { return what + " " + Path() + " " + Why; }    // a clause of a message
+    QString Named(const QString& Why) const;    // "<what> <path> <why>", a clause of a message in the player's language
     bool Present() const;                    // anything by its name, a dangling link too
     TReadFile Read(qint64 Limit) const;      // Missing where it is kept nowhere
     // A file that cannot be used is moved aside and said once: "<what> <path> <why>; it was kept as <aside> and

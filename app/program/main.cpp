@@ -37,8 +37,8 @@ int main(int argc, char* argv[])
     TGamepads pads;
     Form1->UseGamepads(pads);
     Application->SetEndingWork([&records] { records.SaveUnsaved(); });     // a lap kept from the file gets its last try
-    if (!lapFile.isEmpty())     // once the window is shown: a refusal's message box stands over it
-        QMetaObject::invokeMethod(Form1->Handle(), [lapFile] { Form1->OpenFriendLap(lapFile); }, Qt::QueuedConnection);
+    if (!lapFile.isEmpty())
+        Form1->OpenFriendLapWhenShown(lapFile);
     Application->Run();
     return Application->End();
 }

@@ -180,7 +180,7 @@ QByteArray WithSwitch(const QByteArray& Ini, const char* Key, const QString& Val
 }
 
 TPlayerSettings::TPlayerSettings(const QString& Folder, TWarning Warn)
-    : file(Folder, FileName, "the settings file"), warn(std::move(Warn))
+    : file(Folder, FileName, QT_TRANSLATE_NOOP("PlayerFiles", "the settings file")), warn(std::move(Warn))
 {
 }
 

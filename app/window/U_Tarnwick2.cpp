@@ -22,6 +22,8 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QScopeGuard>
+#include <QTimer>
+#include <QWindow>
 #include "Rounding.h"
 #include "accessible.h"
 #include "application.h"
@@ -157,6 +159,16 @@ void TForm1::OpenFriendLap(const QString& Path)
         waitingLapPath = Path;     // the last one opened is raced
     else
         UseFriendLap(Path);
+}
+
+void TForm1::OpenFriendLapWhenShown(const QString& Path, int Tries)
+{
+    constexpr int ShownPollMs = 50;     // a window appears within a few of these; after the tries, at once anyway
+    const QWindow* window = Handle()->windowHandle();
+    if ((window && window->isExposed()) || Tries <= 0)
+        OpenFriendLap(Path);
+    else
+        QTimer::singleShot(ShownPollMs, Handle(), [this, Path, Tries] { OpenFriendLapWhenShown(Path, Tries - 1); });
 }
 
 void TForm1::UseFriendLap(const QString& Path)

@@ -84,6 +84,8 @@ public:
     const TGhost& FriendGhostView() const;
     // A friend's lap file: read and raced from now on between races; during a race or its start flash, once it ends.
     void OpenFriendLap(const QString& Path);
+    // The same from the command line: once the window is on the screen, so that a refusal's box stands over it.
+    void OpenFriendLapWhenShown(const QString& Path, int Tries = 100);
     const TLapFile* FriendLap() const { return friendLap.get(); }     // none: no friend's lap opened
     void ExportBestLap(int BugSize);     // asks where, and the player's name once
 

@@ -1,15 +1,18 @@
 #include "accessible.h"
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <QAbstractSlider>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QTimer>
 #include <QWidget>
 #include <private/qguiapplication_p.h>
+#include "services.h"
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include "fithost.h"
@@ -36,7 +39,7 @@ struct Accessibility {
     QAccessible::Id Drawn = 0;     // a graphic control's interface, once asked for
     QAccessible::Id Notice = 0;    // a form's last notification
     QTimer Pending;                // sends the last caption change
-    QElapsedTimer Sent;
+    std::optional<TDateTime> Sent;     // on the game's clock, which times a race's passes
     QString SentText;
     QAccessible::Id Announcement = 0;     // a form's news, once it has had some
     QString Announced;
@@ -361,7 +364,7 @@ void OnUpdate(QAccessibleEvent* Event)
 void SendChange(TControl* Control)
 {
     Accessibility& a = Of(Control);
-    a.Sent.start();
+    a.Sent = CurrentServices().Clock->Now();
     if (auto* bar = dynamic_cast<TTrackBar*>(Control)) {
         QAccessibleValueChangeEvent value(bar->Handle(), bar->Position());
         PassOn(&value);
@@ -455,11 +458,13 @@ void CaptionChangedWhileListening(TControl* Control)
 void HoldBack(TControl* Control)
 {
     Accessibility& a = Of(Control);
-    if (a.Pending.isActive())
-        return;     // the change pending sends the caption as it is then
-    // Sent from the event loop, once the handler that changed it has made its other changes too.
-    const qint64 since = a.Sent.isValid() ? a.Sent.elapsed() : AccessibleChangeGapMs;
-    a.Pending.start(int(std::max<qint64>(0, AccessibleChangeGapMs - since)));
+    // Sent from the event loop, once the handler that changed it has made its other changes too; a change pending
+    // sends the caption as it is then, sooner where the game's clock has moved on faster than the timer's.
+    const qint64 since =
+        a.Sent ? std::llround((CurrentServices().Clock->Now() - *a.Sent) * 86400000.0) : qint64(AccessibleChangeGapMs);
+    const int wait = int(std::clamp<qint64>(AccessibleChangeGapMs - since, 0, AccessibleChangeGapMs));
+    if (!a.Pending.isActive() || a.Pending.remainingTime() > wait)
+        a.Pending.start(wait);
 }
 }
 

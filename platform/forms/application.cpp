@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <mutex>
 #include <vector>
+#include <xcb/xcb.h>
 #include "dispatch.h"
 #include "displayprobe.h"
 #include "endsignals.h"
@@ -119,10 +120,77 @@ struct ToolkitSetting {
     bool (*Unwanted)();     // null where the game always wants it
     bool SetByUs;
 };
+// The X screen's size in device pixels and the largest request its server takes, in bytes; read on the probe's
+// connection before the toolkit has its own. RequestBytes 0: not known.
+struct XScreenFacts {
+    double Pixels = 0, RequestBytes = 0, DotsPerInch = 96;
+};
+XScreenFacts xScreen;
+
+XScreenFacts ReadXScreen(xcb_connection_t* Connection, int Screen)
+{
+    XScreenFacts facts;
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(Connection));
+    for (int i = 0; i < Screen && screens.rem > 1; ++i)
+        xcb_screen_next(&screens);
+    if (!screens.data)
+        return facts;
+    facts.Pixels = double(screens.data->width_in_pixels) * screens.data->height_in_pixels;
+    facts.RequestBytes = 4.0 * xcb_get_maximum_request_length(Connection);
+    xcb_get_property_reply_t* resources = xcb_get_property_reply(
+        Connection, xcb_get_property(Connection, 0, screens.data->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 16384),
+        nullptr);
+    if (resources) {
+        const QByteArray text(static_cast<const char*>(xcb_get_property_value(resources)),
+                              xcb_get_property_value_length(resources));
+        for (const QByteArray& line : text.split('\n'))
+            if (line.startsWith("Xft.dpi:"))
+                facts.DotsPerInch = std::max(96.0, line.mid(8).trimmed().toDouble());
+        std::free(resources);
+    }
+    return facts;
+}
+
+int XcbScreenNumber(const QByteArray& Display)
+{
+    char* host = nullptr;
+    int display = 0, screen = 0;
+    if (xcb_parse_display(Display.isEmpty() ? nullptr : Display.constData(), &host, &display, &screen))
+        std::free(host);
+    return screen;
+}
+
+// The largest device-pixel ratio the toolkit will give a screen: the user's factors and the screen's density.
+double ToolkitScale()
+{
+    double screens = 1;
+    for (const QByteArray& entry : qgetenv("QT_SCREEN_SCALE_FACTORS").split(';'))
+        screens = std::max(screens, entry.mid(entry.indexOf('=') + 1).toDouble());
+    const double user = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1;
+    return std::max(user, 0.1) * screens * xScreen.DotsPerInch / 96;
+}
+
+// Plain requests unless a window's picture can outgrow one (16 MiB on a server with big requests): on a large
+// screen, at a large scale or both, the toolkit's kept copy for it costs more than shared memory.
+bool SharedImagesPayHere()
+{
+    if (xScreen.RequestBytes <= 0 && KindOfPlatform(qgetenv("QT_QPA_PLATFORM")) == TDisplayKind::X11) {
+        int screen = 0;
+        xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+        if (!xcb_connection_has_error(connection))
+            xScreen = ReadXScreen(connection, screen);
+        xcb_disconnect(connection);
+    }
+    if (xScreen.RequestBytes <= 0)
+        return false;
+    constexpr double WindowPixels = 1486.0 * 829;     // the framed window at its design size, in logical pixels
+    return ::SharedImagesPay(xScreen.Pixels, WindowPixels, ToolkitScale(), xScreen.RequestBytes);
+}
+
 ToolkitSetting toolkitSettings[] = {
     // A race repaints a few small rectangles every 10 ms; as plain X requests they arrive without the
     // round trip to the server that shared-memory images wait for on every frame.
-    {"QT_XCB_NO_MITSHM", nullptr, false},
+    {"QT_XCB_NO_MITSHM", SharedImagesPayHere, false},
     // Qt's own event loop serves a pass's messages with less work than GLib's; nothing in the game needs GLib's.
     {"QT_NO_GLIB", GtkThemeAsked, false},
 };
@@ -220,6 +288,8 @@ void ChooseThePlatform(int argc, char** argv)
     displayRequest = TDisplayRequest::FromCommandLine(argc, argv);
     const TDisplayProbe probe(displayRequest);
     const TDisplayChoice& choice = probe.Choice();
+    if (probe.X11())
+        xScreen = ReadXScreen(probe.X11(), XcbScreenNumber(displayRequest.X11Display));
     if (!choice.Failure.isEmpty())
         EndWith(choice.Failure);
     platformGiven = choice.SetPlatform.isEmpty() ? displayRequest.Platform : choice.SetPlatform;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QSlider>
 #include <tuple>
 #include "dispatch.h"
@@ -31,6 +32,31 @@ protected:
         form->paintedOnce = true;
         for (std::function<void()>& work : std::exchange(form->afterFirstPaint, {}))
             QTimer::singleShot(0, this, std::move(work));
+    }
+    bool event(QEvent* e) override
+    {
+        // The toolkit asks for a frame whenever something changed: at the compositor's pace it waits for the
+        // compositor's word that the last frame is shown (the window's own update request brings it).
+        if (e->type() == QEvent::UpdateRequest && !paced && !TPaintAtOnce::Now() && FramesFollowCompositor()
+            && windowHandle()) {
+            if (!pacing) {
+                windowHandle()->installEventFilter(this);
+                pacing = true;
+            }
+            windowHandle()->requestUpdate();
+            return true;
+        }
+        return QWidget::event(e);
+    }
+    bool eventFilter(QObject* Watched, QEvent* e) override
+    {
+        if (Watched != windowHandle() || e->type() != QEvent::UpdateRequest)
+            return QWidget::eventFilter(Watched, e);
+        QEvent frame(QEvent::UpdateRequest);
+        paced = true;
+        QWidget::event(&frame);
+        paced = false;
+        return true;
     }
     void resizeEvent(QResizeEvent*) override { form->Resized(); }
     void moveEvent(QMoveEvent*) override { form->CentreFramed(); }
@@ -62,6 +88,8 @@ protected:
     }
 private:
     TForm* form;
+    bool pacing = false;     // the window's update requests are watched
+    bool paced = false;      // the frame the compositor asked for is being painted
 };
 
 // Sees every key of the form's widgets first: arrows navigate unless a slider or memo has the focus,

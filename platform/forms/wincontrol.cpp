@@ -114,6 +114,7 @@ void TWinControl::Repaint()
     if (!widget)
         return;
     MarkChildrenDirty(widget);
+    const TPaintAtOnce now;
     widget->repaint();
     RepaintHost(widget, widget->rect());     // a window scaled to fit shows its picture through its host
     FlushDisplay();     // on the screen when this returns, also while the thread then sleeps

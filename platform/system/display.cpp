@@ -124,3 +124,9 @@ void WatchFrameExtents(QWindow* Window, std::function<void()> Changed)
     if (xcb_connection_t* connection = X11Connection())
         new FrameExtentsWatch(Window, FrameExtentsAtom(connection), std::move(Changed));
 }
+
+bool FramesFollowCompositor()
+{
+    static const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return wayland;
+}

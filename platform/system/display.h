@@ -16,6 +16,23 @@ bool CompositorPlacesWindows();
 // so a repaint followed by a sleep would not be seen until the sleep is over.
 void FlushDisplay();
 
+// Whether a window's frames follow the compositor's pace: on Wayland a frame begun while the compositor still shows
+// the last one copies the whole window into another buffer, so a window paints there only after the compositor's
+// frame callback (QWindow::requestUpdate), except where it is asked to paint at once (a synchronous repaint).
+bool FramesFollowCompositor();
+
+// While one lives, the window's paints are asked for at once (the start flash's repaints), not at the compositor's pace.
+class TPaintAtOnce {
+public:
+    TPaintAtOnce() { ++depth; }
+    ~TPaintAtOnce() { --depth; }
+    TPaintAtOnce(const TPaintAtOnce&) = delete;
+    TPaintAtOnce& operator=(const TPaintAtOnce&) = delete;
+    static bool Now() { return depth > 0; }
+private:
+    static inline int depth = 0;
+};
+
 // The frame a window manager put around a top-level window, in the window's own pixels, once it is known.
 // On X11 it is the window manager's own word (_NET_FRAME_EXTENTS): the toolkit's estimate may be taken from
 // a half-built frame while the window is being mapped. None on Wayland, where the frame is the toolkit's.

@@ -232,3 +232,10 @@ QString ToolkitStartFailure(const TDisplayRequest& Request, const QByteArray& Pl
     }
     return line + ".";
 }
+
+bool SharedImagesPay(double ScreenPixels, double WindowPixels, double Scale, double RequestBytes)
+{
+    constexpr double SmallestCopyThatMatters = 1 << 20;     // bytes: a server without big requests takes 256 KiB
+    const double picture = 4 * std::max(ScreenPixels, WindowPixels * Scale * Scale);
+    return RequestBytes >= SmallestCopyThatMatters && picture > RequestBytes;
+}

@@ -70,3 +70,8 @@ QList<QByteArray> AvailablePlatforms();
 // The line for a toolkit that could not start on the platform it was given (Platform empty: its default); Said:
 // the toolkit's own last words, for a platform that exists.
 QString ToolkitStartFailure(const TDisplayRequest& Request, const QByteArray& Platform, const QString& Said = {});
+
+// Whether a window's picture goes to an X server better through shared memory than as plain requests: where the
+// largest picture (the screen, or a window of WindowPixels logical pixels at Scale, in 4-byte pixels) exceeds the
+// largest request (RequestBytes), the toolkit sends it through a copy as large as a request that it keeps.
+bool SharedImagesPay(double ScreenPixels, double WindowPixels, double Scale, double RequestBytes);

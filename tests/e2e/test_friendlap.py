@@ -1,6 +1,7 @@
 """A friend's lap opened as the desktop opens it, `tarnwick FILE`: the friend's ghost, in its own blue, runs ahead
-of a bug left standing at home, and the race's end says above the clock how the lap compares. A drop onto the
-window is driven in the widget tests (an XDND drag needs a client of its own)."""
+of a bug left standing at home, and the race's end says above the clock how the lap compares; a broken file is
+refused with a message box over the window. A drop onto the window is driven in the widget tests (an XDND drag
+needs a client of its own)."""
 
 import json
 import os
@@ -32,7 +33,11 @@ def friends_lap():
             "penalty": False, "date": "2026-12-31T18:04:05", "player": "Maria", "places": places}
 
 
-class FriendLapTest(GameTestCase):
+class LapFileGame(GameTestCase):
+    """The game started as the desktop opens a lap file: `tarnwick FILE`."""
+
+    lap_text = None     # the lap file's contents; None: Maria's lap
+
     def setUp(self):
         self.xserver = XServer(self.SCREEN).start()
         self.addCleanup(self.xserver.stop)
@@ -40,7 +45,7 @@ class FriendLapTest(GameTestCase):
         self.addCleanup(shutil.rmtree, self.friends, ignore_errors=True)
         self.lap = os.path.join(self.friends, "Maria's lap.tarnwick-lap")
         with open(self.lap, "w", encoding="utf-8") as f:
-            json.dump(friends_lap(), f)
+            f.write(self.lap_text if self.lap_text is not None else json.dumps(friends_lap()))
         with open(self.lap, "rb") as f:
             self.lap_bytes = f.read()
         self.game = Game(self.xserver, args=[self.lap])
@@ -49,6 +54,9 @@ class FriendLapTest(GameTestCase):
         self.controls = layout()["controls"]
         self.game.wait_for(lambda p: bug_position(p) is not None, "the bug painted")
 
+
+
+class FriendLapTest(LapFileGame):
     def blue_rows(self, picture):
         return sorted({y for (_, y), rgb in picture.pixels(COLUMN[0], 20, COLUMN[1], 440) if rgb == FRIEND_BLUE})
 
@@ -91,6 +99,27 @@ class FriendLapTest(GameTestCase):
         with open(self.lap, "rb") as f:
             self.assertEqual(f.read(), self.lap_bytes, "the friend's file changed")
         self.assertEqual(sorted(os.listdir(os.path.join(self.xserver.data_dir, "tarnwick"))), ["records.json"])
+        self.assertClosesCleanly()
+
+
+class RefusedLapTest(LapFileGame):
+    lap_text = '{"format":"tarnwick-lap","version":1,"bugSize":"Harder","timeMs":NaN}'
+
+    def test_a_broken_file_is_refused_with_one_message(self):
+        deadline = time.monotonic() + 10
+        found = []
+        while not found and time.monotonic() < deadline:
+            found = self.game.xdotool("search", "--onlyvisible", "--name", "^Race a friend's lap$", check=False).stdout.split()
+            time.sleep(0.05)
+        path = self.game.screenshot().save("friend-lap-refused")
+        self.assertTrue(found, f"no message box for the broken lap file (screen in {path})")
+        self.game.xdotool("windowfocus", "--sync", found[0])
+        self.game.xdotool("key", "Return")
+        deadline = time.monotonic() + 5
+        while self.game.xdotool("search", "--onlyvisible", "--name", "^Race a friend's lap$", check=False).stdout.split():
+            self.assertLess(time.monotonic(), deadline, "the message box stayed")
+            time.sleep(0.05)
+        self.assertFalse(os.path.exists(os.path.join(self.xserver.data_dir, "tarnwick")), "the player's files changed")
         self.assertClosesCleanly()
 
 

@@ -11,6 +11,7 @@ import glob
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -114,7 +115,8 @@ def main():
     with tempfile.TemporaryDirectory() as build:
         os.makedirs(os.path.join(build, '.cmake', 'api', 'v1', 'query'))
         open(os.path.join(build, '.cmake', 'api', 'v1', 'query', 'codemodel-v2'), 'w').close()
-        subprocess.run([cmake, '-S', source, '-B', build], check=True, stdout=subprocess.DEVNULL)
+        generator = ['-G', 'Ninja'] if shutil.which('ninja') else []     # the build's own, where it is there
+        subprocess.run([cmake, '-S', source, '-B', build] + generator, check=True, stdout=subprocess.DEVNULL)
         return report(build, folders)
 
 

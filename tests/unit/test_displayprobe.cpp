@@ -10,6 +10,8 @@ private slots:
     void request_data();
     void request();
     void unknownPlatform();
+    void sharedImages_data();
+    void sharedImages();
 };
 
 using Kind = TDisplayKind;
@@ -155,6 +157,33 @@ void TestDisplayProbe::unknownPlatform()
     request.Platform = "offscreen";
     QCOMPARE(ToolkitStartFailure(request, "offscreen", "Could not find DRM device!\n"),
              QString("the toolkit could not start on the platform \"offscreen\" (-platform) (it said: Could not find DRM device!)."));
+}
+
+void TestDisplayProbe::sharedImages_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("requestBytes");
+    QTest::addColumn<bool>("pays");
+    const double big = 4.0 * 4194303, small = 4.0 * 65535;     // a server's largest request with and without big requests
+    // The framed window is 1486 x 829 design pixels: 4.9 MB as 4-byte pixels at 1, 19.7 MB at 2.
+    QTest::newRow("1920 x 1080 at 1") << QSize(1920, 1080) << 1.0 << big << false;
+    QTest::newRow("2560 x 1440 at 1: 14.7 MB") << QSize(2560, 1440) << 1.0 << big << false;
+    QTest::newRow("3000 x 1700 at 1: a window grown to 2 x") << QSize(3000, 1700) << 1.0 << big << true;
+    QTest::newRow("3840 x 2160 at 2") << QSize(3840, 2160) << 2.0 << big << true;
+    QTest::newRow("1920 x 1080 at 2: the window outgrows the screen") << QSize(1920, 1080) << 2.0 << big << true;
+    QTest::newRow("1920 x 1080 at 1.5: 11.1 MB") << QSize(1920, 1080) << 1.5 << big << false;
+    QTest::newRow("1366 x 768 at 1") << QSize(1366, 768) << 1.0 << big << false;
+    QTest::newRow("no big requests: a copy of 256 KiB") << QSize(3840, 2160) << 2.0 << small << false;
+}
+
+void TestDisplayProbe::sharedImages()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, scale);
+    QFETCH(double, requestBytes);
+    QFETCH(bool, pays);
+    QCOMPARE(SharedImagesPay(double(screen.width()) * screen.height(), 1486.0 * 829, scale, requestBytes), pays);
 }
 
 QTEST_GUILESS_MAIN(TestDisplayProbe)

@@ -1,6 +1,7 @@
 #include <random>
 #include <QtTest>
 #include "LapFile.h"
+#include "Language.h"
 #include "test_files.h"
 
 namespace {
@@ -192,6 +193,25 @@ private slots:
             const std::vector<TGhostPlace> places{{0, 504, 346, 518, 329}, {1000, 504, 246, 518, 229}, {2000.5, 604.25, 246, 618, 229}};
             QCOMPARE(lap->Path.Places(), places);
         }
+    }
+
+    // The refusal is one sentence in the player's language, with the odd file's kind in it too.
+    void refusedInThePlayersLanguage()
+    {
+        QVERIFY(UseLanguage("de"));
+        const QString fifo = dir.filePath("german.tarnwick-lap");
+        MakeOddFile("fifo", fifo);
+        QString message;
+        QVERIFY(!TLapFiles::Read(fifo, message));
+        const QString truncated = dir.filePath("german-truncated.tarnwick-lap");
+        Write(truncated, Valid.left(40));
+        QString second;
+        QVERIFY(!TLapFiles::Read(truncated, second));
+        QVERIFY(UseLanguage(""));
+        QCOMPARE(message, QString("Gegen die Rundendatei %1 kann nicht gefahren werden: sie ist ein FIFO (benannte Pipe), "
+                                  "keine gewöhnliche Datei.").arg(fifo));
+        QCOMPARE(second, QString("Gegen die Rundendatei %1 kann nicht gefahren werden: sie ist keine Rundendatei (ihr Text "
+                                 "ist kein JSON).").arg(truncated));
     }
 
     // The longest file the exporter can write: a ten-minute path with every number as long as it gets (times a

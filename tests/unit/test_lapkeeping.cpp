@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 namespace {
 int killAt = -1;     // the file call at which this process is killed; -1: none
 int calls = 0;
+int folderSyncs = 0;     // of the folder itself, after a rename in it
 
 void Step()
 {
@@ -42,6 +44,9 @@ extern "C" int rename(const char* From, const char* To) noexcept
 extern "C" int fsync(int Fd)
 {
     Step();
+    struct stat s {};
+    if (fstat(Fd, &s) == 0 && S_ISDIR(s.st_mode))
+        ++folderSyncs;
     return int(syscall(SYS_fsync, Fd));
 }
 
@@ -64,6 +69,7 @@ private slots:
     void aNewBestIsKeptWithItsPath();
     void aKillAtEveryStepKeepsLapAndPathTogether();
     void forgetTakesBoth();
+    void theFolderIsSyncedAfterEachRename();
 };
 
 void LapKeepingTest::aNewBestIsKeptWithItsPath()
@@ -142,6 +148,19 @@ void LapKeepingTest::forgetTakesBoth()
     TRecordStore again = records();
     again.Load();
     QVERIFY(again.Laps().empty());
+}
+
+// A rename reaches the disk with its folder only: a power cut right after a lap must not take it back.
+void LapKeepingTest::theFolderIsSyncedAfterEachRename()
+{
+    TRecordStore store = records();
+    TGhostFiles files = ghosts();
+    store.Load();
+    folderSyncs = 0;
+    QCOMPARE(KeepFinishedLap(store, &files, OldBest, PathOf(504)), TKept::BestWithPath);
+    QCOMPARE(folderSyncs, 2);     // the path's and the records'
+    KeepFinishedLap(store, &files, {"2026-12-22T16:32:00", 0, 25000, 1300, false}, PathOf(1));
+    QCOMPARE(folderSyncs, 3);
 }
 
 QTEST_GUILESS_MAIN(LapKeepingTest)

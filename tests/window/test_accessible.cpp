@@ -12,7 +12,7 @@
 
 namespace {
 constexpr long double HalfPi = ExtendedPi / 2;
-constexpr int FewPerSecond = 5;     // changes of one readout a screen reader is sent at most
+constexpr int FewPerSecond = 4;     // changes of one readout a screen reader is sent at most, a second
 
 struct Heard {
     QAccessible::Event Type;
@@ -297,18 +297,23 @@ void AccessibleTest::readoutsSendAFewChangesASecond()
         if (n == Passes)
             driver.Stop();
     };
-    QElapsedTimer real;
-    real.start();
+    TDateTime started = 0;     // the first pass, after the start flash
+    driver.OnFlash = [&](int Pause) {
+        if (Pause == FlashPauses)
+            started = fakes.Clock.Time;
+    };
     driver.Run();
+    const qint64 raced = std::llround((fakes.Clock.Time - started) * 86400000.0);     // ms of the game's clock
+    QCOMPARE(raced, Passes * 10);
     QTest::qWait(1000);     // the last changes, held back, go out
-    const int allowed = 2 + int(real.elapsed() * FewPerSecond / 1000);
+    const int allowed = 1 + int(raced * FewPerSecond / 1000);     // the first at once, then one each 250 ms     // the first, every 250 ms, the last held back
     const int speeds = NamesHeard("^Speed="), distances = NamesHeard("pixels traveled$");
     const int values = int(std::count_if(heard.begin(), heard.end(), [](const Heard& h) {
         return h.Type == QAccessible::ValueChanged && h.Name == "Speed";
     }));
-    QVERIFY2(values >= 1 && values <= allowed, qPrintable(QString("%1 speed slider values in %2 ms").arg(values).arg(real.elapsed())));
-    QVERIFY2(speeds >= 1 && speeds <= allowed, qPrintable(QString("%1 speed changes in %2 ms").arg(speeds).arg(real.elapsed())));
-    QVERIFY2(distances >= 1 && distances <= allowed, qPrintable(QString("%1 distance changes").arg(distances)));
+    QVERIFY2(values >= 1 && values <= allowed, qPrintable(QString("%1 speed slider values in %2 ms of the race, %3 allowed").arg(values).arg(raced).arg(allowed)));
+    QVERIFY2(speeds >= 1 && speeds <= allowed, qPrintable(QString("%1 speed changes in %2 ms of the race, %3 allowed").arg(speeds).arg(raced).arg(allowed)));
+    QVERIFY2(distances >= 1 && distances <= allowed, qPrintable(QString("%1 distance changes in %2 ms of the race, %3 allowed").arg(distances).arg(raced).arg(allowed)));
     QVERIFY(std::any_of(heard.begin(), heard.end(), [&](const Heard& h) { return h.Name == f->VLabel->Caption(); }));
     QCOMPARE(lastSpeedValue, f->VBar->Position());     // the slider's last value goes out too
 }

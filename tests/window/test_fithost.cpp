@@ -20,6 +20,10 @@ private slots:
     void tabThroughTheHost_data();
     void tabThroughTheHost();
     void dialogsAndMenusAreWindowsOfTheirOwn();
+    void aUsersScaleMeansNoFit_data();
+    void aUsersScaleMeansNoFit();
+    void backgroundClickFocusesTheWindow();
+    void resizedHostScalesTheCourseInLogicalPixels();
     void framesKeptWhenScaled_data();
     void framesKeptWhenScaled();
 };
@@ -120,17 +124,19 @@ void FitHostTest::tabThroughTheHost()
     QVERIFY(QTest::qWaitForWindowActive(host));
     g.f->ResetBtn->SetFocus();
     QCOMPARE(FocusedWidget(), g.f->ResetBtn->Handle());
-    // Every stop of the cycle is one of the window's controls, never the host or the window itself, and the
-    // cycle comes back to where it began.
+    // The keys reach the host's window: each moves the focus to the next of the window's controls in the order of
+    // a window of its own (Shift+Tab from Reset, the first, to the Bug Size group, the last), and round to Reset.
+    const QStringList order{"ResetBtn", "VBar", "AngleBar", "Memo1", "StartBtn", "StaticText1", "BugSizeGrp"};
+    QStringList expected = order.mid(1) << order[0];
+    if (modifiers)
+        expected = QStringList(order.rbegin(), order.rend() - 1) << order[0];
     QStringList stops;
-    for (int i = 0; i < 12 && (i == 0 || FocusedWidget() != g.f->ResetBtn->Handle()); ++i) {
+    for (const QString& next : expected) {
         QTest::keyClick(host, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
         QWidget* focus = FocusedWidget();
-        QVERIFY2(focus && focus != host && focus != g.f->Handle() && focus->window() == g.f->Handle(),
-                 qPrintable(QString("after %1: %2").arg(stops.join(" ")).arg(focus ? focus->metaObject()->className() : "none")));
-        stops << focus->metaObject()->className() + QString(":") + focus->property("text").toString();
+        stops << (focus == g.FocusTarget(next) ? next : QString("not %1 but %2").arg(next, focus ? focus->metaObject()->className() : "none"));
     }
-    QVERIFY2(FocusedWidget() == g.f->ResetBtn->Handle(), qPrintable(stops.join(" ")));
+    QCOMPARE(stops, expected);
 }
 
 
@@ -172,6 +178,78 @@ void FitHostTest::dialogsAndMenusAreWindowsOfTheirOwn()
     PopupGameMenu(g.f->Handle(), host->mapToGlobal(QPoint(100, 100)), &store, nullptr, nullptr, false);
     QCOMPARE(menuParent, static_cast<QWidget*>(host));
     QVERIFY(!menuEmbedded);
+}
+
+void FitHostTest::aUsersScaleMeansNoFit_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("none") << QByteArray() << QByteArray();
+    QTest::newRow("QT_SCALE_FACTOR=1") << QByteArray("QT_SCALE_FACTOR") << QByteArray("1");
+    QTest::newRow("QT_SCALE_FACTOR=0.9") << QByteArray("QT_SCALE_FACTOR") << QByteArray("0.9");
+    QTest::newRow("QT_SCREEN_SCALE_FACTORS") << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("1");
+}
+
+// A scale the user set wins: the window is then never fitted as well, whatever the screen.
+void FitHostTest::aUsersScaleMeansNoFit()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    if (QGuiApplication::primaryScreen()->size() != QSize(1366, 768))
+        QSKIP("run on an offscreen screen of 1366 x 768");
+    if (!variable.isEmpty())
+        qputenv(variable.constData(), value);
+    const auto unset = qScopeGuard([&] {
+        if (!variable.isEmpty())
+            qunsetenv(variable.constData());
+    });
+    const double expected = variable.isEmpty() ? 1366 / 1486.0 : 1.0;
+    QVERIFY(qAbs(FitFactor(QGuiApplication::primaryScreen(), QSize(1468, 784)) - expected) < 1e-9);
+    GameWindow g;
+    g.f->Show();
+    QCoreApplication::processEvents();
+    QCOMPARE(FitHost::Of(g.f->Handle()) != nullptr, variable.isEmpty());
+}
+
+void FitHostTest::backgroundClickFocusesTheWindow()
+{
+    GameWindow g;
+    g.f->Show();
+    FitHost* host = FitHost::Of(g.f->Handle());
+    if (!host)
+        QSKIP("the window fits this screen: no host");
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(host));
+    g.f->ResetBtn->SetFocus();
+    QCOMPARE(FocusedWidget(), g.f->ResetBtn->Handle());
+    // The background at (700, 600), between the message and the bottom gate, where the host shows it.
+    const QPoint shown(int(std::lround(700 * host->Factor())), int(std::lround(600 * host->Factor())));
+    QTest::mouseClick(host->viewport(), Qt::LeftButton, {}, shown);
+    QCOMPARE(FocusedWidget(), g.f->Handle());
+    QTest::keyPress(host, Qt::Key_Up);     // and from there the arrows steer
+    QCOMPARE(g.f->SpeedStep, 1);
+    QTest::keyRelease(host, Qt::Key_Up);
+    QCOMPARE(g.f->SpeedStep, 0);
+}
+
+void FitHostTest::resizedHostScalesTheCourseInLogicalPixels()
+{
+    // Shown at 0.8, 1174 x 627, then made 1468 x 784: the window inside is 1835 x 980 of its own pixels, 1.25 times
+    // its design size each way, and its posts move as in a window of its own (p becomes p + Round(0.25 * p / 2)).
+    GameWindow g;
+    FitHost host(g.f->Handle(), 0.8, {});
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCoreApplication::processEvents();
+    QCOMPARE(host.size(), QSize(1174, 627));
+    QCOMPARE(g.f->Shape1->Left(), 465);
+    host.resize(1468, 784);
+    QCoreApplication::processEvents();
+    QCOMPARE(g.f->Handle()->size(), QSize(1835, 980));
+    QCOMPARE(g.f->Shape1->Left(), 465 + 58);     // 0.25 * 465 / 2 = 58.1
+    QCOMPARE(g.f->Shape1->Top(), 335 + 42);      // 0.25 * 335 / 2 = 41.9
+    QCOMPARE(host.size(), QSize(1468, 784));
 }
 
 void FitHostTest::framesKeptWhenScaled_data()

@@ -131,6 +131,8 @@ private slots:
     void faces();
     void commandLine_data();
     void commandLine();
+    void brokenRecords_data();
+    void brokenRecords();
 };
 
 void LanguageTest::chosen_data()
@@ -608,6 +610,55 @@ void LanguageTest::commandLine()
     for (const QString& line : out)
         QVERIFY2(outText.contains(line), qPrintable(outText));
     QCOMPARE(errText, err);
+}
+
+void LanguageTest::brokenRecords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("said");     // --records' last line, %1 the file's path
+    QTest::newRow("English, as it was") << "" << QByteArray(R"({"version":1,"laps":[{"when":"x"}]})")
+        << "The best laps file %1 cannot be understood (lap 1 is not understood); it is left as it is.";
+    QTest::newRow("German, a lap not understood") << "de" << QByteArray(R"({"version":1,"laps":[{"when":"x"}]})")
+        << QString::fromUtf8("Die Datei der besten Runden %1 ist nicht lesbar (Runde 1 ist unverständlich); sie bleibt, wie sie ist.");
+    QTest::newRow("German, a newer version's") << "de" << QByteArray(R"({"version":7,"laps":[]})")
+        << QString::fromUtf8("Die Datei der besten Runden %1 wurde von einer neueren Version des Spiels geschrieben (Format 7); sie bleibt, wie sie ist.");
+    QTest::newRow("French, not JSON: the toolkit's own words") << "fr" << QByteArray("{{{")
+        << QString::fromUtf8("Le fichier des meilleurs tours %1 est illisible (l'objet n'est pas terminé à l’octet 2)\u00a0; il est laissé tel quel.");
+    QTest::newRow("Polish") << "pl" << QByteArray(R"({"version":1})")
+        << QString::fromUtf8("Plik najlepszych okrążeń %1 jest nieczytelny (brak listy okrążeń); pozostaje bez zmian.");
+}
+
+// A broken records file is told in the player's language on the command line and in the best laps' window: no
+// English sentence is left in a translated screen.
+void LanguageTest::brokenRecords()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, said);
+    QTemporaryDir data;
+    QVERIFY(QDir(data.path()).mkpath("tarnwick"));
+    const QString path = data.filePath("tarnwick/records.json");
+    QFile records(path);
+    QVERIFY(records.open(QIODevice::WriteOnly) && records.write(file) == file.size());
+    records.close();
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    QVERIFY(UseLanguage(language));
+    QString outText, errText;
+    QTextStream outStream(&outText), errStream(&errText);
+    AnswerCommandLine({"/usr/games/tarnwick", "--records"}, outStream, errStream);
+    outStream.flush();
+    QCOMPARE(outText.trimmed().split('\n').last(), said.arg(path));
+
+    QVERIFY(OpenShownGame(form));
+    TRecordStore store(data.path() + "/tarnwick", [](const QString&) {});
+    store.Load(TRecordStore::LeaveBroken);
+    std::unique_ptr<QDialog> laps(NewBestLapsDialog(form->Handle(), store));
+    const auto* kept = laps->findChild<QLabel*>("lapsKept");
+    QVERIFY(kept);
+    if (!language.isEmpty())
+        for (const char* english : {"file", "cannot", "left as it is", "written", "lap "})
+            QVERIFY2(!kept->text().contains(english), qPrintable(kept->text()));
 }
 
 QTEST_MAIN(LanguageTest)

@@ -139,7 +139,7 @@ void NewBestTest::onABetterLapOnly()
         return;
     const TTimer* timer = f->BestNotice().Timer();
     QVERIFY(timer->Enabled());
-    QVERIFY2(timer->Interval() >= 2000 && timer->Interval() <= 10000, "not for a few seconds");
+    QCOMPARE(timer->Interval(), 4000);     // "New best!" stands for four seconds
     timer->OnTimer(nullptr);     // those seconds are over
     QVERIFY(!f->BestNotice().Showing());
     QCoreApplication::processEvents();

@@ -71,7 +71,7 @@ TGhostFiles::TGhostFiles(const QString& Folder, TWarning Warn) : folder(Folder),
 
 TPlayerFile TGhostFiles::File(int BugSize) const
 {
-    return TPlayerFile(folder, QString("ghost-%1.json").arg(BugSizeNames[BugSize]), "the best lap's path");
+    return TPlayerFile(folder, QString("ghost-%1.json").arg(BugSizeNames[BugSize]), QT_TRANSLATE_NOOP("PlayerFiles", "the best lap's path"));
 }
 
 TPlayerFile TGhostFiles::File(const TLap& Lap) const

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include "AppInfo.h"
+#include "Language.h"
 
 namespace {
 constexpr const char* FileName = "records.json";
@@ -61,19 +62,19 @@ Parsed Parse(const QByteArray& Data, std::vector<TLap>& Laps, TFolded& Folded, Q
     const QJsonObject root = doc.object();
     double version = 0;
     if (!doc.isObject() || !WholeNumber(root.value("version"), LargestWhole, version) || version < 1) {
-        Why = "no version number";
+        Why = GameText("RecordStore", "no version number");
         return Parsed::Unreadable;
     }
     if (version > TRecordStore::Version) {
-        Why = QString("written by a newer version of the game (format %1)").arg(version);
+        Why = GameText("RecordStore", "was written by a newer version of the game (format %1)").arg(version);
         return Parsed::Newer;
     }
     if (!root.value("laps").isArray()) {
-        Why = "no list of laps";
+        Why = GameText("RecordStore", "no list of laps");
         return Parsed::Unreadable;
     }
     if (!ParseFolded(root.value("folded"), Folded)) {
-        Why = "the folded laps are not understood";
+        Why = GameText("RecordStore", "the folded laps are not understood");
         return Parsed::Unreadable;
     }
     for (const QJsonValue& v : root.value("laps").toArray()) {
@@ -87,7 +88,7 @@ Parsed Parse(const QByteArray& Data, std::vector<TLap>& Laps, TFolded& Folded, Q
         if (!v.isObject() || !QDateTime::fromString(when, Qt::ISODate).isValid() || lap.BugSize < 0
             || !WholeNumber(o.value("timeMs"), LargestWhole, time) || !WholeNumber(o.value("distance"), INT_MAX, distance)
             || !o.value("penalty").isBool()) {
-            Why = QString("lap %1 is not understood").arg(Laps.size() + 1);
+            Why = GameText("RecordStore", "lap %1 is not understood").arg(Laps.size() + 1);
             return Parsed::Unreadable;
         }
         lap.TimeMs = (long long)time;
@@ -125,20 +126,21 @@ QByteArray Serialize(const std::vector<TLap>& Laps, const TFolded& Folded)
 }
 
 TRecordStore::TRecordStore(const QString& Folder, TWarning Warn)
-    : file(Folder, FileName, "the best laps file"), warn(std::move(Warn))
+    : file(Folder, FileName, QT_TRANSLATE_NOOP("PlayerFiles", "the best laps file")), warn(std::move(Warn))
 {
     if (!file.Kept()) {
         const QString why = TPlayerFolders::OfHome().Why;
-        trouble = "there is no home folder to keep the best laps in (" + (why.isEmpty() ? QString("none is given") : why)
-            + "), so the game keeps them in memory only, as long as it runs; they would be kept in " + Path();
+        trouble = GameText("RecordStore", "there is no home folder to keep the best laps in (%1), so the game keeps them in "
+                                          "memory only, as long as it runs; they would be kept in %2")
+                      .arg(why.isEmpty() ? GameText("RecordStore", "none is given") : why, Path());
     }
 }
 
 QString TRecordStore::Path() const
 {
     if (!file.Kept())
-        return QString("$XDG_DATA_HOME/") + AppName + "/" + FileName + " (normally ~/.local/share/" + AppName + "/"
-            + FileName + ")";
+        return GameText("RecordStore", "%1 (normally %2)")
+            .arg(QString("$XDG_DATA_HOME/") + AppName + "/" + FileName, QString("~/.local/share/") + AppName + "/" + FileName);
     return file.Path();
 }
 
@@ -188,15 +190,15 @@ bool TRecordStore::Read(std::vector<TLap>& Laps, TFolded& Folded, TOnBroken Brok
             TFolded readFolded{};
             switch (Parse(read.Data, parsed, readFolded, why)) {
             case Parsed::Laps: Laps = std::move(parsed); Folded = readFolded; return true;
-            case Parsed::Newer: why = "was " + why; break;
-            case Parsed::Unreadable: why = "cannot be understood (" + why + ")"; break;
+            case Parsed::Newer: break;
+            case Parsed::Unreadable: why = GameText("PlayerFiles", "cannot be understood (%1)").arg(why); break;
             }
         }
         if (Broken == LeaveItForNow)
             return false;     // the first save, under the lock, moves it aside
         if (Broken == LeaveItForGood) {
             untouchable = true;
-            trouble = file.Named(why) + "; it is left as it is";
+            trouble = GameText("PlayerFiles", "%1; it is left as it is").arg(file.Named(why));
             Warn(trouble);
             return false;
         }
