@@ -8,6 +8,7 @@
 namespace {
 constexpr int VirtualButtons = 15;     // A .. D-pad right, in SDL's order of the standard layout
 constexpr int VirtualAxes = 6;
+constexpr const char* InputFolder = "/dev/input";     // where the kernel's input devices appear
 
 TPadButton ButtonOf(int SdlButton)
 {
@@ -64,14 +65,10 @@ void TGamepads::StartWhenPlugged(std::function<void()> Started)
             Started();
         return;
     }
-    // Where there is no /dev/input yet, its own appearance in /dev is the news.
-    const QString devices = QFileInfo::exists("/dev/input") ? "/dev/input" : "/dev";
-    if (!QFileInfo(devices).isDir())
-        return;
-    plugWatch = std::make_unique<QFileSystemWatcher>(QStringList{devices});
-    QObject::connect(plugWatch.get(), &QFileSystemWatcher::directoryChanged, [this, Started, devices](const QString&) {
-        if (devices == "/dev" && QFileInfo::exists("/dev/input"))
-            plugWatch->addPath("/dev/input");
+    if (!QFileInfo(InputFolder).isDir())
+        return;     // no input devices at all here (a container): none can be plugged in
+    plugWatch = std::make_unique<QFileSystemWatcher>(QStringList{InputFolder});
+    QObject::connect(plugWatch.get(), &QFileSystemWatcher::directoryChanged, [this, Started](const QString&) {
         if (!JoystickPresent() || !Start())
             return;
         plugWatch.release()->deleteLater();     // from inside its own signal

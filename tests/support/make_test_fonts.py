@@ -42,6 +42,11 @@ FONTS = {
                              "feature dlig { script latn; language dflt required; sub f i by f_i; } dlig;\n", extra=["f_i"]),
     # The old kerning table, with no OpenType kerning.
     "OldKern": dict(fea=None, kern={("T", "o"): -120, ("A", "V"): -120}),
+    # The old kerning table beside OpenType positioning that has no kerning: the shaper still applies the old table.
+    "OldKernBesideGpos": dict(fea="languagesystem DFLT dflt; languagesystem latn dflt;\nfeature dist { pos Z 50; } dist;\n",
+                              kern={("T", "o"): -120, ("A", "V"): -120}),
+    # A pair that changes its second glyph's advance alone: no kerning of the first glyph.
+    "PairSecondAdvance": dict(fea=KERN + "feature kern { pos A <0 0 0 0> V <0 0 40 0>; } kern;\n"),
     # A tracking table of Apple's layout.
     "AppleTracking": dict(fea=KERN, trak=True),
 }

@@ -133,6 +133,8 @@ void GlyphCacheTest::leavesShapedTextToTheLayout_data()
     QTest::newRow("ligature required by the script") << "RequiredLigature" << "fit" << true << false << false;
     QTest::newRow("contextual alternate") << "Contextual" << "AVA" << true << false << false;
     QTest::newRow("old kern table") << "OldKern" << "AVA" << true << false << true;
+    QTest::newRow("old kern table beside positioning without kerning") << "OldKernBesideGpos" << "AVA" << true << false << true;
+    QTest::newRow("pair changing its second glyph's advance") << "PairSecondAdvance" << "AVA" << true << false << false;
     QTest::newRow("Apple's tracking table") << "AppleTracking" << "AVA" << true << false << true;
 }
 
