@@ -421,6 +421,10 @@
         <source>Lap</source>
         <translation>Giro</translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Migliore finora: %1; giri senza penalità: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -421,6 +421,10 @@
         <source>Lap</source>
         <translation>Ronde</translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Beste tot nu toe: %1; ronden zonder straf: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -422,6 +422,10 @@
         <source>Lap</source>
         <translation>Okrążenie</translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Najlepszy dotąd: %1; okrążenia bez kary: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

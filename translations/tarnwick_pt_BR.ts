@@ -421,6 +421,10 @@
         <source>Lap</source>
         <translation>Volta</translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Melhor até agora: %1; voltas sem penalidade: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>
