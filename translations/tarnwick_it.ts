@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Best so far: %1; laps without penalty: %2</source>
-        <translation>Migliore finora: %1; giri senza penalità: %2</translation>
+        <translation>Miglior tempo finora: %1; giri senza penalità: %2</translation>
     </message>
 </context>
 <context>

@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Best so far: %1; laps without penalty: %2</source>
-        <translation>Melhor até agora: %1; voltas sem penalidade: %2</translation>
+        <translation>Melhor tempo até agora: %1; voltas sem penalidade: %2</translation>
     </message>
 </context>
 <context>
