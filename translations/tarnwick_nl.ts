@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Best so far: %1; laps without penalty: %2</source>
-        <translation>Beste tot nu toe: %1; ronden zonder straf: %2</translation>
+        <translation>Beste tot nu toe: %1; rondes zonder straf: %2</translation>
     </message>
 </context>
 <context>

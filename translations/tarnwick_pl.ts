@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>Best so far: %1; laps without penalty: %2</source>
-        <translation>Najlepszy dotąd: %1; okrążenia bez kary: %2</translation>
+        <translation>Najlepszy dotychczas: %1; okrążenia bez kary: %2</translation>
     </message>
 </context>
 <context>
