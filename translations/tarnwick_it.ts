@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>place %1 of the path is not in time order</source>
-        <translation>la posizione %1 del percorso non è in ordine di tempo</translation>
+        <translation>la posizione %1 del percorso non è in ordine cronologico</translation>
     </message>
     <message>
         <source>the path lasts longer than ten minutes</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>%1 and cannot be moved aside (%2); it is left as it is</source>
-        <translation>%1 e non può essere messo da parte (%2); viene lasciato com’è</translation>
+        <translation>%1 e non può essere rinominato (%2); viene lasciato com’è</translation>
     </message>
     <message>
         <source>the best lap&apos;s path</source>

@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>place %1 of the path is not in time order</source>
-        <translation>a posição %1 do trajeto não está em ordem de tempo</translation>
+        <translation>a posição %1 do trajeto está fora da ordem cronológica</translation>
     </message>
     <message>
         <source>the path lasts longer than ten minutes</source>
