@@ -27,6 +27,7 @@
 #include "RecordStore.h"
 #include "U_Tarnwick2.h"
 #include "application.h"
+#include "fithost.h"
 #include "services.h"
 
 // The race loop of the real window under a real X server: pass periods against bare 10 ms sleeps,
@@ -294,7 +295,8 @@ int main(int argc, char* argv[])
     if (steer == "pad")
         f->UseGamepads(pads);
     f->Show();
-    while (!f->Handle()->windowHandle() || !f->Handle()->windowHandle()->isExposed())
+    // On a small screen the window is shown through the fit host: its window is the host's.
+    while (!ShownWindowHandle(f->Handle()) || !ShownWindowHandle(f->Handle())->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     RunEventLoopFor(300);
     if (steer == "pad") {

@@ -63,6 +63,8 @@ def race_beside_sleep(env=None, xserver=xserver_pid):
     periods = [1e3 * (b - a) for a, b in zip(starts_at, starts_at[1:]) if a >= first and b <= last]
     if len(periods) < 10:
         sys.exit("figures.py: the sleep loop did not run beside the race")
+    print(f"bare sleep loop beside it  median {statistics.median(periods):.3f} ms  p99 {p99(periods):.3f} ms "
+          f"({len(periods)} sleeps of bench_sleep within the race window, timestamps taken by the loop)")
     return out, statistics.median(periods), p99(periods)
 
 
@@ -70,8 +72,6 @@ race, floor_median, floor_p99 = race_beside_sleep()
 race_median = number(r"race pass period\s+median ([\d.]+)", race)
 race_p99 = number(r"race pass period\s+median [\d.]+ ms\s+p99 ([\d.]+)", race)
 race_cpu = number(r"CPU during the race\s+([\d.]+)", race)
-print(f"bare sleep loop beside it  median {floor_median:.3f} ms  p99 {floor_p99:.3f} ms "
-      f"({len(floor_periods)} sleeps of bench_sleep within the race window, timestamps taken by the loop)")
 
 # The CPU of a race pass against the same visible work in plain Qt (two circles moved, three captions changed),
 # at scale 1 and 2, the game and the floor in turn.

@@ -420,6 +420,10 @@
         <source>Lap</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -421,6 +421,10 @@
         <source>Lap</source>
         <translation>Runde</translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Bisher am besten: %1; Runden ohne Strafe: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

@@ -421,6 +421,10 @@
         <source>Lap</source>
         <translation>Vuelta</translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Mejor hasta ahora: %1; vueltas sin penalización: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

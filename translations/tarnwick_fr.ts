@@ -421,6 +421,10 @@
         <source>Lap</source>
         <translation>Tour</translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Meilleur jusqu’ici : %1 ; tours sans pénalité : %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>

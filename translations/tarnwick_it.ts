@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>The friend&apos;s lap raced</source>
-        <translation>Il giro dell’amico sfidato</translation>
+        <translation>Sfida al giro dell’amico</translation>
     </message>
 </context>
 <context>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>place %1 of the path is not in time order</source>
-        <translation>la posizione %1 del percorso non è in ordine di tempo</translation>
+        <translation>la posizione %1 del percorso non è in ordine cronologico</translation>
     </message>
     <message>
         <source>the path lasts longer than ten minutes</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>is a symbolic link that leads nowhere</source>
-        <translation>è un collegamento simbolico che non porta da nessuna parte</translation>
+        <translation>è un collegamento simbolico interrotto</translation>
     </message>
     <message>
         <source>it does not exist</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>it cannot be read</source>
-        <translation>non si può leggere</translation>
+        <translation>non può essere letto</translation>
     </message>
     <message>
         <source>it is not a lap file (its text is not JSON)</source>
@@ -198,11 +198,11 @@
     </message>
     <message>
         <source>The lap file %1 cannot be raced: %2.</source>
-        <translation>Non si può sfidare il file di giro %1: %2.</translation>
+        <translation>Impossibile sfidare il file di giro %1: %2.</translation>
     </message>
     <message>
         <source>The lap could not be saved as %1: it %2.</source>
-        <translation>Non è stato possibile salvare il giro come %1: %2.</translation>
+        <translation>Impossibile salvare il giro come %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>%1 and cannot be moved aside (%2); it is left as it is</source>
-        <translation>%1 e non può essere messo da parte (%2); viene lasciato com’è</translation>
+        <translation>%1 e non può essere rinominato (%2); viene lasciato com’è</translation>
     </message>
     <message>
         <source>the best lap&apos;s path</source>
@@ -421,6 +421,10 @@
         <source>Lap</source>
         <translation>Giro</translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Miglior tempo finora: %1; giri senza penalità: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>
@@ -579,12 +583,12 @@
     <message>
         <source>controling bug clearance thorugh the </source>
         <comment>Memo1</comment>
-        <translation>regola la difficoltà con lo spazio che</translation>
+        <translation>regola la difficoltà con il margine</translation>
     </message>
     <message>
         <source>gates.</source>
         <comment>Memo1</comment>
-        <translation>l’insetto ha passando tra i pali.</translation>
+        <translation>dell’insetto tra i pali delle porte.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button below to begin.</source>

@@ -174,11 +174,11 @@
     </message>
     <message>
         <source>it is larger than %1 bytes, more than any lap file</source>
-        <translation>het is groter dan %1 bytes, meer dan enig rondebestand</translation>
+        <translation>het is groter dan %1 bytes, groter dan welk rondebestand ook</translation>
     </message>
     <message>
         <source>it cannot be read</source>
-        <translation>het kan niet gelezen worden</translation>
+        <translation>het kan niet worden gelezen</translation>
     </message>
     <message>
         <source>it is not a lap file (its text is not JSON)</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>it was written by a newer version of Tarnwick (lap file version %1)</source>
-        <translation>het is geschreven door een nieuwere versie van Tarnwick (rondebestandversie %1)</translation>
+        <translation>het is geschreven door een nieuwere versie van Tarnwick (versie %1 van het rondebestand)</translation>
     </message>
     <message>
         <source>the player&apos;s name is longer than %1 characters</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>The lap file %1 cannot be raced: %2.</source>
-        <translation>Tegen het rondebestand %1 kan niet worden geracet: %2.</translation>
+        <translation>Er kan niet worden geracet tegen het rondebestand %1: %2.</translation>
     </message>
     <message>
         <source>The lap could not be saved as %1: it %2.</source>
@@ -421,6 +421,10 @@
         <source>Lap</source>
         <translation>Ronde</translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Beste tot nu toe: %1; rondes zonder straf: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>
@@ -514,7 +518,7 @@
     <message>
         <source>If the arrows keys on the numeric keypad </source>
         <comment>Memo1</comment>
-        <translation>richting van de “kever”. Met de</translation>
+        <translation>richting van de ‘kever’. Met de</translation>
     </message>
     <message>
         <source>are used, the &quot;5&quot; key can be used to </source>
@@ -524,17 +528,17 @@
     <message>
         <source>returnthe  turn angle to zero.  The &quot;Z&quot; </source>
         <comment>Memo1</comment>
-        <translation>zet de toets “5” de stuurhoek terug op</translation>
+        <translation>zet de toets ‘5’ de stuurhoek terug op</translation>
     </message>
     <message>
         <source>also resets the turn angle to zero.</source>
         <comment>Memo1</comment>
-        <translation>nul. Ook “Z” zet de stuurhoek op nul.</translation>
+        <translation>nul. Ook ‘Z’ zet de stuurhoek op nul.</translation>
     </message>
     <message>
         <source>To &quot;race&quot;, pass through the Start gate </source>
         <comment>Memo1</comment>
-        <translation>Om te “racen” rijd je door de startpoort</translation>
+        <translation>Om te ‘racen’ rijd je door de startpoort</translation>
     </message>
     <message>
         <source>and the other 3 gates (without touching </source>
@@ -564,17 +568,17 @@
     <message>
         <source>1024 x 768 screen.).</source>
         <comment>Memo1</comment>
-        <translation>van 1024 x 768.)</translation>
+        <translation>van 1024 × 768.)</translation>
     </message>
     <message>
         <source>Version 2 add the  &quot;Bug Size&quot; group </source>
         <comment>Memo1</comment>
-        <translation>Versie 2 voegt de groep “Kevergrootte”</translation>
+        <translation>Versie 2 voegt de groep ‘Kevergrootte’</translation>
     </message>
     <message>
         <source>below which sets difficulty level by </source>
         <comment>Memo1</comment>
-        <translation>hieronder toe, die de moeilijkheid</translation>
+        <translation>hieronder toe, die de moeilijkheidsgraad</translation>
     </message>
     <message>
         <source>controling bug clearance thorugh the </source>
@@ -589,7 +593,7 @@
     <message>
         <source>Click the &quot;Start&quot; button below to begin.</source>
         <comment>Memo1</comment>
-        <translation>Klik op “Starten” om te beginnen.</translation>
+        <translation>Klik op ‘Starten’ om te beginnen.</translation>
     </message>
     <message>
         <source>Start</source>
@@ -675,7 +679,7 @@
     </message>
     <message>
         <source>Controller connected: %1</source>
-        <translation>Controller verbonden: %1</translation>
+        <translation>Controller aangesloten: %1</translation>
     </message>
     <message>
         <source>Controller disconnected: %1</source>

@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>Show the version and exit.</source>
-        <translation>Pokazuje wersję i kończy działanie.</translation>
+        <translation>Wyświetla wersję i kończy działanie.</translation>
     </message>
     <message>
         <source>Print the best laps and exit.</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation>Pokazuje tę pomoc i kończy działanie.</translation>
+        <translation>Wyświetla tę pomoc i kończy działanie.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -48,7 +48,7 @@
     <name>FriendLap</name>
     <message>
         <source>As fast as the friend&apos;s lap</source>
-        <translation>Tak szybko jak okrążenie znajomego</translation>
+        <translation>Tak samo szybko jak okrążenie znajomego</translation>
     </message>
     <message>
         <source>%1 s faster than the friend&apos;s lap</source>
@@ -60,15 +60,15 @@
     </message>
     <message>
         <source>As fast as %1&apos;s lap</source>
-        <translation>Tak szybko jak okrążenie: %1</translation>
+        <translation>Tak samo szybko jak okrążenie gracza %1</translation>
     </message>
     <message>
         <source>%1 s faster than %2&apos;s lap</source>
-        <translation>%1 s szybciej niż okrążenie: %2</translation>
+        <translation>%1 s szybciej niż okrążenie gracza %2</translation>
     </message>
     <message>
         <source>%1 s slower than %2&apos;s lap</source>
-        <translation>%1 s wolniej niż okrążenie: %2</translation>
+        <translation>%1 s wolniej niż okrążenie gracza %2</translation>
     </message>
     <message>
         <source>A friend</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>%1: %2, %3, %4 pixels, run %5</source>
-        <translation>%1: %2, %3, %4 pikseli, przejechane %5</translation>
+        <translation>%1: %2, %3, %4 px, przejazd z %5</translation>
     </message>
     <message>
         <source>The friend&apos;s lap raced</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>place %1 of the path is not in time order</source>
-        <translation>punkt %1 trasy nie jest w kolejności czasu</translation>
+        <translation>punkt %1 trasy narusza kolejność czasową</translation>
     </message>
     <message>
         <source>the path lasts longer than ten minutes</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>it is larger than %1 bytes, more than any lap file</source>
-        <translation>ma więcej niż %1 bajtów, więcej niż jakikolwiek plik okrążenia</translation>
+        <translation>jest za duży jak na plik okrążenia (ponad %1 B)</translation>
     </message>
     <message>
         <source>it cannot be read</source>
@@ -186,11 +186,11 @@
     </message>
     <message>
         <source>it is not a lap file of Tarnwick</source>
-        <translation>to nie jest plik okrążenia Tarnwick</translation>
+        <translation>to nie jest plik okrążenia gry Tarnwick</translation>
     </message>
     <message>
         <source>it was written by a newer version of Tarnwick (lap file version %1)</source>
-        <translation>został zapisany przez nowszą wersję Tarnwick (wersja pliku okrążenia %1)</translation>
+        <translation>został zapisany przez nowszą wersję gry Tarnwick (wersja pliku okrążenia %1)</translation>
     </message>
     <message>
         <source>the player&apos;s name is longer than %1 characters</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>The lap file %1 cannot be raced: %2.</source>
-        <translation>Nie można się ścigać z plikiem okrążenia %1: %2.</translation>
+        <translation>Nie można ścigać się z okrążeniem z pliku %1: %2.</translation>
     </message>
     <message>
         <source>The lap could not be saved as %1: it %2.</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Tarnwick laps (*.%1)</source>
-        <translation>Okrążenia Tarnwick (*.%1)</translation>
+        <translation>Okrążenia gry Tarnwick (*.%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -229,11 +229,11 @@
     </message>
     <message>
         <source>There is no best lap of %1 to export yet.</source>
-        <translation>Nie ma jeszcze najlepszego okrążenia dla %1 do wyeksportowania.</translation>
+        <translation>Nie ma jeszcze najlepszego okrążenia na poziomie %1, które można wyeksportować.</translation>
     </message>
     <message>
         <source>The best lap of %1 has no ghost&apos;s path to export: it was run before paths were kept, or its path was lost. Your next best lap of %1 will have one.</source>
-        <translation>Najlepsze okrążenie dla %1 nie ma trasy ducha do wyeksportowania: przejechano je, zanim trasy były zapisywane, albo jego trasa zaginęła. Twoje następne najlepsze okrążenie dla %1 będzie ją miało.</translation>
+        <translation>Najlepsze okrążenie na poziomie %1 nie ma trasy ducha do wyeksportowania: przejechano je, zanim zaczęto zapisywać trasy, albo jego trasa została utracona. Twoje następne najlepsze okrążenie na poziomie %1 będzie ją miało.</translation>
     </message>
 </context>
 <context>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>No lap without penalty yet</source>
-        <translation>Jeszcze żadnego okrążenia bez kary</translation>
+        <translation>Brak jeszcze okrążeń bez kary</translation>
     </message>
     <message>
         <source>Rank</source>
@@ -422,6 +422,10 @@
         <source>Lap</source>
         <translation>Okrążenie</translation>
     </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Najlepszy dotychczasowy czas: %1; okrążenia bez kary: %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsTable</name>
@@ -455,7 +459,7 @@
     <message>
         <source>Tarnwick  Version 2.0</source>
         <comment>Form1</comment>
-        <translation>Tarnwick wersja 2.0</translation>
+        <translation>Tarnwick, wersja 2.0</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -565,7 +569,7 @@
     <message>
         <source>1024 x 768 screen.).</source>
         <comment>Memo1</comment>
-        <translation>sekund i 1370 pikseli przy 1024 x 768.)</translation>
+        <translation>sekund i 1370 pikseli przy 1024 × 768.)</translation>
     </message>
     <message>
         <source>Version 2 add the  &quot;Bug Size&quot; group </source>
@@ -580,12 +584,12 @@
     <message>
         <source>controling bug clearance thorugh the </source>
         <comment>Memo1</comment>
-        <translation>trudności przez zapas miejsca żuczka</translation>
+        <translation>trudności, określając, ile miejsca</translation>
     </message>
     <message>
         <source>gates.</source>
         <comment>Memo1</comment>
-        <translation>w bramkach.</translation>
+        <translation>ma żuczek w bramkach.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button below to begin.</source>
@@ -624,7 +628,7 @@
     </message>
     <message>
         <source>Tarnwick, a race against the clock. Click here to visit the Tarnwick home page.</source>
-        <translation>Tarnwick, wyścig z czasem. Kliknij tutaj, aby odwiedzić stronę domową Tarnwicka.</translation>
+        <translation>Tarnwick, wyścig z czasem. Kliknij tutaj, aby odwiedzić stronę domową gry Tarnwick.</translation>
     </message>
     <message>
         <source>0 pixels traveled</source>

@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>The friend&apos;s lap raced</source>
-        <translation>A volta do amigo enfrentada</translation>
+        <translation>A volta do amigo em disputa</translation>
     </message>
 </context>
 <context>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>place %1 of the path is not in time order</source>
-        <translation>a posição %1 do trajeto não está em ordem de tempo</translation>
+        <translation>a posição %1 do trajeto está fora da ordem cronológica</translation>
     </message>
     <message>
         <source>the path lasts longer than ten minutes</source>
@@ -162,23 +162,23 @@
     </message>
     <message>
         <source>is a symbolic link that leads nowhere</source>
-        <translation>é um link simbólico que não leva a lugar nenhum</translation>
+        <translation>é um link simbólico quebrado</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation>ele não existe</translation>
+        <translation>não existe</translation>
     </message>
     <message>
         <source>it %1</source>
-        <translation>ele %1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, more than any lap file</source>
-        <translation>ele tem mais de %1 bytes, mais que qualquer arquivo de volta</translation>
+        <translation>tem mais de %1 bytes, mais que qualquer arquivo de volta</translation>
     </message>
     <message>
         <source>it cannot be read</source>
-        <translation>ele não pode ser lido</translation>
+        <translation>não pode ser lido</translation>
     </message>
     <message>
         <source>it is not a lap file (its text is not JSON)</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>it was written by a newer version of Tarnwick (lap file version %1)</source>
-        <translation>foi escrito por uma versão mais nova do Tarnwick (versão de arquivo de volta %1)</translation>
+        <translation>foi criado por uma versão mais recente do Tarnwick (versão %1 do arquivo de volta)</translation>
     </message>
     <message>
         <source>the player&apos;s name is longer than %1 characters</source>
@@ -198,11 +198,11 @@
     </message>
     <message>
         <source>The lap file %1 cannot be raced: %2.</source>
-        <translation>Não é possível correr contra o arquivo de volta %1: %2.</translation>
+        <translation>Não é possível correr contra a volta do arquivo %1: %2.</translation>
     </message>
     <message>
         <source>The lap could not be saved as %1: it %2.</source>
-        <translation>Não foi possível salvar a volta como %1: ele %2.</translation>
+        <translation>Não foi possível salvar a volta como %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -244,11 +244,11 @@
     </message>
     <message>
         <source>%1; it was kept as %2 and %3</source>
-        <translation>%1; ele foi guardado como %2 e %3</translation>
+        <translation>%1; foi guardado como %2 e %3</translation>
     </message>
     <message>
         <source>%1 and cannot be moved aside (%2); it is left as it is</source>
-        <translation>%1 e não pode ser deixado de lado (%2); ele é deixado como está</translation>
+        <translation>%1 e não pode ser renomeado (%2); foi mantido como está</translation>
     </message>
     <message>
         <source>the best lap&apos;s path</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>%1; it is left as it is</source>
-        <translation>%1; ele é deixado como está</translation>
+        <translation>%1; foi mantido como está</translation>
     </message>
     <message>
         <source>the settings file</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>was written by a newer version of the game (format %1)</source>
-        <translation>foi gravado por uma versão mais nova do jogo (formato %1)</translation>
+        <translation>foi criado por uma versão mais recente do jogo (formato %1)</translation>
     </message>
     <message>
         <source>no list of laps</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>Forget best laps…</source>
-        <translation>Apagar melhores voltas…</translation>
+        <translation>Excluir melhores voltas…</translation>
     </message>
     <message>
         <source>Best laps</source>
@@ -368,15 +368,15 @@
     </message>
     <message>
         <source>Forget best laps</source>
-        <translation>Apagar melhores voltas</translation>
+        <translation>Excluir melhores voltas</translation>
     </message>
     <message>
         <source>Forget every lap and best lap of every Bug Size? This cannot be undone.</source>
-        <translation>Apagar todas as voltas e melhores voltas de todos os tamanhos de inseto? Isso não pode ser desfeito.</translation>
+        <translation>Excluir todas as voltas e melhores voltas de todos os tamanhos de inseto? Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
         <source>The best laps could not be forgotten on disk: %1 could not be written.</source>
-        <translation>Não foi possível apagar as melhores voltas do disco: não foi possível gravar %1.</translation>
+        <translation>Não foi possível excluir as melhores voltas do disco: não foi possível gravar %1.</translation>
     </message>
     <message>
         <source>Progress: the clean laps&apos; times in the order run, with the best time so far</source>
@@ -420,6 +420,10 @@
     <message>
         <source>Lap</source>
         <translation>Volta</translation>
+    </message>
+    <message>
+        <source>Best so far: %1; laps without penalty: %2</source>
+        <translation>Melhor tempo até agora: %1; voltas sem penalidade: %2</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,25 @@
 #include "GameMenu.h"
+#include <QAccessible>
 #include <QMenu>
+#include <QTimer>
 #include "Language.h"
 #include "PlayerSettings.h"
 #include "RacePause.h"
 #include "RecordsDialog.h"
+#include "accessible.h"
 #include "fithost.h"
 
 namespace {
+// A screen reader hears the menu open on its first item and, once it closes, where the focus is again; unheard,
+// the menu opens as it always did, with no item chosen.
+void Run(QMenu& Menu, const QPoint& At)
+{
+    if (QAccessible::isActive())
+        QTimer::singleShot(0, &Menu, [&Menu] { Menu.setActiveAction(Menu.actions().value(0)); });
+    Menu.exec(At);
+    AnnounceFocus();
+}
+
 void AddSwitches(QMenu& Menu, TPlayerSettings* Settings, bool Vibration)
 {
     if (!Settings)
@@ -37,7 +50,7 @@ void PopupRaceMenu(QWidget* Parent, const QPoint& GlobalPos, TRacePause& Pause, 
     pause->setShortcutVisibleInContextMenu(true);
     QObject::connect(pause, &QAction::triggered, [&Pause] { Pause.Toggle(); });
     AddSwitches(menu, Settings, Vibration);
-    menu.exec(GlobalPos);
+    Run(menu, GlobalPos);
 }
 
 void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Records, TGhostFiles* Ghosts,
@@ -64,5 +77,5 @@ void PopupGameMenu(QWidget* Parent, const QPoint& GlobalPos, TRecordStore* Recor
         ghost->setChecked(Settings->Ghost());
         QObject::connect(ghost, &QAction::toggled, [Settings](bool On) { Settings->SetGhost(On); });
     }
-    menu.exec(GlobalPos);
+    Run(menu, GlobalPos);
 }

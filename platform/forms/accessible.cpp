@@ -6,7 +6,9 @@
 #include <unordered_map>
 #include <QAbstractSlider>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QWidget>
 #include <private/qguiapplication_p.h>
@@ -80,10 +82,14 @@ QString DescriptionOf(const TControl* Control)
     return a && a->Describe ? a->Describe() : QString();
 }
 
-// The caption as read-only text, for readers that read a text's characters rather than its name.
+// The caption as read-only text, for readers that read a text's characters rather than its name, with each
+// character's place on the screen, as the control draws its caption in its font.
 class CaptionText : public QAccessibleTextInterface {
 public:
     virtual QString Caption() const = 0;
+    virtual TControl* Drawer() const = 0;
+    virtual QRect Area() const = 0;        // the control on the screen
+    virtual bool Centred() const = 0;      // the caption in the middle of the area, else at its left
     void selection(int, int* Start, int* End) const override { *Start = *End = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -93,8 +99,25 @@ public:
     void setCursorPosition(int) override {}
     QString text(int Start, int End) const override { return Caption().mid(Start, End - Start); }
     int characterCount() const override { return int(Caption().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    QRect characterRect(int Offset) const override
+    {
+        const QString caption = Caption();
+        if (Offset < 0 || Offset >= caption.size())
+            return {};
+        const QFontMetrics metrics(Drawer()->Font()->ToQFont());
+        const QRect area = Area();
+        const int left = area.left() + (Centred() ? (area.width() - metrics.horizontalAdvance(caption)) / 2 : 0);
+        const int top = area.top() + (area.height() - metrics.height()) / 2;
+        return {left + metrics.horizontalAdvance(caption.left(Offset)), top,
+                std::max(1, metrics.horizontalAdvance(caption.mid(Offset, 1))), metrics.height()};
+    }
+    int offsetAtPoint(const QPoint& Point) const override
+    {
+        for (int i = 0; i < characterCount(); ++i)
+            if (characterRect(i).contains(Point))
+                return i;
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* Start, int* End) const override
     {
@@ -141,6 +164,9 @@ public:
         return Type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
     }
     QString Caption() const override { return control->Caption(); }
+    TControl* Drawer() const override { return control; }
+    QRect Area() const override { return rect(); }
+    bool Centred() const override { return false; }
 private:
     QWidget* Host() const { return control->Parent()->Handle(); }
     TControl* control;
@@ -291,6 +317,9 @@ public:
                                                   : QAccessibleWidget::interface_cast(Type);
     }
     QString Caption() const override { return panel->Caption(); }
+    TControl* Drawer() const override { return panel; }
+    QRect Area() const override { return rect(); }
+    bool Centred() const override { return true; }
 private:
     TPanel* panel;
 };
@@ -488,4 +517,13 @@ void AnnounceAccessible(TForm* Form, const String& Text)
     QAccessibleEvent named(QAccessible::accessibleInterface(a.Announcement), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     Announce(Form, Text);     // a reader that speaks only the focus's changes hears the notification
+}
+
+void AnnounceFocus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }

@@ -30,3 +30,6 @@ void Announce(TControl* Control, const String& Text = {});
 // News said once, wherever the focus is: a status of the form's own, with no place on the screen, named by Text,
 // and a notification as Announce sends.
 void AnnounceAccessible(TForm* Form, const String& Text);
+
+// The focus said again where it is, as when it moved there: after a menu that had the keyboard, which takes no focus.
+void AnnounceFocus();

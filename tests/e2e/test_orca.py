@@ -40,7 +40,7 @@ from harness import Game, OpenboxServer, layout, read_log  # noqa: E402
 
 ANSWER = 1.0  # seconds within which Orca is to speak after a key during the race: a hang, not a speed
 TITLE = "Tarnwick  Version 2.0"
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{| voice=|$)", re.MULTILINE)  # the voice's settings follow
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\[?\{| voice=|$)", re.MULTILINE)  # the voice's settings follow
 
 
 class Orca:
@@ -157,9 +157,17 @@ class OrcaTest(unittest.TestCase):
         self.game.xdotool("key", name)
         at, said = self.orca.wait_for(expect, since, what)
         print(f"{what}: {at - sent:.3f} s, {said!r}", file=sys.stderr)
+
         return at - sent
 
+    def leaked_keys(self):
+        """Keys that Orca did not answer within the toolkit's 100 ms, which the toolkit then gave the game."""
+        return [line for line in self.game.output() if "QSpiApplication::keyEventError" in line]
+
     def test_a_lap_heard_with_orca(self):
+        # Orca's first flat review walks the whole window before it answers the key, which can take it longer than
+        # the toolkit waits: it is done once before the race, where a key handed on moves the focus at most.
+        self.key("KP_Up", ".", "flat review before the race")
         for _ in range(8):  # Tab round the window to Start
             if self.orca.said(self.orca.mark() - 1, "^Start push button"):
                 break
@@ -167,6 +175,7 @@ class OrcaTest(unittest.TestCase):
         else:
             self.fail("Tab never reached Start")
         race = self.orca.mark()
+        leaked_before = self.leaked_keys()
         self.game.xdotool("key", "space")
         self.orca.wait_for("^notification Race started", race, "the race's start", timeout=10)
 
@@ -177,14 +186,31 @@ class OrcaTest(unittest.TestCase):
         time.sleep(0.32)
         self.set_value("Turn Angle", 13)
         time.sleep(2)
+        # Flat review from the focus's line (Start, Reset) up to the clock's, which says the time shown.
+        self.key("KP_Up", "^Start", "flat review of the focus's line")
+        for _ in range(6):
+            if self.orca.said(self.orca.mark() - 1, r"\b00:0\d\b"):
+                break
+            self.key("KP_Home", ".", "flat review of the line above")
+        else:
+            self.fail("flat review never read the clock's time")
+        time.sleep(0.3)
+        leaked = len(self.leaked_keys())
         answered = self.key("KP_Enter", "^Start", "where am I during the race")
         self.assertLess(answered, ANSWER, "where am I answered during the race")
         answered = self.key("KP_Enter", "^Start", "where am I during the race, again")
         self.assertLess(answered, ANSWER, "where am I answered during the race")
+        time.sleep(0.3)
+        self.assertEqual(len(self.leaked_keys()), leaked, "where am I handed to the game too")
+        paused = self.orca.mark()
         self.key("p", "^notification Paused", "the pause")
-        self.assertRegex(self.orca.wait_for(r"pixels traveled", race, "the pause's time")[1],
+        self.assertRegex(self.orca.wait_for(r"pixels traveled", paused, "the pause's time")[1],
                          r"^00:0\d, \d+ pixels traveled\.?$")
         self.key("p", "^notification Race resumed", "the pause's end")
+        # The window's menu pauses the race; Escape closes it, and where the focus is again is said.
+        self.key("shift+F10", "^Pause", "the race's menu")
+        self.key("Escape", "^Start push button", "the focus back from the menu")
+        self.key("p", "^notification Race resumed", "the pause's end after the menu")
         going_on = self.orca.mark()
 
         end = self.orca.wait_for("^notification (Finished!|Missed a gate)", going_on, "the race's end", timeout=40)[1]
@@ -194,8 +220,13 @@ class OrcaTest(unittest.TestCase):
         self.assertEqual(len(self.orca.said(race, "^notification Race started")), 1, "no race restarted by Orca's keys")
         time.sleep(0.5)
         self.assertEqual(len(self.orca.said(race, "^notification (Finished|Missed)")), 1, "the end said once")
+        print(f"keys handed to the game after the toolkit's 100 ms: {len(leaked_before)} before the race, "
+              f"{len(self.leaked_keys()) - len(leaked_before)} during it", file=sys.stderr)
         self.assertEqual(self.game.close(), 0)
-        self.assertEqual(self.game.unexpected_output(), [])
+        # Besides the keys counted above: Orca's flat review asks the instructions' text (the toolkit's own) for the
+        # place one past its end, and the toolkit warns.
+        harmless = r"QTextCursor::setPosition: Position '\d+' out of range|QSpiApplication::keyEventError .*"
+        self.assertEqual([line for line in self.game.unexpected_output() if not re.fullmatch(harmless, line)], [])
 
 
 if __name__ == "__main__":

@@ -93,6 +93,8 @@ private slots:
         QTest::newRow("a name of 41 characters") << With(R"("Maria")", '"' + QByteArray(41, 'x') + '"') << ""
                                                  << "the player's name is longer than 40 characters" << "";
         QTest::newRow("penalty lap") << With(R"("penalty":false)", R"("penalty":true)") << "" << "" << "Maria";
+        QTest::newRow("a repeated key") << With(R"("version":1,)", R"("version":1,"timeMs":1,)") << ""
+                                        << "the key \"timeMs\" is repeated at byte 67" << "";
         QTest::newRow("unknown fields passed over") << With(R"("version":1,)", R"("version":1,"colour":"blue",)") << ""
                                                     << "" << "Maria";
 

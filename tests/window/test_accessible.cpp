@@ -83,6 +83,8 @@ private slots:
     void drawnLabels();
     void sliders_data();
     void sliders();
+    void characterPlaces_data();
+    void characterPlaces();
     void everyControlNamed();
     void clockValueFollowsTheTime();
     void raceEndIsAnnounced();
@@ -154,6 +156,39 @@ void AccessibleTest::sliders()
     QCOMPARE(slider->valueInterface()->currentValue().toInt(), 0);
     bar->SetPosition(set);
     QCOMPARE(slider->valueInterface()->currentValue().toInt(), value);
+}
+
+void AccessibleTest::characterPlaces_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the clock") << int(QAccessible::StaticText) << "Time" << "00:00";
+    QTest::newRow("the distance") << int(QAccessible::StaticText) << "0 pixels traveled" << "0 pixels traveled";
+    QTest::newRow("a caption") << int(QAccessible::StaticText) << "Turn Angle" << "Turn Angle";
+}
+
+// A reader's flat review places the characters on the screen: each inside its control, left to right, found again
+// at its own place.
+void AccessibleTest::characterPlaces()
+{
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QAccessibleInterface* found = ChildrenOf(window, QAccessible::Role(role)).value(name);
+    QVERIFY2(found, "no such child");
+    QAccessibleTextInterface* chars = found->textInterface();
+    QCOMPARE(chars->text(0, chars->characterCount()).trimmed(), text);
+    QRect before;
+    for (int i = 0; i < chars->characterCount(); ++i) {
+        const QRect place = chars->characterRect(i);
+        QVERIFY2(!place.isEmpty(), qPrintable(QString("character %1 has no place").arg(i)));
+        QVERIFY2(found->rect().contains(place.center()), qPrintable(QString("character %1 outside its control").arg(i)));
+        QVERIFY2(before.isNull() || place.left() >= before.left(), "left to right");
+        QCOMPARE(chars->offsetAtPoint(place.center()), i);
+        before = place;
+    }
+    QCOMPARE(chars->characterRect(chars->characterCount()), QRect());
 }
 
 void AccessibleTest::everyControlNamed()

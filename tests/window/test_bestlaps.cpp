@@ -2,6 +2,8 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QScopeGuard>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QMenu>
@@ -85,6 +87,7 @@ private slots:
     void dialogSaysWhyLapsAreNotKept();
     void forget_data();
     void forget();
+    void dialogReadWithTheKeyboard();
 };
 
 void BestLapsTest::penaltyLap()
@@ -362,6 +365,48 @@ void BestLapsTest::forget()
     reload();
     QCOMPARE(store->Laps().size(), left);
     QCOMPARE(QFile::exists(ghosts->Path(best)), left > 0);     // the best lap's path goes with it
+}
+
+// Each table is a Tab stop, read-only, read cell by cell with its column's header; the chart says what it shows.
+void BestLapsTest::dialogReadWithTheKeyboard()
+{
+    store->Add({"2026-12-22T16:30:00", 0, 40000, 1500, false});
+    store->Add({"2026-12-22T16:33:00", 0, 31000, 1400, false});
+    std::unique_ptr<QDialog> dialog(NewBestLapsDialog(f->Handle(), *store));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* best = dialog->findChild<QTableWidget*>("bestLaps");
+    auto* ranked = dialog->findChild<QTabWidget*>("lapTabs")->widget(0)->findChild<QTableWidget*>("rankedLaps");
+    QList<QWidget*> stops;
+    QWidget* w = dialog.get();
+    do {
+        w = w->nextInFocusChain();
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
+            stops << w;
+    } while (w != dialog.get());
+    QVERIFY2(stops.contains(best), "the best laps' table is no Tab stop");
+    QVERIFY2(stops.contains(ranked), "the ranked laps' table is no Tab stop");
+    QCOMPARE(ranked->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(!ranked->tabKeyNavigation());     // Tab goes on to the next control
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(ranked);
+    QVERIFY(table && table->tableInterface());
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(0, 1);
+    QVERIFY(cell && cell->tableCellInterface());
+    QCOMPARE(cell->text(QAccessible::Name), QString("00:31.000"));
+    const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+    const auto freeHeaders = qScopeGuard([&] {     // the toolkit hands them over unregistered
+        for (QAccessibleInterface* header : headers)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+    });
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(headers[0]->text(QAccessible::Name), QString("Time"));
+    QCOMPARE(cell->state().editable, false);
+
+    auto* chart = dialog->findChild<QTabWidget*>("lapTabs")->widget(0)->findChild<TLapChart*>("progressChart");
+    QCOMPARE(chart->accessibleDescription(), QString("Best so far: 00:31.000; laps without penalty: 2"));
+    auto* none = dialog->findChild<QTabWidget*>("lapTabs")->widget(1)->findChild<TLapChart*>("progressChart");
+    QCOMPARE(none->accessibleDescription(), QString("No lap without penalty yet"));
 }
 
 QTEST_MAIN(BestLapsTest)

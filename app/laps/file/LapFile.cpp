@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include "Language.h"
 #include "PlayerFiles.h"
+#include "PlayerFiles.h"
 
 namespace {
 constexpr const char* Format = "tarnwick-lap";
@@ -135,6 +136,11 @@ std::optional<TLapFile> TLapFiles::Parse(const QByteArray& Data, QString& Why)
     const QJsonDocument doc = QJsonDocument::fromJson(Data);
     if (doc.isNull()) {
         Why = GameText("LapFile", "it is not a lap file (its text is not JSON)");
+        return std::nullopt;
+    }
+    // A repeated key (two paths, two times) is refused: which copy the sender meant cannot be known.
+    if (QString repeated; ReadJson(Data, repeated).isNull()) {
+        Why = repeated;
         return std::nullopt;
     }
     const QJsonObject root = doc.object();

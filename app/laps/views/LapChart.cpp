@@ -38,6 +38,11 @@ TLapChart::TLapChart(std::vector<TProgressPoint> Points, QWidget* Parent) : QWid
 {
     setObjectName("progressChart");
     setAccessibleName(GameText("RecordsDialog", "Progress: the clean laps' times in the order run, with the best time so far"));
+    // What the chart shows, for those who do not see it.
+    setAccessibleDescription(points.empty() ? GameText("RecordsDialog", "No lap without penalty yet")
+                                            : GameText("RecordsDialog", "Best so far: %1; laps without penalty: %2")
+                                                  .arg(QString::fromStdString(LapTimeText(points.back().BestMs)))
+                                                  .arg(points.size()));
     if (!points.empty()) {
         const auto [low, high] = std::minmax_element(points.begin(), points.end(),
                                                      [](const auto& a, const auto& b) { return a.TimeMs < b.TimeMs; });

@@ -51,13 +51,17 @@ QTableWidget* NewLapTable(QWidget* Parent, const QString& Name, const QStringLis
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setFocusPolicy(Qt::NoFocus);
+    // Read with the keyboard: Tab comes in and goes on, the arrows go from cell to cell, as a screen reader reads
+    // each with its column's header.
+    table->setFocusPolicy(Qt::TabFocus);
+    table->setTabKeyNavigation(false);
     for (int r = 0; r < int(Rows.size()); ++r)
         for (int c = 0; c < int(Rows[r].size()); ++c) {
             auto* item = new QTableWidgetItem(Rows[r][c]);
             item->setTextAlignment((c == LeftColumn ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
             table->setItem(r, c, item);
         }
+    table->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
     table->resizeColumnsToContents();
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
