@@ -130,6 +130,7 @@ private slots:
     void backOpensTheMenuAndAChoosesAnItem_data();
     void backOpensTheMenuAndAChoosesAnItem();
     void losingTheSteeringControllerPauses();
+    void lostAndBackInAPause();
     void othersComingAndGoingChangeNothing();
     void lostDuringTheFlashPausesAsTheRaceBegins();
     void buttonsDuringTheFlashAreNotServed();
@@ -393,6 +394,42 @@ void GamepadTest::losingTheSteeringControllerPauses()
     });
     QCOMPARE(pads.Connected(), 1);
     QVERIFY(again >= 0);
+}
+
+void GamepadTest::lostAndBackInAPause()
+{
+    int again = -1;
+    race([&](RaceDriver& d, int n) {
+        if (n == 1)
+            pads.SetVirtualButton(pad, B::Up, true);
+        if (n == 10) {
+            pads.SetVirtualButton(pad, B::Up, false);
+            pads.SetVirtualButton(pad, B::Start, true);
+        }
+        if (n == 12)
+            pads.SetVirtualButton(pad, B::Start, false);
+        if (n == 14) {
+            QVERIFY(paused());
+            pads.DetachVirtual(pad);
+        }
+        if (n == 20) {
+            QVERIFY2(paused(), "losing the controller in a pause resumed the race");
+            again = pads.AttachVirtual("Test Pad", true);
+        }
+        if (n == 30) {
+            QVERIFY2(paused(), "reconnecting resumed the race");
+            pads.SetVirtualButton(again, B::Start, true);
+        }
+        if (n == 32)
+            pads.SetVirtualButton(again, B::Start, false);
+        if (n == 34) {
+            QVERIFY2(!paused(), "Start on the controller plugged in again did not go on");
+            QCOMPARE(control().Steerer(), again);
+            d.Stop();
+        }
+    });
+    QVERIFY(again >= 0);
+    QCOMPARE(pads.Connected(), 1);
 }
 
 void GamepadTest::othersComingAndGoingChangeNothing()
