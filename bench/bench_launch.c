@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* bench_launch [-c] [-r RACE_MS] [-t TIMEOUT_S] -- PROGRAM ARGS...
    Starts PROGRAM, reports the time from fork to its window's first picture showing a post and the bug (with -c:
    the red circle alone, as the reference program paints it), optionally clicks Start, drags the speed slider and

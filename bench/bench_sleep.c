@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* bench_sleep SECONDS
    The floor of the race's pass period: a bare loop of 10 ms sleeps, as the race sleeps, run as a process of its own.
    Prints the CLOCK_MONOTONIC time in seconds at which each sleep began, one a line, taken by the loop itself. */

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Runs the race, start-up and memory benchmarks beside their floors in one run and prints each figure as a
 ratio against its floor.  Usage: figures.py BIN_DIR XSERVER_PID PASSES STARTS"""
 import math

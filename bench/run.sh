@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks in build/bench (Release), prints every figure with the command that reproduces it, and
 # ends with the table of figures, each as a ratio against its floor measured in the same run.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The protections Debian's hardening=+all gives, for a Release build made outside a distribution's build: a
 # distribution passes its own flags (Debian's build type is None), and the sanitizers bring their own checks.
 include(CheckCXXCompilerFlag)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A test that runs away fails by itself instead of taking the machine's memory: every test's command starts under
 # an address-space limit of its own, TARNWICK_TEST_LIMIT (bytes) prefixed to it as ${tarnwick_memory_limit}. None
 # under the sanitizers, which reserve terabytes of address space for their shadow memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UGeometry.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef UGEOMETRY_H
 #define UGEOMETRY_H
 

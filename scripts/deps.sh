@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages to build and run the game ("run"), also to make its Debian package ("package"),
 # or to test all of it ("test").
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the release tarball of a commit: OUT/tarnwick-VERSION.tar.xz with its SHA-256 in tarnwick-VERSION.tar.xz.sha256
 # (COMMIT is HEAD and OUT build/dist unless given). VERSION is the project's, from that commit's CMakeLists.txt. The
 # tarball holds the commit's files under tarnwick-VERSION/, without debian/ (the distribution's own), and is the same

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian packages from debian/: OUT/tarnwick_VERSION_ARCH.deb and its -dbgsym, the source package
 # (.dsc and its tarballs), with the .changes and .buildinfo files (OUT is build/package unless given).
 # dpkg-buildpackage writes beside the tree it builds, so it builds a copy of this one in OUT/src.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the release build in build/release. It configures only when the tree is not configured yet (the build
 # itself configures again when a CMake file changed), and prints nothing when everything is up to date.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what the game needs, builds the release build and starts the game.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what the tests need, builds and runs every test, then the unit and widget tests under sanitizers and the
 # sanitized game on a real display (Xvfb and weston: started, raced, closed).
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UCountDownTimer.h"
 #include <array>
 #include <cmath>

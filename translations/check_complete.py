@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Fails unless every translatable text of the sources is in every .ts file, translated.
 
 Runs lupdate as update_translations does, on copies of the .ts files, and lrelease on the copies: a text

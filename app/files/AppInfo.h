@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The desktop entry's id: also the Wayland app id and the AppStream component id.

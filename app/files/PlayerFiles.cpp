@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PlayerFiles.h"
 #include <set>
 #include <vector>

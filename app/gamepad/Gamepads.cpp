@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Gamepads.h"
 #include <algorithm>
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InputDevices.h"
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PadScript.h"
 #include <QDir>
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SdlEntry.h"
 #include <dlfcn.h>
 

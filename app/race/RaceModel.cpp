@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RaceModel.h"
 #include <cmath>
 #include "Rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GameShortcuts.h"
 #include <QApplication>
 #include <QContextMenuEvent>

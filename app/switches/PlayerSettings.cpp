@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PlayerSettings.h"
 #include <vector>
 #include <QDir>

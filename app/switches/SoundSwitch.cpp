@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SoundSwitch.h"
 #include "PlayerSettings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GameMenu.h"
 #include <QAccessible>
 #include <QMenu>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GamepadControl.h"
 #include <cmath>
 #include <cstdio>

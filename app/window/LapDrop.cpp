@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LapDrop.h"
 #include <QDropEvent>
 #include <QMimeData>

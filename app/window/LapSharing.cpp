@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LapSharing.h"
 #include <QDir>
 #include <QFileDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LayoutTexts.h"
 #include <QtGlobal>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RaceGuards.h"
 #include "application.h"
 

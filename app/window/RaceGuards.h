@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The window's guards against a race's re-entry through its own message processing: which race may still run a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RacePause.h"
 #include "Language.h"
 #include "accessible.h"

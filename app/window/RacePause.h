@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "UCountDownTimer.h"
 #include "controls.h"

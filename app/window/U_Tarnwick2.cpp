@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "U_Tarnwick2.h"
 #include <optional>
 #include "BestNotice.h"

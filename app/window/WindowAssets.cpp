@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowAssets.h"
 #include <QCoreApplication>
 #include <QDir>

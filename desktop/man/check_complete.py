@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Fails unless every paragraph of the manual is translated in every po file, and each translated page reads cleanly.
 
 Takes the manual's texts as po4a does, merges each po file's copy with them (a paragraph changed since its

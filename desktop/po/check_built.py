@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Every text of the metainfo that a po file translates is in the built metainfo in that language: msgfmt --xml
 translates only what its ITS rules name (appstream's rules name the keywords and the release notes; gettext's own
 older ones do not), and leaves the rest in English without a word. Prints each text missing and exits 1.

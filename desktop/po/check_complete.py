@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Fails unless every translatable text of the desktop entry, the metainfo and the MIME type is translated in every po file.
 
 Extracts the texts with xgettext, as a translator starts, and compares each po file with them: msgcmp counts an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "accessible.h"
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fithost.h"
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form.h"
 #include <QApplication>
 #include <QCloseEvent>

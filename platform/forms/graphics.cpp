@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "graphics.h"
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "iconfiles.h"
 #include <algorithm>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "radiogroup.h"
 #include <algorithm>
 #include <QButtonGroup>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "statictext.h"
 #include <QKeyEvent>
 #include <QLabel>

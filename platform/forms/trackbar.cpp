@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trackbar.h"
 #include <algorithm>
 #include <QSlider>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "displayprobe.h"
 #include <algorithm>
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "endsignals.h"
 #include <cerrno>
 #include <csignal>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // ALSA playback on the "default" PCM; without a sound device both return false at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fontshaping.h"
 #include <algorithm>
 #include <map>

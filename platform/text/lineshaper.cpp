@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lineshaper.h"
 #include "fontshaping.h"
 #include <algorithm>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The installed Debian package as autopkgtest runs it (debian/tests/installed-game): every file the game needs is
 in /usr, the installed /usr/games/tarnwick answers --help, shows the course on a private X server, opens its
 installed home page and keeps a lap that --records then prints. Not one of the build tree's tests: it runs against

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Debian's headless Chromium, driven over the DevTools protocol on a pipe: what a page logs, loads and offers."""
 
 import fcntl

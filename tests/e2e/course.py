@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Where the course stands in the design layout after the first layout pass (a = 1), and how to read it."""
 
 import time

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What a player must see on every desktop: the course, a start flash of three quarter-second blinks, a race that
 runs under the held Up key, and a close that ends the program with 0. Mixed into each desktop's test case."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Drives the real game binary on a private desktop (a bare X server, one with openbox, weston on one, a HiDPI
 screen): start it, find its window, read its pixels, click and type through XTEST, and close it the way the
 desktop does."""

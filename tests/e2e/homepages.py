@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The home page in each of the game's languages, checked as a reader's browser shows it."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What an installation of the game holds, relative to its prefix, and the checks every installed tree passes."""
 
 import configparser

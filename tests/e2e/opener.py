@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A stand-in for the desktop's URL handler: an `xdg-open` first on the game's PATH that notes what it was asked
 to open."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The real binary answers --help and --version without any display, says so when it has none to start on or cannot
 reach the one it is given, refuses unknown options, and passes Qt's own options on to the toolkit."""
 

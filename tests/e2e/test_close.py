@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Closing the window as a window manager does, in each phase of the game: the program ends with 0 at once."""
 
 import os

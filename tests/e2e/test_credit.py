@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The credit line opens the game's own home page beside the build tree, in the player's language, through the
 desktop's handler."""
 

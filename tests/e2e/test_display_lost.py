@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The X server going away under the game, in each phase: the program ends at once, with a failure status of
 its own rather than by a signal."""
 

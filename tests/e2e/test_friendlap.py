@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A friend's lap opened as the desktop opens it, `tarnwick FILE`: the friend's ghost, in its own blue, runs ahead
 of a bug left standing at home, and the race's end says above the clock how the lap compares; a broken file is
 refused with a message box over the window. A drop onto the window is driven in the widget tests (an XDND drag

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A race driven with a game controller alone: SDL's virtual controller, scripted from a file the game reads
 through TARNWICK_GAMEPAD_SCRIPT, starts it with Start, pushes the left stick up through the Start gate, pauses
 with Start and resets with B. The script waits for the test's go (a file beside it) before it pauses and before it

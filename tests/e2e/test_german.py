@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The game under LANG=de_DE.UTF-8: the German window drawn, a race run to its end, the best laps in German on the
 command line and in the window's dialog."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The best lap's ghost as a player races it, and the best laps' progress chart: with a best lap, its path and the
 switch seeded in a private data and configuration folder, the faint outline runs ahead of a bug left standing
 at home, and the best-laps dialog draws the chart of the laps run."""

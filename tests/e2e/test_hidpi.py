@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The game on a 4K screen scaled by two: every design pixel two device pixels wide, the course drawn, flashing,
 racing and closing as at scale one."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The home pages beside the build tree, in headless Chromium: each language's page loads cleanly."""
 
 import os

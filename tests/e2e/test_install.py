@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """`cmake --install` into a fresh prefix: every file of the installation, and the program runs there and opens the
 home page installed beside it."""
 

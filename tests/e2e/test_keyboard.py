@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The game from the keyboard: the focus frame, Space on a focused button, and a released arrow."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A round without the mouse under a window manager and on weston: Tab to the Bug Size group, Right to Harder, Start with
 Space, steer with the arrows, F1 for the home page."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The game under openbox, a real X11 window manager: the framed window centred, the first resize through the
 window manager scaled by the outer size, and a close through the window manager mid-race."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The game with Orca, Debian's screen reader, on a real desktop: what Orca would say, read from its debug log while
 it runs with a silent speech server (tests/e2e/orca/). Tab to Start, Space, a lap steered round the course to the End
 line, a "where am I" during the race, and every announcement the race makes."""

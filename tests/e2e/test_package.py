@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The Debian packages built from debian/ by scripts/package.sh: lintian --pedantic finds no error, warning or
 hardening tag in the source and binary packages, the binary is hardened, a second build in another folder gives the same bytes, `apt-get install`
 installs every file of the game, the installed /usr/games/tarnwick shows the course, opens its home page and keeps

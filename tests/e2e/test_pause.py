@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A race paused with P as a player does it: the bug and the clock hold still, then go on from where they were."""
 
 import math

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """One race as a player drives it: Start, the flash, steering by keys into a post, and Reset."""
 
 import math

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Best laps as a player keeps them: a lap finished at the End line survives a restart and shows on the command
 line and in the dialog of the window's context menu."""
 

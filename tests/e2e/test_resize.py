@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Making the window half as large again on both sides: the course scales, the bug keeps its size. A window
 given other sizes and its first one again shows its first course again."""
 

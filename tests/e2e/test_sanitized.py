@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The sanitizers' build of the game on a real display: started, raced and closed, it reports no undefined
 behaviour, no bad memory access and no leak of its own (the toolkit's and the display libraries' own are named in
 lsan-toolkit.supp), and ends with 0."""

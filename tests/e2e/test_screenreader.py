@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The game as a screen reader hears it over AT-SPI, in a private session bus: the window's tree, the time and the
 distance read during a race, and the end of a penalty lap announced without moving the focus."""
 

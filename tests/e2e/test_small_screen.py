@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The game on screens whose work area cannot hold the framed window, under openbox: the whole window shown at
 one smaller scale, its frame inside the screen, the credit line on it, and a race started and steered through
 the scaled window; at 1920 x 1080 the window keeps its own size."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The window as the player first sees it: placement, course, bug sizes, clock, credit line and icon."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Every way out keeps a lap that waits to be saved: a lap finished while another copy holds the records' lock is
 written when the game ends by SIGTERM, SIGINT or SIGHUP (through the window's own close, the exit status naming the
 signal), on X11 and on Wayland, and when the X server goes away (status 1)."""

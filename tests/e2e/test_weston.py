@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The game as a native Wayland client of weston: drawn, flashing, racing and closed through the frame that the
 toolkit draws itself, with the desktop entry's id as its app id."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The game as an X11 client of a Wayland session through XWayland: drawn, flashing, racing and closed."""
 
 import os

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* xclose [--via-wm] WINDOW_ID: asks a window to close with WM_DELETE_WINDOW, as a window manager's close button
    does; with --via-wm it asks the running window manager to close it (_NET_CLOSE_WINDOW), as a pager does. */
 #include <X11/Xlib.h>

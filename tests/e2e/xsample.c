@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* xsample X Y WIDTH HEIGHT SECONDS: watches a rectangle of the root window for SECONDS and prints
    "MILLISECONDS DARK" each time it changes between holding a dark pixel (every channel <= 80) and not,
    the first line at 0. Screenshots take too long to time a blink; one small XGetImage takes well under 1 ms. */

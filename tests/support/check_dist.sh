@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The release tarball of HEAD: the same bytes when made twice, its SHA-256 beside it, the commit's files without
 # debian/ under tarnwick-VERSION/. Exit status 77 (skipped) outside a git checkout.
 set -euo pipefail

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Every file of the source carries its licence: an SPDX-License-Identifier line near its top, or, for a file that
 cannot hold a comment (JSON, Qt Linguist files that lupdate rewrites, pictures, sounds, the packaging's change log),
 a path of an annotation in REUSE.toml. Prints each file with neither and exits 1.
 
-Usage: check_licence.py ROOT   (the files git tracks there, else every file under it)"""
+Usage: check_licence.py ROOT   (the files git tracks there, else every file under it but build trees and caches)"""
 
 import os
 import re
@@ -18,7 +19,14 @@ def files(root):
     done = subprocess.run(["git", "-C", root, "ls-files", "-z"], capture_output=True)
     if done.returncode == 0 and done.stdout:
         return sorted(f for f in done.stdout.decode().split("\0") if f and os.path.isfile(os.path.join(root, f)))
-    return sorted(os.path.relpath(os.path.join(d, f), root) for d, _, names in os.walk(root) for f in names)
+    # A source tree without git (the release tarball, a package's build): its build trees and caches are no source.
+    found = []
+    for folder, subfolders, names in os.walk(root):
+        top = os.path.relpath(folder, root) == "."
+        subfolders[:] = [d for d in subfolders if d not in ("__pycache__", ".git")
+                         and not (top and (d.startswith("build") or d.startswith("obj-")))]
+        found += [os.path.relpath(os.path.join(folder, f), root) for f in names if not f.endswith(("~", ".pyc"))]
+    return sorted(found)
 
 
 def annotated(root):

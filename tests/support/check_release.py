@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The release's version is the same everywhere it is written: the project's (CMakeLists.txt, which the program's
 --version prints), the packaging's change log (its upstream part), the game's change log, the metainfo's newest
 release, the manual page and the home pages. Prints one line per place that disagrees and exits 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fakes.h"
 
 void FakeClock::Sleep(DWORD Milliseconds)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Fails on an include circle among the game's own units; a unit is a header with its source (x.h and x.cpp).
 
 Usage: include_circles.py ROOT FOLDER...   (folders relative to ROOT)

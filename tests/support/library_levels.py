@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Fails where a unit of one library includes a header of a library it does not link, such as a higher one.
 
 The libraries and their links come from CMake's own link graph: the source tree is configured in a fresh folder

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Writes tiny OpenType fonts for the glyph cache's tests into the folder given, each carrying one feature.
 
 Every font has a box glyph for each printable ASCII character (boxes of different widths and heights, so

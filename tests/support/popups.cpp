@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "popups.h"
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "popupwatchdog.h"
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A data folder of its own for a test of the kept laps: the store over it, whose warnings the test collects, and the
 // laps its records.json holds. A test class derives from it and calls freshFolder in its init.

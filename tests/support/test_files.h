@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Files on the real file system for the tests of what the game keeps: reading and writing them, and making the odd
 // kinds of file a store must refuse.

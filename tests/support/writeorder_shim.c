@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Preloaded into a test: appends each write, fsync, fdatasync and rename the process makes to the file that
    WRITE_ORDER_LOG names, one line each ("write PATH", "fsync PATH", "rename FROM TO"), a file by the path its
    descriptor names. Then calls the C library's own. */

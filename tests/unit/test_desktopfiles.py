@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The desktop entry, the metainfo and the package's relations as a desktop and a software centre read them: the
 files the build made, checked by the tools that read them and against a table of the fields they must hold.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QtTest>
 #include "WindowAssets.h"
 #include "game_support.h"

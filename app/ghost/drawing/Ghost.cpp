@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Ghost.h"
 #include <algorithm>
 #include <climits>

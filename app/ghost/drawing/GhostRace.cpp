@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GhostRace.h"
 #include "Ghost.h"
 #include "GhostFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GhostFiles.h"
 #include <algorithm>
 #include <cmath>

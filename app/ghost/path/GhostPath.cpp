@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GhostPath.h"
 #include <algorithm>
 #include <cmath>

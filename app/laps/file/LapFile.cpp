@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LapFile.h"
 #include <cmath>
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LapKeeper.h"
 #include <algorithm>
 #include "GhostFiles.h"

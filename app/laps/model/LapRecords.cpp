@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LapRecords.h"
 #include <algorithm>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RecordsTable.h"
 #include <QTextStream>
 #include "Language.h"

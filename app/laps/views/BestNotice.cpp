@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BestNotice.h"
 #include "Language.h"
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FriendLap.h"
 #include <cstdlib>
 #include <QGroupBox>

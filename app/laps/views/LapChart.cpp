@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LapChart.h"
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LapTabs.h"
 #include <algorithm>
 #include <QDateTime>

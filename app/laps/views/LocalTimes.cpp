@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LocalTimes.h"
 #include "LapRecords.h"
 #include "Language.h"

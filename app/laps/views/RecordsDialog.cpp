@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RecordsDialog.h"
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Starts Debian's Orca as the test machine needs it: its speech through the silent server beside this file, its
 preferences in the folder given (none of the user's), its debug log written line by line to the file given, and
 without the check for another Orca of the same user (other tests may run their own at the same time).

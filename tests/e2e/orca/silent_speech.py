@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A speech server for Orca that says nothing: Orca still writes every utterance to its debug log, which the test
 reads, and no sound device or speech-dispatcher is needed."""
 
