@@ -16,14 +16,17 @@ HEAD_LINES = 5
 
 
 def files(root):
-    done = subprocess.run(["git", "-C", root, "ls-files", "-z"], capture_output=True)
-    if done.returncode == 0 and done.stdout:
+    try:
+        done = subprocess.run(["git", "-C", root, "ls-files", "-z"], capture_output=True)
+    except OSError:     # no git at all, as in a package's clean build
+        done = None
+    if done and done.returncode == 0 and done.stdout:
         return sorted(f for f in done.stdout.decode().split("\0") if f and os.path.isfile(os.path.join(root, f)))
     # A source tree without git (the release tarball, a package's build): its build trees and caches are no source.
     found = []
     for folder, subfolders, names in os.walk(root):
         top = os.path.relpath(folder, root) == "."
-        subfolders[:] = [d for d in subfolders if d not in ("__pycache__", ".git")
+        subfolders[:] = [d for d in subfolders if d not in ("__pycache__", ".git", ".pc")
                          and not (top and (d.startswith("build") or d.startswith("obj-")))]
         found += [os.path.relpath(os.path.join(folder, f), root) for f in names if not f.endswith(("~", ".pyc"))]
     return sorted(found)
