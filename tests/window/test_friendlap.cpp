@@ -18,6 +18,7 @@
 #include "RecordsDialog.h"
 #include "U_Tarnwick2.h"
 #include "game_support.h"
+#include "popups.h"
 #include "test_files.h"
 
 namespace {
@@ -64,28 +65,6 @@ QMap<QString, QByteArray> Snapshot(const QString& Folder)
     for (const QString& name : QDir(Folder).entryList(QDir::Files | QDir::Hidden))
         files[name] = Contents(QDir(Folder).filePath(name));
     return files;
-}
-
-// The popup open now: its actions' texts; the one named Choose is triggered.
-QStringList TakePopup(const QString& Choose = {})
-{
-    QStringList texts;
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
-        return texts;
-    QAction* chosen = nullptr;
-    for (QAction* a : menu->actions()) {
-        texts << a->text();
-        if (a->text() == Choose)
-            chosen = a;
-    }
-    if (chosen) {
-        menu->setActiveAction(chosen);
-        QTest::keyClick(menu, Qt::Key_Return);
-    } else {
-        menu->close();
-    }
-    return texts;
 }
 }
 
@@ -436,7 +415,8 @@ private slots:
         };
         driver.Run();
         QVERIFY(!during.isEmpty());
-        QVERIFY(!during.contains(QString::fromUtf8("Race a friend's lap…")));
+        QVERIFY(std::none_of(during.begin(), during.end(),
+                             [](const QString& Item) { return Item.startsWith(QString::fromUtf8("Race a friend's lap…")); }));
     }
 };
 
